@@ -1,0 +1,28 @@
+#pragma once
+// Options of a headless run (`orange-alley sim`).
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct SimOptions {
+  float seconds = 10.0f;
+  uint32_t seed = 1;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string inputFile;
+  std::string traceFile;
+  std::string screenshot;
+  int frames = 0;
+  int level = 0;
+  int enemies = 1;
+  bool sandbox = false;
+  bool autoplay = false;
+  bool noAi = false;
+  bool demo = false;
+};
+
+// Runs the headless simulation and prints its summary; returns the process exit code.
+int RunSim(const SimOptions& options);
+
+}  // namespace app

@@ -1,0 +1,39 @@
+// orange-alley: the game in a window, a headless run (sim) or an asset check (check-assets).
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/CheckAssets.h"
+#include "app/SimOptions.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Orange Alley - a side-scrolling street fight"};
+  cli.set_version_flag("--version", std::string("orange-alley ") + OA_VERSION);
+  cli.require_subcommand(0, 1);
+
+  app::SimOptions sim;
+  CLI::App* simCmd = cli.add_subcommand("sim", "Run the game headless at a fixed 1/60 s frame and print a summary");
+  simCmd->add_option("--seconds", sim.seconds, "Game seconds to run")->check(CLI::NonNegativeNumber);
+  simCmd->add_option("--seed", sim.seed, "Seed of the random numbers");
+  simCmd->add_option("--data-dir", sim.dataDir, "Folder for saved progress");
+  simCmd->add_option("--assets", sim.assetsDir, "Folder of designer data");
+  simCmd->add_option("--input", sim.inputFile, "Scripted input (JSON lines)");
+  simCmd->add_option("--trace", sim.traceFile, "Write a trace of events (JSON lines)");
+  simCmd->add_option("--level", sim.level, "Level to play");
+  simCmd->add_option("--enemies", sim.enemies, "Enemies in the sandbox");
+  simCmd->add_flag("--sandbox", sim.sandbox, "Play the sandbox arena");
+  simCmd->add_flag("--autoplay", sim.autoplay, "A bot plays the player");
+  simCmd->add_flag("--no-ai", sim.noAi, "Enemies stand still");
+  simCmd->add_flag("--demo", sim.demo, "A short demonstration run");
+
+  std::string assetsDir;
+  CLI::App* check = cli.add_subcommand("check-assets", "Validate all designer data (exit 2 on problems)");
+  check->add_option("--assets", assetsDir, "Folder of designer data");
+
+  CLI11_PARSE(cli, argc, argv);
+
+  if (*check) return app::CheckAssets(assetsDir);
+  if (*simCmd) return app::RunSim(sim);
+  // Until the window exists, the game runs its headless demo.
+  sim.demo = true;
+  return app::RunSim(sim);
+}

@@ -1,0 +1,30 @@
+#include "platform/EngineTypes.h"
+
+#include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LayerMask.h"
+
+namespace platform {
+
+void RegisterEngineTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+}
+
+void ConfigureEngine(Engine& engine) {
+  RegisterEngineTypes();
+  Resources& res = engine.resources();
+  if (!res.FileExists("physics.json")) return;
+  const Json& doc = res.LoadJson("physics.json");
+  if (!doc.contains("layers") || !doc["layers"].is_array()) {
+    throw AssetError("physics.json", "$.layers", "an array of layer names");
+  }
+  std::vector<std::string> names;
+  DecodeContext ctx("physics.json", &res);
+  PathScope scope(ctx, "layers");
+  Decode(doc["layers"], names, ctx);
+  LayerMask::SetNames(names);
+}
+
+}  // namespace platform

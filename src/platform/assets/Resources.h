@@ -1,0 +1,60 @@
+#pragma once
+// The resource registry: designer data under the assets folder, loaded once and cached.
+// Templates live in assets/templates/<path>.json and are loaded by resource path; other
+// JSON assets (clips, controllers, sounds, settings) by their file path inside assets/.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Prefab.h"
+#include "platform/assets/Template.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class Engine;
+class Scene;
+class GameObject;
+class Transform;
+
+class Resources {
+ public:
+  Resources(Engine& engine, std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+  bool TemplateExists(const std::string& path) const;
+  // Parses and validates (by building it once into a scratch scene); throws AssetError.
+  const Template& LoadTemplate(const std::string& path);
+  // A JSON document by its path inside assets/ ("physics.json", "anim/clips/Jab.json").
+  const Json& LoadJson(const std::string& file);
+  bool FileExists(const std::string& file) const;
+  // Every template path under assets/templates, sorted.
+  std::vector<std::string> TemplatePaths() const;
+
+  // Builds the template's tree into the scene; in a live scene it is made live at once.
+  GameObject* Instantiate(const Template& t, Scene& scene, Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& t, Scene& scene, const Vec3& position, const Quat& rotation,
+                          Transform* parent = nullptr);
+
+  // Facades over the current engine: instantiate into the active scene.
+  static GameObject* Spawn(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                           Transform* parent = nullptr);
+  static GameObject* Spawn(const std::string& path, const Vec3& position, const Quat& rotation,
+                           Transform* parent = nullptr);
+  static const Template& Load(const std::string& path);
+
+ private:
+  Json ResolveExtends(const std::string& path, std::vector<std::string>& chain);
+  TemplateNode ParseNode(const Json& j, DecodeContext& ctx, bool isRoot);
+  GameObject* Build(const TemplateNode& node, Scene& scene, Transform* parent, DecodeContext& ctx);
+  std::filesystem::path TemplateFile(const std::string& path) const;
+
+  Engine& engine_;
+  std::filesystem::path root_;
+  std::map<std::string, std::unique_ptr<Template>> templates_;
+  std::map<std::string, std::unique_ptr<Json>> json_;
+};
+
+}  // namespace platform

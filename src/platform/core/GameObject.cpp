@@ -1,0 +1,63 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene), transform_(this) {}
+
+GameObject::~GameObject() {
+  // Children are owned by the scene too; only unhook the links.
+  for (Transform* child : std::vector<Transform*>(transform_.children())) {
+    child->parent_ = nullptr;
+  }
+  transform_.children_.clear();
+  if (transform_.parent_) {
+    auto& siblings = transform_.parent_->children_;
+    std::erase(siblings, &transform_);
+    transform_.parent_ = nullptr;
+  }
+}
+
+bool GameObject::c_destroyPending(const Component* c) { return c->destroyPending_; }
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(component));
+  if (live_) scene_->DeliverAdded(*raw);
+  return raw;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActive();
+}
+
+void GameObject::OnParentChanged() { RefreshActive(); }
+
+void GameObject::RefreshActive() {
+  const Transform* parent = transform_.parent();
+  const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    if (live_) scene_->DeliverActivation(*this, now);
+  }
+  for (Transform* child : std::vector<Transform*>(transform_.children())) {
+    child->gameObject()->RefreshActive();
+  }
+}
+
+bool GameObject::SendMessage(const std::string& message, const MessageArg& arg) {
+  bool handled = false;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyPending_ || !c->enabled()) continue;
+    handled = MessageTable::Send(*c, message, arg) || handled;
+  }
+  return handled;
+}
+
+}  // namespace platform

@@ -1,0 +1,264 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), scheduler_(engine.time()) {}
+
+Scene::~Scene() {
+  // Objects go before the systems they are registered with.
+  if (live_) {
+    for (auto& o : objects_) {
+      if (!o->live_) continue;
+      for (auto& c : o->components_) {
+        if (c->enableDelivered_) {
+          c->enableDelivered_ = false;
+          c->OnDisable();
+        }
+      }
+    }
+    for (auto& o : objects_) {
+      if (!o->live_) continue;
+      for (auto& c : o->components_) {
+        if (c->awoken_) c->OnDestroy();
+      }
+    }
+  }
+  for (auto& o : objects_) {
+    for (auto& c : o->components_) scheduler_.Forget(c.get());
+  }
+  objects_.clear();
+  systems_.clear();
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent, bool deferHooks) {
+  objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
+  GameObject* o = objects_.back().get();
+  if (parent) o->transform()->SetParent(parent, false);
+  o->live_ = live_ && !deferHooks;
+  return o;
+}
+
+void Scene::Collect(GameObject* root, std::vector<GameObject*>& out) const {
+  out.push_back(root);
+  for (Transform* child : root->transform()->children()) Collect(child->gameObject(), out);
+}
+
+void Scene::Awaken(GameObject* root) {
+  std::vector<GameObject*> tree;
+  Collect(root, tree);
+  for (GameObject* o : tree) o->live_ = true;
+  // Creation hooks of the whole tree first, so that each may find its partners.
+  for (GameObject* o : tree) {
+    if (!o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+      }
+    }
+  }
+  for (GameObject* o : tree) {
+    if (!o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.enabled_ && o->activeInHierarchy_) DeliverEnable(c, true);
+    }
+  }
+}
+
+void Scene::Activate() {
+  live_ = true;
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_) {
+    if (!o->transform()->parent() && !o->live_) roots.push_back(o.get());
+  }
+  for (GameObject* r : roots) Awaken(r);
+}
+
+void Scene::DeliverAdded(Component& c) {
+  if (!c.owner_->activeInHierarchy_) return;
+  c.awoken_ = true;
+  c.Awake();
+  if (c.enabled_ && c.owner_->activeInHierarchy_) DeliverEnable(c, true);
+}
+
+void Scene::DeliverEnable(Component& c, bool enable) {
+  if (enable) {
+    if (c.enableDelivered_ || c.destroyPending_) return;
+    c.enableDelivered_ = true;
+    if (!c.started_) pendingStart_.push_back(&c);
+    c.OnEnable();
+  } else {
+    if (!c.enableDelivered_) return;
+    c.enableDelivered_ = false;
+    c.OnDisable();
+  }
+}
+
+void Scene::DeliverActivation(GameObject& o, bool nowActive) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (nowActive) {
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+      }
+      if (c.enabled_ && o.activeInHierarchy_) DeliverEnable(c, true);
+    } else {
+      DeliverEnable(c, false);
+      // Deactivation stops the object's routines; its delayed calls keep running.
+      scheduler_.StopAll(&c);
+    }
+  }
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  std::vector<GameObject*> tree;
+  Collect(object, tree);
+  for (GameObject* o : tree) {
+    o->destroyPending_ = true;
+    for (auto& c : o->components_) c->destroyPending_ = true;
+  }
+  pendingDestroy_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  pendingComponentDestroy_.push_back(component);
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+  for (const auto& o : objects_) {
+    if (Searchable(*o) && o->name == name) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+  for (const auto& o : objects_) {
+    if (Searchable(*o) && o->tag == tag) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_) {
+    if (Searchable(*o) && o->tag == tag) out.push_back(o.get());
+  }
+  return out;
+}
+
+template <class Hook>
+void Scene::ForEachRunnable(Hook hook) {
+  // Objects created during the pass wait for the next frame.
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.live_ || !o.activeInHierarchy_ || o.destroyPending_) continue;
+    const size_t components = o.components_.size();
+    for (size_t k = 0; k < components; ++k) {
+      Component& c = *o.components_[k];
+      if (!c.enabled_ || !c.started_ || c.destroyPending_ || !o.activeInHierarchy_) continue;
+      hook(c);
+    }
+  }
+}
+
+void Scene::RunFixedUpdate() {
+  ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::RunSystemsFixedStep(float dt) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(dt);
+}
+
+void Scene::RunStart() {
+  // Start may enable further components; they start in this same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  pendingStart_.clear();
+}
+
+void Scene::RunUpdate() {
+  ForEachRunnable([](Component& c) { c.Update(); });
+}
+
+void Scene::RunScheduler() { scheduler_.Run(); }
+
+void Scene::RunSystemsAnimate(float dt) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Animate(dt);
+}
+
+void Scene::RunLateUpdate() {
+  ForEachRunnable([](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::Teardown(GameObject& o) {
+  for (auto& c : o.components_) {
+    if (o.live_) DeliverEnable(*c, false);
+  }
+  for (auto& c : o.components_) {
+    if (o.live_ && c->awoken_) c->OnDestroy();
+    scheduler_.Forget(c.get());
+  }
+}
+
+void Scene::FlushDestroys() {
+  while (!pendingComponentDestroy_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pendingComponentDestroy_);
+    for (Component* c : batch) {
+      GameObject& o = *c->owner_;
+      if (o.live_) DeliverEnable(*c, false);
+      if (o.live_ && c->awoken_) c->OnDestroy();
+      scheduler_.Forget(c);
+      std::erase(pendingStart_, c);
+      std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+  }
+  while (!pendingDestroy_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingDestroy_);
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : batch) Collect(root, doomed);
+    for (GameObject* o : doomed) Teardown(*o);
+    for (GameObject* o : doomed) {
+      for (auto& c : o->components_) std::erase(pendingStart_, c.get());
+    }
+    // Freeing an object unhooks it from a surviving parent without further hooks.
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+  }
+}
+
+void Scene::MoveTo(GameObject* root, Scene& target) {
+  if (&target == this) return;
+  root->transform()->SetParent(nullptr, true);
+  std::vector<GameObject*> tree;
+  Collect(root, tree);
+  for (GameObject* o : tree) {
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+    if (it == objects_.end()) continue;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    objects_.erase(it);
+    owned->scene_ = &target;
+    target.objects_.push_back(std::move(owned));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "scenes/GameSetup.h"
+
+#include "platform/EngineTypes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "scenes/SandboxScene.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+}
+
+void SetUpGame(platform::Engine& engine) {
+  platform::RegisterEngineTypes();
+  RegisterGameTypes();
+  platform::ConfigureEngine(engine);
+  engine.scenes().Register(SandboxScene::kName, [](platform::Scene& scene) { SandboxScene::Build(scene); });
+}
+
+}  // namespace game
