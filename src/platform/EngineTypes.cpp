@@ -1,8 +1,10 @@
 #include "platform/EngineTypes.h"
 
+#include "platform/anim/AnimTypes.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
+#include "platform/physics/PhysicsTypes.h"
 
 namespace platform {
 
@@ -10,6 +12,8 @@ void RegisterEngineTypes() {
   static bool done = false;
   if (done) return;
   done = true;
+  RegisterPhysicsTypes();
+  RegisterAnimTypes();
 }
 
 void ConfigureEngine(Engine& engine) {
@@ -25,6 +29,7 @@ void ConfigureEngine(Engine& engine) {
   PathScope scope(ctx, "layers");
   Decode(doc["layers"], names, ctx);
   LayerMask::SetNames(names);
+  ConfigurePhysics(doc);
 }
 
 }  // namespace platform

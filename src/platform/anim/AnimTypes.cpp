@@ -1,0 +1,7 @@
+#include "platform/anim/AnimTypes.h"
+
+namespace platform {
+
+void RegisterAnimTypes() {}
+
+}  // namespace platform

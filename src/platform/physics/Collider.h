@@ -1,0 +1,62 @@
+#pragma once
+// Collision shapes. A collider belongs to the nearest rigid body on its object or an
+// ancestor; without one it is static. Triggers report contacts but do not push.
+#include "platform/assets/Fields.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class Rigidbody;
+class PhysicsWorld;
+struct ShapeState;
+
+struct Bounds {
+  Vec3 center{0.0f};
+  Vec3 extents{0.0f};  // half size
+  Vec3 min() const { return center - extents; }
+  Vec3 max() const { return center + extents; }
+};
+
+class Collider : public Component {
+ public:
+  ~Collider() override;
+  bool isTrigger = false;
+  Vec3 center{0.0f};  // in the object's local space
+
+  Rigidbody* attachedRigidbody() const;
+  // World-space box around the collider.
+  Bounds bounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  ShapeState* state() const { return state_; }
+
+ protected:
+  friend class PhysicsWorld;
+  ShapeState* state_ = nullptr;
+};
+
+class BoxCollider : public Collider {
+ public:
+  static void DescribeFields(Fields<BoxCollider>& f);
+  Vec3 size{1.0f};
+};
+
+// Axis: 0 = x, 1 = y, 2 = z. Height includes the two caps.
+class CapsuleCollider : public Collider {
+ public:
+  static void DescribeFields(Fields<CapsuleCollider>& f);
+  float radius = 0.5f;
+  float height = 2.0f;
+  int direction = 1;
+};
+
+class SphereCollider : public Collider {
+ public:
+  static void DescribeFields(Fields<SphereCollider>& f);
+  float radius = 0.5f;
+};
+
+}  // namespace platform
