@@ -1,0 +1,91 @@
+#include "platform/core/Trace.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+struct TraceState {
+  std::unique_ptr<std::ofstream> file;
+  bool memory = false;
+  std::vector<nlohmann::json> lines;
+  std::map<const GameObject*, std::string> names;
+  std::map<std::string, int> used;
+};
+
+TraceState& State() {
+  static TraceState state;
+  return state;
+}
+
+}  // namespace
+
+bool Trace::Open(const std::string& file) {
+  Close();
+  auto out = std::make_unique<std::ofstream>(file, std::ios::trunc);
+  if (!*out) {
+    Log::Error("Trace file " + file + " couldn't be opened");
+    return false;
+  }
+  State().file = std::move(out);
+  return true;
+}
+
+void Trace::OpenMemory() {
+  Close();
+  State().memory = true;
+}
+
+void Trace::Close() {
+  TraceState& s = State();
+  if (s.file) s.file->flush();
+  s.file.reset();
+  s.memory = false;
+  s.lines.clear();
+  s.names.clear();
+  s.used.clear();
+}
+
+bool Trace::enabled() { return State().file || State().memory; }
+
+void Trace::Emit(const std::string& event, nlohmann::json fields) {
+  TraceState& s = State();
+  if (!s.file && !s.memory) return;
+  nlohmann::json line = nlohmann::json::object();
+  line["event"] = event;
+  if (Engine::HasCurrent()) {
+    line["frame"] = Engine::Current().time().frameCount;
+    line["t"] = Engine::Current().time().time;
+  }
+  for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+  if (s.file) *s.file << line.dump() << '\n';
+  if (s.memory) s.lines.push_back(std::move(line));
+}
+
+std::string Trace::NameOf(const GameObject* object) {
+  if (!object) return "";
+  TraceState& s = State();
+  if (auto it = s.names.find(object); it != s.names.end()) return it->second;
+  const int n = ++s.used[object->name];
+  std::string name = n == 1 ? object->name : object->name + "#" + std::to_string(n);
+  s.names[object] = name;
+  return name;
+}
+
+const std::vector<nlohmann::json>& Trace::Lines() { return State().lines; }
+
+std::vector<nlohmann::json> Trace::Events(const std::string& event) {
+  std::vector<nlohmann::json> out;
+  for (const auto& l : State().lines) {
+    if (l.value("event", "") == event) out.push_back(l);
+  }
+  return out;
+}
+
+}  // namespace platform
