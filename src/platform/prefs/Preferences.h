@@ -1,0 +1,87 @@
+#pragma once
+// The persisted key/value store behind PlayerPrefs.
+//
+// On disk the store is one JSON object, one member per key, each member a typed entry:
+//
+//   {
+//     "DIFF":     {"type": "int",    "value": 2},
+//     "volume":   {"type": "float",  "value": 0.75},
+//     "pvpName":  {"type": "string", "value": "Rose"}
+//   }
+//
+// An int value is a JSON integer within the range of int. A float value is a JSON number, or
+// one of the strings "nan", "inf", "-inf" (JSON has no literal for those). Keys are written in
+// sorted order so that equal stores give equal files.
+//
+// Writes stay in memory until Flush. Flush writes only when something changed since the last
+// load or flush, and it writes durably: a temporary file beside the real one ("<name>.tmp-<pid>"),
+// every byte written, fsync'ed, closed, renamed over the old file, then the directory fsync'ed.
+// A crash at any moment leaves either the old file or the new one, never a mix.
+//
+// At construction, temporary files left by an earlier crash are removed. A file that cannot be
+// read, does not parse or has the wrong shape is renamed aside to "<name>.corrupt-<unix time>",
+// a warning naming both files is logged, and the store starts empty. The owner flushes at a
+// clean exit; the destructor does not write.
+//
+// Reads never fail: an absent key, or a key holding another type, reads as the default.
+// Main thread only; no locking.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+class Preferences {
+ public:
+  // Loads `file` now. A missing file is an empty store.
+  explicit Preferences(std::filesystem::path file);
+
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  int GetInt(const std::string& key, int def = 0) const;
+  float GetFloat(const std::string& key, float def = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& def = "") const;
+
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the store if it changed since the last load or flush. Returns false, logs an error
+  // and stays dirty (a later flush retries) when the file could not be written.
+  bool Flush();
+
+  // Whether the store holds changes not yet flushed. Setting a key to the value it already
+  // holds, or deleting an absent key, is no change.
+  bool dirty() const { return dirty_; }
+  const std::filesystem::path& file() const { return file_; }
+  // Number of times Flush actually wrote the file (for tests and diagnostics).
+  std::uint64_t writeCount() const { return writeCount_; }
+  // Where the last unreadable file was moved aside by this store; empty when none was.
+  const std::filesystem::path& corruptCopy() const { return corruptCopy_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  void Put(const std::string& key, Value value);
+  void RemoveStaleTemporaries() const;
+  void Load();
+  void SetAside(const std::string& reason);
+  bool WriteFile(const std::string& text) const;
+
+  std::filesystem::path file_;
+  std::map<std::string, Value> values_;
+  bool dirty_ = false;
+  // Set when an unreadable file could not be moved aside: writing would destroy it.
+  bool protectFile_ = false;
+  std::uint64_t writeCount_ = 0;
+  std::filesystem::path corruptCopy_;
+};
+
+}  // namespace platform

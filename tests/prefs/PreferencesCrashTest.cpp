@@ -1,0 +1,160 @@
+// A process killed at any moment of a save must leave a file that loads and holds one complete
+// earlier state: a child saves generation after generation until it is killed at a random
+// moment, and the parent checks what is on disk after every kill.
+//
+// Encoding takes far longer than writing, so kills at blind moments would almost never land
+// while bytes go to disk. The child therefore announces each save as it begins, and the parent
+// watches the directory and kills a random few microseconds after the save first touches a
+// file there: inside the window where a careless save leaves a torn file.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "prefs/PrefsTestDir.h"
+
+namespace prefs_test {
+namespace {
+
+using platform::Preferences;
+
+// Large enough that a save takes many write calls' worth of time to land.
+std::string Payload(int generation) {
+  std::string text = "generation " + std::to_string(generation) + ":";
+  text.append(64 * 1024, static_cast<char>('a' + generation % 26));
+  return text;
+}
+
+void ExpectGeneration(const Preferences& p, int generation) {
+  ASSERT_EQ(p.GetInt("generation", -1), generation);
+  EXPECT_EQ(p.GetFloat("half"), static_cast<float>(generation) * 0.5f);
+  EXPECT_EQ(p.GetString("payload"), Payload(generation));
+  EXPECT_EQ(p.GetString("marker"), "generation " + std::to_string(generation));
+}
+
+// Runs in the child: continue from what is stored, saving one generation after another, and
+// write one byte to `saving` as each save begins.
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& file, int saving) {
+  Preferences p(file);
+  int generation = p.GetInt("generation", 0);
+  // Bounded (below the pipe's capacity) so that an orphaned child cannot run forever.
+  for (int i = 0; i < 20000; ++i) {
+    ++generation;
+    p.SetInt("generation", generation);
+    p.SetFloat("half", static_cast<float>(generation) * 0.5f);
+    p.SetString("payload", Payload(generation));
+    p.SetString("marker", "generation " + std::to_string(generation));
+    char byte = 1;
+    if (::write(saving, &byte, 1) != 1) ::_exit(4);
+    if (!p.Flush()) ::_exit(3);
+  }
+  ::_exit(0);
+}
+
+// Blocks until the child has begun `count` saves; false if it died first.
+bool AwaitSaves(int fd, int count) {
+  for (int i = 0; i < count; ++i) {
+    char byte = 0;
+    if (::read(fd, &byte, 1) != 1) return false;
+  }
+  return true;
+}
+
+// Reports files in one directory being created, opened or written.
+class DirectoryWatch {
+ public:
+  explicit DirectoryWatch(const std::filesystem::path& dir)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) ::inotify_add_watch(fd_, dir.c_str(), IN_CREATE | IN_OPEN | IN_MODIFY);
+  }
+  ~DirectoryWatch() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DirectoryWatch(const DirectoryWatch&) = delete;
+  DirectoryWatch& operator=(const DirectoryWatch&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  // Forgets what happened so far.
+  void Drain() { ReadNamedEvent(); }
+  // Waits (up to timeoutMs) until a file in the directory is touched.
+  bool AwaitFileActivity(int timeoutMs) {
+    pollfd pfd{fd_, POLLIN, 0};
+    while (::poll(&pfd, 1, timeoutMs) > 0) {
+      if (ReadNamedEvent()) return true;
+    }
+    return false;
+  }
+
+ private:
+  // Reads everything queued; true when some event was about a file (not the directory).
+  bool ReadNamedEvent() {
+    alignas(inotify_event) char buffer[4096];
+    bool named = false;
+    ssize_t n;
+    while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+      for (char* at = buffer; at < buffer + n;) {
+        auto* event = reinterpret_cast<inotify_event*>(at);
+        if (event->len > 0) named = true;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return named;
+  }
+
+  int fd_;
+};
+
+using PreferencesCrashTest = PrefsTestDir;
+
+TEST_F(PreferencesCrashTest, AKilledSaveNeverLeavesABrokenFile) {
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> savesToAwait(1, 3);
+  std::uniform_int_distribution<int> delayMicros(0, 400);
+  int lastGeneration = 0;
+  DirectoryWatch watch(dir_);
+  ASSERT_TRUE(watch.ok());
+
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeFds[0]);
+      SaveUntilKilled(file_, pipeFds[1]);
+    }
+    ::close(pipeFds[1]);
+    const int begun = savesToAwait(rng);
+    const bool saving = AwaitSaves(pipeFds[0], begun);
+    watch.Drain();
+    watch.AwaitFileActivity(2000);
+    ::usleep(static_cast<useconds_t>(delayMicros(rng)));
+    ::kill(child, SIGKILL);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(saving) << "the child failed before saving, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+
+    Preferences p(file_);
+    ASSERT_TRUE(p.corruptCopy().empty()) << "a killed save left an unreadable file";
+    const int generation = p.GetInt("generation", -1);
+    // Every save before the last one announced had finished.
+    ASSERT_GE(generation, lastGeneration + begun - 1);
+    ExpectGeneration(p, generation);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"prefs.json"}) << "leftovers not cleaned";
+    lastGeneration = generation;
+  }
+  EXPECT_GT(lastGeneration, 0);
+}
+
+}  // namespace
+}  // namespace prefs_test
