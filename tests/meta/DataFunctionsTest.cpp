@@ -111,8 +111,9 @@ TEST(LevelProgressRules, TheMenuOffersOneToTheLastCareerLevel) {
   struct Case {
     int stored, offered;
   };
-  for (const Case& c : std::vector<Case>{
-           {0, 1}, {-4, 1}, {1, 1}, {2, 2}, {17, 17}, {24, 24}, {25, 24}, {26, 24}, {INT_MAX, 24}}) {
+  const std::vector<Case> cases = {{0, 1},   {-4, 1},  {1, 1},  {2, 2},      {17, 17},
+                                   {24, 24}, {25, 24}, {26, 24}, {INT_MAX, 24}};
+  for (const Case& c : cases) {
     EXPECT_EQ(DataFunctions::LastSelectableLevel(c.stored), c.offered) << "stored " << c.stored;
   }
 }
