@@ -124,9 +124,14 @@ void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
   std::vector<GameObject*> tree;
   Collect(object, tree);
+  // From now on the objects get no hooks but their disable and destroy calls, and their
+  // routines and delayed calls are over.
   for (GameObject* o : tree) {
     o->destroyPending_ = true;
-    for (auto& c : o->components_) c->destroyPending_ = true;
+    for (auto& c : o->components_) {
+      c->destroyPending_ = true;
+      scheduler_.Forget(c.get());
+    }
   }
   pendingDestroy_.push_back(object);
 }
@@ -134,6 +139,7 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
   if (!component || component->destroyPending_) return;
   component->destroyPending_ = true;
+  scheduler_.Forget(component);
   pendingComponentDestroy_.push_back(component);
 }
 

@@ -5,8 +5,10 @@
 namespace platform {
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+  // Asked between frames, it wakes in the very next frame.
+  Engine& engine = Engine::Current();
   h.promise().wait = WaitKind::NextFrame;
-  h.promise().frame = Engine::Current().time().frameCount;
+  h.promise().frame = engine.time().frameCount - (engine.inFrame() ? 0 : 1);
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
