@@ -4,9 +4,9 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
-#include <iterator>
 #include <system_error>
 #include <utility>
 

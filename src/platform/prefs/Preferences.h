@@ -24,7 +24,7 @@
 // clean exit; the destructor does not write.
 //
 // Reads never fail: an absent key, or a key holding another type, reads as the default.
-// Main thread only; no locking.
+// Main thread only; no locking; one store (one game process) per file.
 #include <cstdint>
 #include <filesystem>
 #include <map>
