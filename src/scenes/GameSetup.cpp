@@ -3,6 +3,7 @@
 #include "platform/EngineTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "player/PlayerTypes.h"
 #include "scenes/SandboxScene.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
   static bool done = false;
   if (done) return;
   done = true;
+  RegisterPlayerTypes();
 }
 
 void SetUpGame(platform::Engine& engine) {

@@ -1,0 +1,145 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kKnownKeys = "Z, X, C, V, P, Space, Escape, Left, Right, Up, Down";
+
+class LineReader {
+ public:
+  LineReader(const std::string& file, int line) : file_(file), line_(line) {}
+
+  [[noreturn]] void Fail(const std::string& problem) const { throw ScriptError(file_, line_, problem); }
+
+  ScriptStep Read(const std::string& text) const {
+    Json j;
+    try {
+      j = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+      Fail(std::string("not valid JSON (") + e.what() + ")");
+    }
+    if (!j.is_object()) Fail("expected an object such as {\"frame\": 30, \"down\": \"Z\"}");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const std::string& k = it.key();
+      if (k != "frame" && k != "axis" && k != "down" && k != "up") {
+        Fail("unknown field \"" + k + "\" (expected frame, axis, down or up)");
+      }
+    }
+    ScriptStep step;
+    step.line = line_;
+    step.frame = Frame(j);
+    if (j.contains("axis")) step.axes = Axes(j["axis"]);
+    if (j.contains("down")) step.down = Keys(j["down"], "down");
+    if (j.contains("up")) step.up = Keys(j["up"], "up");
+    return step;
+  }
+
+ private:
+  int Frame(const Json& j) const {
+    if (!j.contains("frame")) Fail("missing \"frame\" (the frame number, from 0, at which the line acts)");
+    const Json& f = j["frame"];
+    if (!f.is_number_integer() || f.get<long long>() < 0 || f.get<long long>() > 100000000) {
+      Fail("\"frame\" must be a whole number from 0, found " + f.dump());
+    }
+    return static_cast<int>(f.get<long long>());
+  }
+
+  std::vector<std::pair<std::string, float>> Axes(const Json& a) const {
+    if (!a.is_object()) Fail("\"axis\" must be an object of axis names and values");
+    std::vector<std::pair<std::string, float>> out;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      if (it.key() != Input::kVertical && it.key() != Input::kHorizontal) {
+        Fail("unknown axis \"" + it.key() + "\" (expected \"" + Input::kVertical + "\" or \"" + Input::kHorizontal +
+             "\")");
+      }
+      if (!it.value().is_number()) Fail("axis \"" + it.key() + "\" needs a number, found " + it.value().dump());
+      const double v = it.value().get<double>();
+      if (v < -1.0 || v > 1.0) Fail("axis \"" + it.key() + "\" must lie in -1..1, found " + it.value().dump());
+      out.emplace_back(it.key(), static_cast<float>(v));
+    }
+    return out;
+  }
+
+  std::vector<KeyCode> Keys(const Json& k, const char* what) const {
+    std::vector<KeyCode> out;
+    if (k.is_string()) {
+      out.push_back(Key(k, what));
+    } else if (k.is_array()) {
+      for (const Json& one : k) out.push_back(Key(one, what));
+    } else {
+      Fail(std::string("\"") + what + "\" must be a key name or an array of key names");
+    }
+    return out;
+  }
+
+  KeyCode Key(const Json& name, const char* what) const {
+    if (!name.is_string()) Fail(std::string("\"") + what + "\" must name keys as strings, found " + name.dump());
+    std::optional<KeyCode> key = KeyFromName(name.get<std::string>());
+    if (!key) Fail("unknown key " + name.dump() + " (known: " + kKnownKeys + ")");
+    return *key;
+  }
+
+  const std::string& file_;
+  int line_;
+};
+
+bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r") == std::string::npos; }
+
+}  // namespace
+
+ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw ScriptError(file.string(), 0, "the input script cannot be read (missing or unreadable)");
+  return Parse(in, file.string());
+}
+
+ScriptedInput ScriptedInput::Parse(std::istream& in, const std::string& shownName) {
+  ScriptedInput script;
+  std::string text;
+  int line = 0;
+  int previousFrame = 0;
+  while (std::getline(in, text)) {
+    ++line;
+    if (Blank(text)) continue;
+    ScriptStep step = LineReader(shownName, line).Read(text);
+    // Out of order lines are nearly always a typo in a frame number; say so rather than guess.
+    if (step.frame < previousFrame) {
+      throw ScriptError(shownName, line,
+                        "frame " + std::to_string(step.frame) + " comes after frame " +
+                            std::to_string(previousFrame) + " (lines must be in frame order)");
+    }
+    previousFrame = step.frame;
+    script.steps_->push_back(std::move(step));
+  }
+  return script;
+}
+
+int ScriptedInput::lastFrame() const { return steps_->empty() ? -1 : steps_->back().frame; }
+
+void ScriptedInput::ApplyUpTo(Input& input, int frame) {
+  const std::vector<ScriptStep>& steps = *steps_;
+  for (; next_ < steps.size() && steps[next_].frame <= frame; ++next_) {
+    const ScriptStep& s = steps[next_];
+    for (const auto& [axis, value] : s.axes) input.SetAxis(kSource, axis, value);
+    // Downs before ups: a key pressed and released in one frame still counts as one press.
+    for (KeyCode k : s.down) input.SetKey(kSource, k, true);
+    for (KeyCode k : s.up) input.SetKey(kSource, k, false);
+  }
+}
+
+void ScriptedInput::Attach(Engine& engine) const {
+  auto feed = std::make_shared<ScriptedInput>(*this);
+  feed->next_ = 0;
+  Engine* e = &engine;
+  engine.beforeFrame.push_back([feed, e] { feed->ApplyUpTo(e->input(), e->time().frameCount); });
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+// Scripted input for headless runs: a JSON-lines file, one object a line, each naming the
+// frame (counted from 0) at which it acts and what it changes:
+//
+//   {"frame": 30, "axis": {"Keyboard Left-Right": 1.0}}
+//   {"frame": 45, "down": "Z"}
+//   {"frame": 52, "up": ["V", "Left"]}
+//
+// An axis keeps its value until a later line changes it; a key is held from its "down" to
+// its "up" (a key that goes down and up in the same frame is held for that one frame).
+// Blank lines are skipped. Lines must come in frame order. The script writes through its
+// own input source, so a keyboard or a bot can play alongside it.
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/input/KeyCode.h"
+
+namespace platform {
+
+class Engine;
+class Input;
+
+// A line of a script that cannot be read: which file, which line (from 1) and what was wrong.
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(std::string file, int line, std::string problem)
+      : std::runtime_error(file + ":" + std::to_string(line) + ": " + problem),
+        file(std::move(file)),
+        line(line),
+        problem(std::move(problem)) {}
+  std::string file;
+  int line;
+  std::string problem;
+};
+
+struct ScriptStep {
+  int frame = 0;
+  int line = 0;  // where it came from, for messages
+  std::vector<std::pair<std::string, float>> axes;
+  std::vector<KeyCode> down;
+  std::vector<KeyCode> up;
+};
+
+class ScriptedInput {
+ public:
+  static constexpr const char* kSource = "script";
+
+  // Throws ScriptError for a missing file or a bad line.
+  static ScriptedInput Load(const std::filesystem::path& file);
+  // `shownName` names the script in messages.
+  static ScriptedInput Parse(std::istream& in, const std::string& shownName);
+
+  const std::vector<ScriptStep>& steps() const { return *steps_; }
+  // The last frame any line acts on (-1 for an empty script).
+  int lastFrame() const;
+
+  // Writes every step due by `frame` that has not been applied yet into the input layer.
+  void ApplyUpTo(Input& input, int frame);
+  // Feeds the engine: each frame, before input is latched, the steps of that frame are written.
+  // The engine keeps its own copy of the script.
+  void Attach(Engine& engine) const;
+
+ private:
+  std::shared_ptr<std::vector<ScriptStep>> steps_ = std::make_shared<std::vector<ScriptStep>>();
+  size_t next_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "player/DynmJoyOnOff.h"
+
+#include "meta/Config.h"
+#include "meta/DataFunctions.h"
+
+namespace game {
+
+void DynmJoyOnOff::DescribeFields(platform::Fields<DynmJoyOnOff>& f) {
+  f.Field("_textsForJoysticks", &DynmJoyOnOff::_textsForJoysticks);
+}
+
+void DynmJoyOnOff::Awake() {
+  _id = DataFunctions::GetIntData(Config::PP_DynmJoy);
+  ShowLabel();
+}
+
+void DynmJoyOnOff::OnClickEvent() {
+  _id = _id == 0 ? 1 : 0;
+  DataFunctions::SaveData(Config::PP_DynmJoy, _id);
+  ShowLabel();
+}
+
+void DynmJoyOnOff::ShowLabel() {
+  // A stored value outside the labels (a hand-edited store) shows no label rather than crash.
+  shownText = _id >= 0 && _id < static_cast<int>(_textsForJoysticks.size())
+                  ? _textsForJoysticks[static_cast<size_t>(_id)]
+                  : std::string();
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The settings button that switches between the two on-screen joystick variants. The new
+// variant shows the next time a JoystickSetup is enabled.
+#include <string>
+#include <vector>
+
+#include "platform/assets/Fields.h"
+#include "platform/core/Behaviour.h"
+
+namespace game {
+
+class DynmJoyOnOff : public platform::Behaviour {
+ public:
+  static void DescribeFields(platform::Fields<DynmJoyOnOff>& f);
+
+  // The button's label. The text widget is not part of the game yet: until it is, the label
+  // object stays null and the text it should show is kept in shownText.
+  platform::GameObject* _joystickText = nullptr;
+  std::string shownText;
+  std::vector<std::string> _textsForJoysticks;  // designer-set: the label of each variant
+  int _id = 0;                                  // the current variant, 0 or 1
+
+  void Awake() override;
+  // Bound to the button.
+  void OnClickEvent();
+
+ private:
+  void ShowLabel();
+};
+
+}  // namespace game

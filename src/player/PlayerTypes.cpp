@@ -1,0 +1,14 @@
+#include "player/PlayerTypes.h"
+
+#include "platform/assets/FactoryRegistry.h"
+#include "player/DynmJoyOnOff.h"
+#include "player/JoystickSetup.h"
+
+namespace game {
+
+void RegisterPlayerTypes() {
+  platform::ComponentRegistry::Register<JoystickSetup>("JoystickSetup");
+  platform::ComponentRegistry::Register<DynmJoyOnOff>("DynmJoyOnOff");
+}
+
+}  // namespace game
