@@ -1,5 +1,11 @@
 #include "scenes/GameSetup.h"
 
+#include "arena/ArenaTypes.h"
+#include "audio/AudioTypes.h"
+#include "camera/CameraTypes.h"
+#include "enemy/EnemyTypes.h"
+#include "fighter/FighterTypes.h"
+#include "match/MatchTypes.h"
 #include "platform/EngineTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -13,6 +19,12 @@ void RegisterGameTypes() {
   if (done) return;
   done = true;
   RegisterPlayerTypes();
+  RegisterEnemyTypes();
+  RegisterFighterTypes();
+  RegisterMatchTypes();
+  RegisterCameraTypes();
+  RegisterAudioTypes();
+  RegisterArenaTypes();
 }
 
 void SetUpGame(platform::Engine& engine) {

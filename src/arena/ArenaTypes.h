@@ -1,0 +1,8 @@
+#pragma once
+// Registers the arena's components by their designer names.
+
+namespace game {
+
+void RegisterArenaTypes();
+
+}  // namespace game

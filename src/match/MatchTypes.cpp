@@ -1,0 +1,17 @@
+#include "match/MatchTypes.h"
+
+#include "match/GamePlayManager.h"
+#include "match/HUDScript.h"
+#include "match/LevelDesignScript.h"
+#include "platform/assets/FactoryRegistry.h"
+
+namespace game {
+
+void RegisterMatchTypes() {
+  using platform::ComponentRegistry;
+  ComponentRegistry::Register<GamePlayManager>("GamePlayManager");
+  ComponentRegistry::Register<HUDScript>("HUDScript");
+  ComponentRegistry::Register<LevelDesignScript>("LevelDesignScript");
+}
+
+}  // namespace game

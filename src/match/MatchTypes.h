@@ -1,0 +1,8 @@
+#pragma once
+// Registers the match's components by their designer names.
+
+namespace game {
+
+void RegisterMatchTypes();
+
+}  // namespace game
