@@ -1,0 +1,103 @@
+#include "FighterArena.h"
+
+#include "audio/GiveMeTheMusic.h"
+#include "audio/MakeNoise.h"
+#include "camera/CamFollow.h"
+#include "camera/CamShake.h"
+#include "camera/CamSlowMotionDelay.h"
+#include "enemy/EnemyControl.h"
+#include "fighter/CharacterControl.h"
+#include "fighter/PowerUpScript.h"
+#include "match/GamePlayManager.h"
+#include "match/HUDScript.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
+#include "platform/physics/Collider.h"
+#include "player/PlayerControl.h"
+#include "scenes/GameSetup.h"
+
+namespace fightertest {
+
+using platform::GameObject;
+using platform::Vec3;
+
+FighterArena::FighterArena(uint32_t seed) : world(OA_DEFAULT_ASSETS, seed) {
+  platform::Log::SetEcho(false);
+  game::SetUpGame(world.engine());
+  platform::Trace::OpenMemory();
+  platform::Scene& scene = world.scene();
+
+  hud = scene.CreateGameObject("HUD")->AddComponent<game::HUDScript>();
+  bar = scene.CreateGameObject("PowerUpBar")->AddComponent<game::PowerUpScript>();
+  GameObject* rig = scene.CreateGameObject("CameraRig");
+  rig->AddComponent<game::CamFollow>();
+  GameObject* camera = scene.CreateGameObject("Camera", rig->transform());
+  shake = camera->AddComponent<game::CamShake>();
+  camera->AddComponent<game::CamSlowMotionDelay>();
+
+  GameObject* hub = scene.CreateGameObject("GameManager");
+  noise = hub->AddComponent<game::MakeNoise>();
+  hub->AddComponent<game::GiveMeTheMusic>();
+  manager = hub->AddComponent<game::GamePlayManager>();
+  Ground(Vec3(0, -0.5f, 0), Vec3(8, 1, 60));
+}
+
+FighterArena::~FighterArena() { platform::Trace::Close(); }
+
+GameObject* FighterArena::Ground(const Vec3& center, const Vec3& size) {
+  GameObject* g = world.scene().CreateGameObject("Ground");
+  g->SetActive(false);
+  g->layer = platform::LayerMask::NameToLayer("Environment");
+  g->transform()->SetPosition(center);
+  g->AddComponent<platform::BoxCollider>()->size = size;
+  g->SetActive(true);
+  return g;
+}
+
+game::CharacterControl* FighterArena::Player(const std::string& path, const Vec3& position) {
+  GameObject* o = platform::Resources::Spawn(path, position, platform::Identity());
+  auto* pc = o->GetComponent<game::PlayerControl>();
+  pc->AwakeProc();
+  player = o->GetComponent<game::CharacterControl>();
+  player->_gamePlayManager = manager;
+  manager->_playerControl = pc;
+  return player;
+}
+
+game::CharacterControl* FighterArena::Enemy(const std::string& path, const Vec3& position) {
+  GameObject* o = platform::Resources::Spawn(path, position, platform::Identity());
+  auto* ec = o->GetComponent<game::EnemyControl>();
+  auto* cc = o->GetComponent<game::CharacterControl>();
+  ec->_playerCharacterControl = player ? player : cc;
+  ec->_seeDistance = 0.0f;  // never notices the player by itself
+  ec->_eskivFreq = 0;
+  ec->_defenceFreq = -1;
+  ec->AwakeProc();
+  ec->SetValues();
+  cc->_gamePlayManager = manager;
+  manager->_activeEnemies.push_back(ec);
+  return cc;
+}
+
+bool FighterArena::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    world.Frames(1);
+  }
+  return done();
+}
+
+int FighterArena::Count(const std::string& event) const {
+  return static_cast<int>(platform::Trace::Events(event).size());
+}
+
+int FighterArena::SoundsNamed(const std::string& name) const {
+  auto it = noise->_played.find(name);
+  return it == noise->_played.end() ? 0 : it->second;
+}
+
+}  // namespace fightertest
