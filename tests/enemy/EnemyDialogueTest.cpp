@@ -1,0 +1,131 @@
+// The opening dialogue's hold on the enemies and the level-specific rules of levels 1, 25, 26.
+#include <gtest/gtest.h>
+
+#include "EnemyArena.h"
+#include "meta/StopWatch.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
+#include "services/GameAnalytics.h"
+#include "tutorial/DialogueManager.h"
+
+namespace enemytest {
+namespace {
+
+using game::EnemyControl;
+using platform::Vec3;
+
+std::vector<std::string> Analytics() {
+  std::vector<std::string> names;
+  for (const auto& line : platform::Trace::Events("analytics")) names.push_back(line["name"]);
+  return names;
+}
+
+class EnemyDialogue : public EnemyArena {
+ protected:
+  // The level scene's objects an enemy finds at its creation, and the analytics gateway.
+  void BuildLevel(int level) {
+    manager->_currentLevel = level;
+    platform::Scene& scene = world.scene();
+    dialogue = scene.CreateGameObject("DialogueSystem")->AddComponent<game::DialogueManager>();
+    scene.CreateGameObject("StartDialogueImage");
+    buttons = scene.CreateGameObject("Controls");
+    buttons->tag = "ButtonPanel";
+    watch = scene.CreateGameObject("StopWatch")->AddComponent<game::StopWatch>();
+    scene.CreateGameObject("Analytics")->AddComponent<game::GameAnalytics>();
+    Frames(2);  // the analytics service is ready
+    SpawnPlayer(Vec3(0.0f, 0.0f, 0.0f));
+  }
+  EnemyControl* Enemy(const Vec3& at) {
+    EnemyControl* e = SpawnEnemy(at);
+    e->_jumpAttackFreq = -1;
+    Unlock(*e);
+    return e;
+  }
+  float Z(const EnemyControl* e) const { return e->transform()->position().z; }
+
+  game::DialogueManager* dialogue = nullptr;
+  platform::GameObject* buttons = nullptr;
+  game::StopWatch* watch = nullptr;
+};
+
+TEST_F(EnemyDialogue, TheFirstEnemyToSeeThePlayerFreezesUntilTheDialogueEnds) {
+  BuildLevel(3);
+  EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 3.0f));
+  e->_attackFreq = 100;
+  Frames(1);
+  EXPECT_TRUE(e->_iSaw);
+  EXPECT_TRUE(e->isDialoguestarted);
+  EXPECT_FALSE(buttons->activeSelf());
+  const float frozenAt = Z(e);
+  Seconds(3.5f);
+  EXPECT_NEAR(Z(e), frozenAt, 1e-3f);
+  EXPECT_TRUE(AttackSetsOf(*e->_characterControl).empty());
+  EXPECT_EQ(watch->seconds, 4) << "counted at 0, 1, 2 and 3 s";
+  EXPECT_EQ(Analytics(), std::vector<std::string>{"Level Started "});
+
+  dialogue->EndDialogue();  // the player read the last line
+  Frames(1);
+  EXPECT_FALSE(e->isDialoguestarted);
+  EXPECT_TRUE(buttons->activeSelf());
+  EXPECT_FALSE(watch->_isStop);
+  ASSERT_GE(Analytics().size(), 2u);
+  EXPECT_EQ(Analytics()[1], "Time from start till the Fight: 4");
+  Seconds(2.0f);
+  EXPECT_LT(Z(e), frozenAt - 0.5f) << "the fight is on";
+  EXPECT_EQ(watch->seconds, 4);
+}
+
+TEST_F(EnemyDialogue, AfterTheEndEveryEnemyShowsTheControlsEveryFrame) {
+  BuildLevel(3);
+  Enemy(Vec3(0.0f, 0.0f, 3.0f));
+  Enemy(Vec3(0.0f, 0.0f, 30.0f));  // far away and unaware
+  Frames(1);
+  dialogue->EndDialogue();
+  Frames(1);
+  buttons->SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(buttons->activeSelf());
+  const auto names = Analytics();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Time from start till the Fight: 2"), 4)
+      << "two enemies, two frames";
+}
+
+TEST_F(EnemyDialogue, LevelOneHasNoDialogueFreeze) {
+  BuildLevel(1);
+  EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 3.0f));
+  Frames(1);
+  EXPECT_TRUE(dialogue->_dialogueEnded);
+  EXPECT_FALSE(e->isDialoguestarted);
+  EXPECT_TRUE(buttons->activeSelf());
+  Seconds(1.0f);
+  EXPECT_LT(Z(e), 2.5f);
+}
+
+TEST_F(EnemyDialogue, TheDuelOpponentEngagesFromAnyDistance) {
+  BuildLevel(26);
+  EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 20.0f));
+  Frames(1);
+  EXPECT_TRUE(e->_iSaw);
+  EXPECT_FALSE(e->isDialoguestarted);
+  Seconds(1.0f);
+  EXPECT_LT(Z(e), 19.0f);
+}
+
+TEST_F(EnemyDialogue, OnboardingEnemiesNeverApproachButStillGuard) {
+  BuildLevel(25);
+  EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 2.0f));
+  e->_attackFreq = 100;
+  Seconds(2.0f);
+  EXPECT_FALSE(e->_iSaw);
+  EXPECT_TRUE(e->_dontMove);
+  EXPECT_NEAR(Z(e), 2.0f, 1e-3f);
+  EXPECT_TRUE(AttackSetsOf(*e->_characterControl).empty());
+  e->_defenceFreq = 100;
+  e->Defence();
+  EXPECT_EQ(e->_characterControl->_state, game::AnimStates::DEFENCE);
+}
+
+}  // namespace
+}  // namespace enemytest
