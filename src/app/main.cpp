@@ -4,6 +4,7 @@
 
 #include "app/CheckAssets.h"
 #include "app/SimOptions.h"
+#include "app/WindowOptions.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Orange Alley - a side-scrolling street fight"};
@@ -25,6 +26,17 @@ int main(int argc, char** argv) {
   simCmd->add_flag("--no-ai", sim.noAi, "Enemies stand still");
   simCmd->add_flag("--demo", sim.demo, "A short demonstration run");
 
+  app::WindowOptions window;
+  cli.add_option("--screenshot", window.screenshot, "Save frame --frames of the window as a PNG and exit");
+  cli.add_option("--frames", window.frames, "Frame to save with --screenshot (from 1)")->check(CLI::PositiveNumber);
+  cli.add_option("--width", window.width, "Window width")->check(CLI::PositiveNumber);
+  cli.add_option("--height", window.height, "Window height")->check(CLI::PositiveNumber);
+  cli.add_flag("--fullscreen", window.fullscreen, "Start fullscreen (F11 toggles)");
+  cli.add_flag("!--no-vsync", window.vsync, "Do not wait for the display's refresh");
+  cli.add_option("--data-dir", window.dataDir, "Folder for saved progress");
+  cli.add_option("--assets", window.assetsDir, "Folder of designer data");
+  cli.add_option("--seed", window.seed, "Seed of the random numbers");
+
   std::string assetsDir;
   CLI::App* check = cli.add_subcommand("check-assets", "Validate all designer data (exit 2 on problems)");
   check->add_option("--assets", assetsDir, "Folder of designer data");
@@ -33,7 +45,11 @@ int main(int argc, char** argv) {
 
   if (*check) return app::CheckAssets(assetsDir);
   if (*simCmd) return app::RunSim(sim);
-  // Until the window exists, the game runs its headless demo.
+  if (std::optional<int> code = app::RunWindow(window)) return *code;
+  if (!window.screenshot.empty()) return 3;  // a picture needs a display
+  std::cout << "No display: running a headless demo.\n";
   sim.demo = true;
+  sim.dataDir = window.dataDir;
+  sim.assetsDir = window.assetsDir;
   return app::RunSim(sim);
 }

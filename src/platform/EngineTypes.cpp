@@ -5,6 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
@@ -14,6 +16,8 @@ void RegisterEngineTypes() {
   done = true;
   RegisterPhysicsTypes();
   RegisterAnimTypes();
+  RegisterRenderTypes();
+  RegisterUiTypes();
 }
 
 void ConfigureEngine(Engine& engine) {

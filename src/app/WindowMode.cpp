@@ -1,0 +1,132 @@
+// The game in a window: the engine's frame driven by real time, rendered after each frame,
+// paced to the engine's target frame rate; or a fixed run that saves one frame as a PNG.
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/WindowEvents.h"
+#include "app/WindowOptions.h"
+#include "platform/assets/AssetError.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/FramePacer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
+#include "scenes/GameSetup.h"
+
+namespace app {
+namespace {
+
+platform::EngineOptions EngineOptionsFor(const WindowOptions& o) {
+  platform::EngineOptions e;
+  if (!o.assetsDir.empty()) e.assetsDir = o.assetsDir;
+  if (!o.dataDir.empty()) e.dataDir = o.dataDir;
+  e.seed = o.seed;
+  return e;
+}
+
+bool SaveFrame(const std::string& file, int width, int height) {
+  const auto pixels = platform::Renderer::ReadPixels(width, height);
+  if (!platform::Screenshot::WritePng(file, width, height, pixels)) {
+    std::cerr << "cannot write the screenshot " << file << "\n";
+    return false;
+  }
+  std::cout << "screenshot: " << file << " (" << width << "x" << height << ")\n";
+  return true;
+}
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions& options) {
+  platform::Renderer renderer;
+  WindowEvents events(engine, window);
+  engine.beforeFrame.push_back([&events] { events.Pump(); });
+  const bool capture = !options.screenshot.empty();
+  const int captureFrame = std::max(1, options.frames);
+  int result = 0;
+  engine.onRender = [&] {
+    const int w = window.drawableWidth(), h = window.drawableHeight();
+    renderer.Render(engine, w, h);
+    if (capture && engine.time().frameCount + 1 == captureFrame) {
+      result = SaveFrame(options.screenshot, w, h) ? 0 : 1;
+      engine.Quit();
+    }
+    window.SwapBuffers();
+  };
+  platform::FramePacer pacer;
+  double last = Now();
+  while (!engine.quitRequested()) {
+    const double start = Now();
+    // A capture runs the same fixed frames as a headless run, so its picture is repeatable.
+    engine.Frame(capture ? 1.0f / 60.0f : static_cast<float>(start - last));
+    last = start;
+    const double wait = capture ? 0.0 : pacer.WaitAfterFrame(Now(), engine.targetFrameRate);
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+  engine.onRender = nullptr;
+  engine.beforeFrame.clear();
+  return result;
+}
+
+}  // namespace
+
+std::optional<int> RunWindow(const WindowOptions& options) {
+  platform::WindowOptions wo;
+  wo.width = options.width;
+  wo.height = options.height;
+  wo.fullscreen = options.fullscreen;
+  wo.vsync = options.vsync && options.screenshot.empty();
+  std::string error;
+  std::unique_ptr<platform::Window> window = platform::Window::Open(wo, error);
+  if (!window) {
+    std::cerr << "orange-alley: " << error << "\n";
+    return std::nullopt;
+  }
+  try {
+    platform::Engine engine(EngineOptionsFor(options));
+    game::SetUpGame(engine);
+    platform::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+    engine.scenes().LoadScene(options.scene);
+    return Loop(engine, *window, options);
+  } catch (const platform::AssetError& e) {
+    std::cerr << "bad data: " << e.what() << "\n";
+    return 2;
+  } catch (const std::runtime_error& e) {
+    std::cerr << "orange-alley: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int SaveWindowScreenshot(platform::Engine& engine, const std::string& file, int width, int height) {
+  platform::WindowOptions wo;
+  wo.width = width;
+  wo.height = height;
+  wo.vsync = false;
+  wo.hidden = true;
+  std::string error;
+  std::unique_ptr<platform::Window> window = platform::Window::Open(wo, error);
+  if (!window) {
+    std::cerr << "orange-alley: no screenshot: " << error << "\n";
+    return 3;
+  }
+  const int oldW = platform::Screen::width(), oldH = platform::Screen::height();
+  const int w = window->drawableWidth(), h = window->drawableHeight();
+  platform::Screen::SetSize(w, h);
+  int result = 1;
+  {
+    platform::Renderer renderer;
+    renderer.Render(engine, w, h);
+    result = SaveFrame(file, w, h) ? 0 : 1;
+  }
+  platform::Screen::SetSize(oldW, oldH);
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "platform/input/GamepadFeed.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/input/Input.h"
+
+namespace platform {
+
+GamepadFeed::GamepadFeed(Input& input) : input_(input) {
+  ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+GamepadFeed::~GamepadFeed() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  if (ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+KeyCode GamepadFeed::MapButton(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
+    case SDL_CONTROLLER_BUTTON_X: return KeyCode::Z;
+    case SDL_CONTROLLER_BUTTON_Y: return KeyCode::X;
+    case SDL_CONTROLLER_BUTTON_B: return KeyCode::C;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::V;
+    case SDL_CONTROLLER_BUTTON_START:
+    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::Escape;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::None;
+  }
+}
+
+bool GamepadFeed::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+      }
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+      }
+      buttons_.fill(false);
+      stickX_ = stickY_ = trigger_ = 0;
+      input_.ClearSource(kSource);
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const KeyCode k = MapButton(e.cbutton.button); k != KeyCode::None) {
+        buttons_[static_cast<size_t>(k)] = e.type == SDL_CONTROLLERBUTTONDOWN;
+        Update();
+      }
+      return true;
+    case SDL_CONTROLLERAXISMOTION: {
+      const float v = static_cast<float>(e.caxis.value) / 32767.0f;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = v;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = -v;  // SDL's y grows downwards
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) trigger_ = v;
+      Update();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void GamepadFeed::Update() {
+  const auto b = [this](KeyCode k) { return buttons_[static_cast<size_t>(k)]; };
+  const auto stick = [](float v) { return std::abs(v) < kDeadZone ? 0.0f : v; };
+  float x = stick(stickX_), y = stick(stickY_);
+  if (x == 0.0f) x = (b(KeyCode::RightArrow) ? 1.0f : 0.0f) - (b(KeyCode::LeftArrow) ? 1.0f : 0.0f);
+  if (y == 0.0f) y = (b(KeyCode::UpArrow) ? 1.0f : 0.0f) - (b(KeyCode::DownArrow) ? 1.0f : 0.0f);
+  input_.SetAxis(kSource, Input::kHorizontal, x);
+  input_.SetAxis(kSource, Input::kVertical, y);
+  input_.SetKey(kSource, KeyCode::RightArrow, x > 0.5f);
+  input_.SetKey(kSource, KeyCode::LeftArrow, x < -0.5f);
+  input_.SetKey(kSource, KeyCode::UpArrow, y > 0.5f);
+  input_.SetKey(kSource, KeyCode::DownArrow, y < -0.5f);
+  for (KeyCode k : {KeyCode::Space, KeyCode::Z, KeyCode::X, KeyCode::C, KeyCode::V, KeyCode::Escape}) {
+    input_.SetKey(kSource, k, b(k));
+  }
+  input_.SetKey(kSource, KeyCode::P, trigger_ > 0.5f);
+}
+
+}  // namespace platform

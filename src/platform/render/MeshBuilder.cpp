@@ -1,0 +1,141 @@
+#include "platform/render/MeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+void Quad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
+  const auto base = static_cast<uint32_t>(m.vertices.size());
+  for (const Vec3& p : {a, b, c, d}) m.vertices.push_back({p, n, Vec4(1, 1, 1, 0)});
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+}
+
+// A latitude/longitude sphere whose upper half is lifted by `lift` and lower half lowered by
+// it: a sphere for lift 0, a capsule otherwise.
+MeshData LatLong(float radius, float lift, int segments, int rings) {
+  MeshData m;
+  rings += rings % 2;  // an equator row is needed to split the halves
+  for (int r = 0; r <= rings; ++r) {
+    const float v = static_cast<float>(r) / static_cast<float>(rings);
+    const float phi = v * kPi;
+    const float y = std::cos(phi);
+    const float ring = std::sin(phi);
+    // The equator row appears twice, once in each half, so the straight part has flat normals.
+    const int copies = (r == rings / 2 && lift > 0.0f) ? 2 : 1;
+    for (int c = 0; c < copies; ++c) {
+      const float shift = (r < rings / 2 || (r == rings / 2 && c == 0)) ? lift : -lift;
+      for (int s = 0; s <= segments; ++s) {
+        const float theta = static_cast<float>(s) / static_cast<float>(segments) * 2.0f * kPi;
+        const Vec3 n(ring * std::sin(theta), y, ring * std::cos(theta));
+        m.vertices.push_back({n * radius + Vec3(0, shift, 0), n, Vec4(1, 1, 1, 0)});
+      }
+    }
+  }
+  const int rows = static_cast<int>(m.vertices.size()) / (segments + 1) - 1;
+  for (int r = 0; r < rows; ++r) {
+    for (int s = 0; s < segments; ++s) {
+      const auto a = static_cast<uint32_t>(r * (segments + 1) + s);
+      const auto b = a + static_cast<uint32_t>(segments + 1);
+      for (uint32_t i : {a, b, a + 1, a + 1, b, b + 1}) m.indices.push_back(i);
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+MeshData MeshBuilder::Box(const Vec3& size) {
+  const Vec3 h = size * 0.5f;
+  MeshData m;
+  Quad(m, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {1, 0, 0});
+  Quad(m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-1, 0, 0});
+  Quad(m, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {0, 1, 0});
+  Quad(m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {0, -1, 0});
+  Quad(m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 0, 1});
+  Quad(m, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {0, 0, -1});
+  return m;
+}
+
+MeshData MeshBuilder::RoundedBox(const Vec3& size, float bevel) {
+  // A sphere's octants pushed out to the box's inner corners: smooth normals all round.
+  const float b = std::clamp(bevel, 0.0f, 0.5f * std::min({size.x, size.y, size.z}));
+  MeshData m = LatLong(1.0f, 0.0f, 16, 10);
+  const Vec3 inner = size * 0.5f - Vec3(b);
+  for (Vertex& v : m.vertices) {
+    const Vec3 s(v.normal.x >= 0 ? 1.0f : -1.0f, v.normal.y >= 0 ? 1.0f : -1.0f, v.normal.z >= 0 ? 1.0f : -1.0f);
+    v.position = v.normal * b + inner * s;
+  }
+  return m;
+}
+
+MeshData MeshBuilder::Sphere(float diameter, int segments, int rings) {
+  return LatLong(diameter * 0.5f, 0.0f, segments, rings);
+}
+
+MeshData MeshBuilder::Capsule(float diameter, float height, int segments, int rings) {
+  const float r = diameter * 0.5f;
+  const float lift = std::max(0.0f, height * 0.5f - r);
+  return LatLong(r, std::max(lift, 1e-4f), segments, rings);
+}
+
+MeshData MeshBuilder::Cylinder(float diameter, float height, int segments) {
+  MeshData m;
+  const float r = diameter * 0.5f;
+  const float h = height * 0.5f;
+  for (int s = 0; s < segments; ++s) {
+    const float t0 = static_cast<float>(s) / static_cast<float>(segments) * 2.0f * kPi;
+    const float t1 = static_cast<float>(s + 1) / static_cast<float>(segments) * 2.0f * kPi;
+    const Vec3 d0(std::sin(t0), 0, std::cos(t0));
+    const Vec3 d1(std::sin(t1), 0, std::cos(t1));
+    // The side quad, with smooth normals.
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    m.vertices.push_back({d0 * r + Vec3(0, -h, 0), d0, Vec4(1, 1, 1, 0)});
+    m.vertices.push_back({d1 * r + Vec3(0, -h, 0), d1, Vec4(1, 1, 1, 0)});
+    m.vertices.push_back({d1 * r + Vec3(0, h, 0), d1, Vec4(1, 1, 1, 0)});
+    m.vertices.push_back({d0 * r + Vec3(0, h, 0), d0, Vec4(1, 1, 1, 0)});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+    // The caps.
+    for (float y : {h, -h}) {
+      const Vec3 n(0, y > 0 ? 1.0f : -1.0f, 0);
+      const auto c = static_cast<uint32_t>(m.vertices.size());
+      m.vertices.push_back({Vec3(0, y, 0), n, Vec4(1, 1, 1, 0)});
+      m.vertices.push_back({d0 * r + Vec3(0, y, 0), n, Vec4(1, 1, 1, 0)});
+      m.vertices.push_back({d1 * r + Vec3(0, y, 0), n, Vec4(1, 1, 1, 0)});
+      if (y > 0) {
+        for (uint32_t i : {c, c + 1, c + 2}) m.indices.push_back(i);
+      } else {
+        for (uint32_t i : {c, c + 2, c + 1}) m.indices.push_back(i);
+      }
+    }
+  }
+  return m;
+}
+
+MeshData MeshBuilder::Plane(float width, float depth) {
+  MeshData m;
+  const float x = width * 0.5f;
+  const float z = depth * 0.5f;
+  Quad(m, {-x, 0, z}, {x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {0, 1, 0});
+  return m;
+}
+
+MeshData MeshBuilder::Disc(float diameter, int segments) {
+  MeshData m;
+  const float r = diameter * 0.5f;
+  m.vertices.push_back({Vec3(0.0f), {0, 1, 0}, Vec4(1, 1, 1, 0)});
+  for (int s = 0; s <= segments; ++s) {
+    const float t = static_cast<float>(s) / static_cast<float>(segments) * 2.0f * kPi;
+    m.vertices.push_back({Vec3(std::sin(t) * r, 0, std::cos(t) * r), {0, 1, 0}, Vec4(1, 1, 1, 0)});
+  }
+  for (int s = 0; s < segments; ++s) {
+    const auto a = static_cast<uint32_t>(s + 1);
+    for (uint32_t i : {0u, a, a + 1}) m.indices.push_back(i);
+  }
+  return m;
+}
+
+}  // namespace platform

@@ -1,0 +1,321 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FigurePart.h"
+#include "platform/render/FighterLook.h"
+#include "platform/render/GpuMesh.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/ShaderSources.h"
+#include "platform/render/StreetBackdrop.h"
+#include "platform/render/UiRenderer.h"
+
+namespace platform {
+namespace {
+
+Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
+
+// The side view used when a scene has no camera: the arena from +x, a little above.
+constexpr float kDefaultFov = 60.0f;
+const Vec3 kDefaultCameraPosition{13.0f, 3.5f, 0.0f};
+const Vec3 kDefaultCameraAngles{6.3f, -90.0f, 0.0f};
+
+struct ParticleVertex {
+  Vec3 position;
+  Vec2 uv;
+  Vec4 color;
+  float style;
+};
+
+Color Lerp(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : toon_(std::make_unique<ShaderProgram>("toon", shaders::kToonVertex, shaders::kToonFragment)),
+      sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
+      shadow_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
+      particle_(std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment)),
+      ui_(std::make_unique<UiRenderer>()),
+      shadowDisc_(std::make_unique<GpuMesh>(MeshBuilder::Disc(1.0f, 24))) {
+  glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(ParticleVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, style)));
+  glBindVertexArray(0);
+}
+
+Renderer::~Renderer() {
+  glDeleteBuffers(1, &particleVbo_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteVertexArrays(1, &emptyVao_);
+}
+
+const GpuMesh& Renderer::Unit(MeshShape shape) {
+  auto& slot = units_[shape];
+  if (!slot) {
+    switch (shape) {
+      case MeshShape::Box: slot = std::make_unique<GpuMesh>(MeshBuilder::Box(Vec3(1.0f))); break;
+      case MeshShape::Sphere: slot = std::make_unique<GpuMesh>(MeshBuilder::Sphere(1.0f, 20, 12)); break;
+      case MeshShape::Capsule: slot = std::make_unique<GpuMesh>(MeshBuilder::Capsule(1.0f, 2.0f)); break;
+      case MeshShape::Cylinder: slot = std::make_unique<GpuMesh>(MeshBuilder::Cylinder(1.0f, 1.0f)); break;
+      case MeshShape::Plane: slot = std::make_unique<GpuMesh>(MeshBuilder::Plane(1.0f, 1.0f)); break;
+      case MeshShape::RoundedBox: slot = std::make_unique<GpuMesh>(MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f)); break;
+    }
+  }
+  return *slot;
+}
+
+// Capsules keep round ends at any length, so each size (to 5 mm) gets its own mesh.
+const GpuMesh& Renderer::Capsule(float diameter, float height) {
+  const std::pair<int, int> key{static_cast<int>(std::lround(diameter * 200.0f)),
+                                static_cast<int>(std::lround(height * 200.0f))};
+  auto& slot = capsules_[key];
+  if (!slot) {
+    slot = std::make_unique<GpuMesh>(MeshBuilder::Capsule(static_cast<float>(key.first) / 200.0f,
+                                                          static_cast<float>(key.second) / 200.0f));
+  }
+  return *slot;
+}
+
+ViewSetup Renderer::SetUpView(int width, int height) const {
+  ViewSetup v;
+  const Camera* camera = Camera::main();
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
+  Vec3 position = kDefaultCameraPosition;
+  Quat rotation = EulerDegrees(kDefaultCameraAngles);
+  float fov = kDefaultFov, nearPlane = 0.3f, farPlane = 1000.0f;
+  if (camera) {
+    position = camera->transform()->position();
+    rotation = camera->transform()->rotation();
+    fov = camera->fieldOfView;
+    nearPlane = camera->nearClipPlane;
+    farPlane = camera->farClipPlane;
+  }
+  const Mat4 cameraToWorld = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(rotation);
+  v.view = glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(cameraToWorld);
+  v.projection = glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
+  v.position = position;
+  v.right = rotation * Vec3(1, 0, 0);
+  v.up = rotation * Vec3(0, 1, 0);
+  return v;
+}
+
+SceneLighting Renderer::FindLighting(Engine& engine) const {
+  for (Scene* s : {&engine.activeScene(), &engine.persistentScene()}) {
+    if (auto* w = s->FindSystem<RenderWorld>(); w && w->backdrops.size() > 0) {
+      return (*w->backdrops.begin())->street().lighting;
+    }
+  }
+  return {};
+}
+
+void Renderer::CollectBackdrop(StreetBackdrop& backdrop) {
+  BakedBackdrop& baked = backdrops_[&backdrop];
+  baked.seen = true;
+  if (baked.revision != backdrop.revision()) {
+    baked.mesh = std::make_unique<GpuMesh>(StreetBuilder::Bake(backdrop.pieces()));
+    baked.revision = backdrop.revision();
+  }
+  items_.push_back({baked.mesh.get(), backdrop.transform()->localToWorldMatrix(), Vec4(1.0f), 0.0f, true});
+}
+
+void Renderer::Collect(Scene& scene) {
+  RenderWorld* world = scene.FindSystem<RenderWorld>();
+  if (!world) return;
+  for (StreetBackdrop* b : world->backdrops) CollectBackdrop(*b);
+  for (MeshRenderer* m : world->meshes) {
+    if (m->shape == MeshShape::Capsule) {
+      const Mat4 model = glm::translate(m->transform()->localToWorldMatrix(), m->offset);
+      items_.push_back({&Capsule(m->size.x, m->size.y), model, ToVec4(m->color), m->emission, m->outline});
+    } else {
+      items_.push_back({&Unit(m->shape), m->ModelMatrix(), ToVec4(m->color), m->emission, m->outline});
+    }
+    ++stats_.meshes;
+  }
+  for (FighterLook* f : world->fighters) {
+    for (const FigurePart& p : f->Parts()) {
+      const GpuMesh* mesh = nullptr;
+      switch (p.shape) {
+        case FigureShape::Sphere: mesh = &Unit(MeshShape::Sphere); break;
+        case FigureShape::Capsule: mesh = &Capsule(p.size.x, p.size.y); break;
+        case FigureShape::RoundedBox: mesh = &Unit(MeshShape::RoundedBox); break;
+        case FigureShape::Box: mesh = &Unit(MeshShape::Box); break;
+      }
+      items_.push_back({mesh, p.transform, ToVec4(p.color), 0.0f, p.outline});
+      ++stats_.figureParts;
+    }
+  }
+}
+
+void Renderer::DrawSky(const SceneLighting& light) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  sky_->Use();
+  sky_->Set("uTop", ToVec3(light.skyTop));
+  sky_->Set("uHorizon", ToVec3(light.skyHorizon));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+}
+
+void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  // The view mirrors the world (it is read as left-handed), which turns front faces clockwise.
+  glFrontFace(GL_CW);
+  toon_->Use();
+  toon_->Set("uViewProj", view.projection * view.view);
+  toon_->Set("uLightDir", glm::normalize(light.lightDirection));
+  toon_->Set("uLightColor", ToVec3(light.lightColor));
+  toon_->Set("uAmbient", ToVec3(light.ambient));
+  toon_->Set("uRim", ToVec3(light.rim));
+  toon_->Set("uCameraPos", view.position);
+  toon_->Set("uFogColor", ToVec3(light.fogColor));
+  toon_->Set("uFog", Vec2(light.fogStart, light.fogEnd));
+  for (bool outlinePass : {false, true}) {
+    glCullFace(outlinePass ? GL_FRONT : GL_BACK);
+    toon_->Set("uOutline", outlinePass ? 0.0022f : 0.0f);
+    for (const DrawItem& item : items_) {
+      if (outlinePass && !item.outline) continue;
+      toon_->Set("uModel", item.model);
+      toon_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+      toon_->Set("uColor", item.color);
+      toon_->Set("uEmission", item.emission);
+      item.mesh->Draw();
+      ++stats_.drawCalls;
+    }
+  }
+  glDisable(GL_CULL_FACE);
+}
+
+void Renderer::DrawShadows(Scene& scene, const ViewSetup& view) {
+  RenderWorld* world = scene.FindSystem<RenderWorld>();
+  if (!world || world->shadows.size() == 0) return;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  shadow_->Use();
+  shadow_->Set("uViewProj", view.projection * view.view);
+  for (BlobShadow* s : world->shadows) {
+    shadow_->Set("uModel", s->ModelMatrix());
+    shadow_->Set("uOpacity", s->opacity);
+    shadowDisc_->Draw();
+    ++stats_.drawCalls;
+    ++stats_.shadows;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawParticles(Scene& scene, const ViewSetup& view) {
+  RenderWorld* world = scene.FindSystem<RenderWorld>();
+  if (!world || world->particles.size() == 0) return;
+  std::vector<ParticleVertex> additive, blended;
+  for (const ParticleBurst* b : world->particles) {
+    auto& out = b->additive ? additive : blended;
+    for (const Particle& p : b->particles()) {
+      if (!p.alive) continue;
+      const float t = std::clamp(p.age / std::max(p.life, 1e-4f), 0.0f, 1.0f);
+      const Color c = Lerp(b->color, b->endColor, t);
+      float size = b->size + (b->endSize - b->size) * t;
+      if (b->style == ParticleStyle::Flash) size = b->size + (b->endSize - b->size) * std::sqrt(t);
+      const float half = size * 0.5f;
+      const float spin = p.spin + (b->style == ParticleStyle::Spark ? t * 2.0f : 0.0f);
+      const Vec3 r = (view.right * std::cos(spin) + view.up * std::sin(spin)) * half;
+      const Vec3 u = (view.up * std::cos(spin) - view.right * std::sin(spin)) * half;
+      const Vec3 center = b->WorldPosition(p);
+      const Vec4 color(c.r, c.g, c.b, c.a);
+      const auto style = static_cast<float>(b->style);
+      const ParticleVertex quad[6] = {{center - r - u, {0, 0}, color, style}, {center + r - u, {1, 0}, color, style},
+                                      {center + r + u, {1, 1}, color, style}, {center - r - u, {0, 0}, color, style},
+                                      {center + r + u, {1, 1}, color, style}, {center - r + u, {0, 1}, color, style}};
+      out.insert(out.end(), std::begin(quad), std::end(quad));
+      ++stats_.particles;
+    }
+  }
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  particle_->Use();
+  particle_->Set("uViewProj", view.projection * view.view);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  for (auto* batch : {&blended, &additive}) {
+    if (batch->empty()) continue;
+    if (batch == &additive) {
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    } else {
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch->size() * sizeof(ParticleVertex)), batch->data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch->size()));
+    ++stats_.drawCalls;
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::Render(Engine& engine, int width, int height) {
+  stats_ = {};
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const ViewSetup view = SetUpView(width, height);
+  const SceneLighting light = FindLighting(engine);
+  DrawSky(light);
+  items_.clear();
+  for (auto& [key, baked] : backdrops_) baked.seen = false;
+  Scene* scenes[] = {&engine.activeScene(), &engine.persistentScene()};
+  for (Scene* s : scenes) Collect(*s);
+  // Backdrops gone from the scenes free their meshes.
+  std::erase_if(backdrops_, [](const auto& entry) { return !entry.second.seen; });
+  DrawOpaque(view, light);
+  for (Scene* s : scenes) DrawShadows(*s, view);
+  for (Scene* s : scenes) DrawParticles(*s, view);
+  stats_.uiQuads = ui_->Render(engine, width, height);
+  stats_.drawCalls += stats_.uiQuads > 0 ? 1 : 0;
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {
+  std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL's first row is the bottom one.
+  std::vector<uint8_t> flipped(rows.size());
+  const size_t stride = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(rows.begin() + static_cast<long>(static_cast<size_t>(y) * stride), stride,
+                flipped.begin() + static_cast<long>(static_cast<size_t>(height - 1 - y) * stride));
+  }
+  return flipped;
+}
+
+}  // namespace platform

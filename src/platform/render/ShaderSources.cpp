@@ -1,0 +1,202 @@
+#include "platform/render/ShaderSources.h"
+
+namespace platform::shaders {
+
+// Toon shading: three light bands from the key light, a rim light on the silhouette, emission,
+// and linear depth fog. With uOutline > 0 the same program draws the inverted hull: vertices
+// pushed out along their normals by a width that grows with distance (a constant width on
+// screen), flat dark ink.
+const char* const kToonVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform float uOutline;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  if (uOutline > 0.0) {
+    float w = (uViewProj * world).w;
+    world.xyz += n * uOutline * w;
+  }
+  vNormal = n;
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kToonFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform float uEmission;
+uniform float uOutline;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uRim;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+  vec3 base = uColor.rgb * vColor.rgb;
+  float dist = length(uCameraPos - vWorld);
+  float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  if (uOutline > 0.0) {
+    vec3 ink = mix(vec3(0.05, 0.04, 0.07), base * 0.25, 0.35);
+    fragColor = vec4(mix(ink, uFogColor, fog), 1.0);
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uCameraPos - vWorld);
+  float ndl = dot(n, -uLightDir);
+  float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);
+  float rim = smoothstep(0.62, 0.78, 1.0 - max(dot(n, v), 0.0)) * (ndl > -0.2 ? 0.55 : 0.25);
+  float emission = clamp(uEmission + vColor.a, 0.0, 1.0);
+  vec3 lit = base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;
+  vec3 color = mix(lit, base * 1.15, emission);
+  fragColor = vec4(mix(color, uFogColor, fog * (1.0 - 0.6 * emission)), 1.0);
+}
+)";
+
+// A full-screen triangle with the dusk gradient; drawn first, behind everything.
+const char* const kSkyVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vHeight = p.y * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in float vHeight;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+  float t = smoothstep(0.15, 1.0, vHeight);
+  fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
+}
+)";
+
+// A flat soft disc on the ground.
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec2 vLocal;
+void main() {
+  vLocal = aPosition.xz * 2.0;
+  gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+in vec2 vLocal;
+uniform float uOpacity;
+out vec4 fragColor;
+void main() {
+  float r = length(vLocal);
+  float a = uOpacity * (1.0 - smoothstep(0.45, 1.0, r));
+  fragColor = vec4(0.05, 0.03, 0.08, a);
+}
+)";
+
+// Camera-facing particle quads built on the CPU; the shape comes from the style.
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aStyle;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+flat out int vStyle;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vStyle = int(aStyle + 0.5);
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+flat in int vStyle;
+out vec4 fragColor;
+void main() {
+  vec2 p = vUv * 2.0 - 1.0;
+  float r = length(p);
+  float a;
+  if (vStyle == 0) {        // spark: a four-pointed star with a hot core
+    float star = max(1.0 - abs(p.x) * 6.0 - abs(p.y), 1.0 - abs(p.y) * 6.0 - abs(p.x));
+    a = clamp(max(star, 1.0 - r * 2.2), 0.0, 1.0);
+  } else if (vStyle == 1) { // flash: a bright ring
+    a = clamp(1.0 - abs(r - 0.72) * 7.0, 0.0, 1.0) + clamp(0.4 - r, 0.0, 1.0);
+  } else if (vStyle == 2) { // dust: a soft puff
+    a = (1.0 - smoothstep(0.2, 1.0, r)) * 0.8;
+  } else {                  // glow
+    a = pow(clamp(1.0 - r, 0.0, 1.0), 1.6);
+  }
+  if (a <= 0.003) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+// UI quads in pixels. Mode 0 samples the sprite atlas; mode 1 the font's distance field, with
+// an optional outline colour carried in the second colour.
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in float aMode;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+flat out int vMode;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vOutline = aOutline;
+  vMode = int(aMode + 0.5);
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+flat in int vMode;
+uniform sampler2D uSprites;
+uniform sampler2D uFont;
+out vec4 fragColor;
+void main() {
+  if (vMode == 0) {
+    fragColor = texture(uSprites, vUv) * vColor;
+    return;
+  }
+  float d = texture(uFont, vUv).r;
+  float w = max(fwidth(d), 0.02);
+  float fill = smoothstep(0.5 - w, 0.5 + w, d);
+  float edge = smoothstep(0.32 - w, 0.32 + w, d) * vOutline.a;
+  vec4 c = mix(vec4(vOutline.rgb, edge), vColor, fill);
+  c.a = max(fill * vColor.a, edge * vColor.a);
+  if (c.a <= 0.003) discard;
+  fragColor = c;
+}
+)";
+
+}  // namespace platform::shaders

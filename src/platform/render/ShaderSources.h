@@ -1,0 +1,17 @@
+#pragma once
+// GLSL sources of the renderer's programs (GL 3.3 core, nothing GLES 3.0 lacks).
+
+namespace platform::shaders {
+
+extern const char* const kToonVertex;
+extern const char* const kToonFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace platform::shaders

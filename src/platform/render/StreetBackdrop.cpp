@@ -1,0 +1,27 @@
+#include "platform/render/StreetBackdrop.h"
+
+#include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/RenderWorld.h"
+
+namespace platform {
+
+void StreetBackdrop::DescribeFields(Fields<StreetBackdrop>& f) { f.Field("layout", &StreetBackdrop::layout); }
+
+void StreetBackdrop::Load() {
+  Resources& res = scene()->engine().resources();
+  if (!res.FileExists(layout)) throw AssetError(layout, "$", "a street layout file in the assets folder");
+  street_ = StreetLayout::FromJson(res.LoadJson(layout), layout);
+  pieces_ = StreetBuilder::Pieces(street_);
+  ++revision_;
+}
+
+void StreetBackdrop::Awake() { Load(); }
+
+void StreetBackdrop::OnEnable() { scene()->System<RenderWorld>().backdrops.Add(this); }
+void StreetBackdrop::OnDisable() {
+  if (auto* w = scene()->FindSystem<RenderWorld>()) w->backdrops.Remove(this);
+}
+
+}  // namespace platform

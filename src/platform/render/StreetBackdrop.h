@@ -1,0 +1,40 @@
+#pragma once
+// The street arena behind the fight: road with lane marks, kerbs and pavements, building fronts
+// with lit windows, a skyline, lamp posts and props, and the scene's light, fog and sky, all
+// read from a layout file (default "render/street.json" in assets/). The file is read and
+// checked when the component wakes; a bad file throws an AssetError naming it.
+//
+// Template fields: "layout" (file inside assets/).
+#include <string>
+#include <vector>
+
+#include "platform/assets/Fields.h"
+#include "platform/core/Component.h"
+#include "platform/render/StreetBuilder.h"
+
+namespace platform {
+
+class StreetBackdrop : public Component {
+ public:
+  static void DescribeFields(Fields<StreetBackdrop>& f);
+
+  std::string layout = "render/street.json";
+
+  // Reads the layout now (Awake does it too). Throws AssetError on a bad file.
+  void Load();
+  const StreetLayout& street() const { return street_; }
+  const std::vector<BackdropPiece>& pieces() const { return pieces_; }
+  // Counts loads, so a renderer knows when to bake the mesh again.
+  int revision() const { return revision_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  StreetLayout street_;
+  std::vector<BackdropPiece> pieces_;
+  int revision_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/render/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/ShaderSources.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/UiSystem.h"
+
+namespace platform {
+namespace {
+
+GLuint MakeTexture(GLint internalFormat, GLenum format, int size, const void* pixels) {
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size, size, 0, format, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return tex;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer()
+    : program_(std::make_unique<ShaderProgram>("ui", shaders::kUiVertex, shaders::kUiFragment)) {
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, outline)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
+  glBindVertexArray(0);
+  const SpriteAtlas& atlas = SpriteAtlas::Get();
+  sprites_ = MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kSize, atlas.pixels().data());
+  const Font* font = Font::Default();
+  static const uint8_t kBlank = 0;
+  font_ = font ? MakeTexture(GL_R8, GL_RED, Font::kAtlasSize, font->atlas().data()) : MakeTexture(GL_R8, GL_RED, 1, &kBlank);
+}
+
+UiRenderer::~UiRenderer() {
+  glDeleteTextures(1, &font_);
+  glDeleteTextures(1, &sprites_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+int UiRenderer::Render(Engine& engine, int width, int height) {
+  mesh_.Clear();
+  // The active scene's UI first; the persistent scene's overlays (advertisements) on top.
+  for (Scene* s : {&engine.activeScene(), &engine.persistentScene()}) {
+    if (const UiSystem* ui = s->FindSystem<UiSystem>()) ui->BuildMesh(mesh_);
+  }
+  if (mesh_.vertices.empty()) return 0;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_->Use();
+  program_->Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+  program_->Set("uSprites", 0);
+  program_->Set("uFont", 1);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sprites_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, font_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.vertices.size() * sizeof(UiVertex)),
+               mesh_.vertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh_.vertices.size()));
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  return static_cast<int>(mesh_.triangleCount());
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Draws the UI of the active and persistent scenes over the frame, in one call per scene: the
+// sprite atlas and the font atlas are bound together and each vertex picks one.
+#include <memory>
+
+#include "platform/ui/UiMesh.h"
+
+namespace platform {
+
+class Engine;
+class ShaderProgram;
+
+class UiRenderer {
+ public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Returns the number of triangles drawn.
+  int Render(Engine& engine, int width, int height);
+
+ private:
+  std::unique_ptr<ShaderProgram> program_;
+  unsigned int vao_ = 0, vbo_ = 0, sprites_ = 0, font_ = 0;
+  UiMesh mesh_;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+void Button::DescribeFields(Fields<Button>& f) {
+  f.Field("interactable", &Button::interactable).Field("calls", &Button::calls);
+}
+
+void Button::OnPointerUp(const PointerEvent&, bool over) {
+  if (!over || !IsInteractable()) return;
+  ++clicks_;
+  // A handler may add handlers or switch scenes: run a copy.
+  const auto handlers = onClick;
+  for (const auto& h : handlers) h();
+  for (const ButtonCall& c : calls) {
+    if (c.target) c.target->SendMessage(c.message);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "platform/ui/CanvasGroup.h"
+
+namespace platform {
+
+void CanvasGroup::DescribeFields(Fields<CanvasGroup>& f) {
+  f.Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+}  // namespace platform

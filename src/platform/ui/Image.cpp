@@ -1,0 +1,126 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/SpriteAtlas.h"
+
+namespace platform {
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+Rect SpriteUv(const Sprite& sprite) {
+  const SpriteInfo* s = SpriteAtlas::Get().Find(sprite.name);
+  if (!s) s = SpriteAtlas::Get().Find("");
+  return s->uv;
+}
+
+Vec2 UvAt(const Rect& screen, const Rect& uv, const Vec2& p) {
+  const Vec2 t = (p - screen.min) / glm::max(screen.size(), Vec2(1e-6f));
+  return uv.min + uv.size() * t;
+}
+
+// Where a ray from the rectangle's centre at `angle` leaves it.
+Vec2 EdgePoint(const Rect& r, float angle) {
+  const Vec2 half = r.size() * 0.5f;
+  const Vec2 d(std::cos(angle), std::sin(angle));
+  const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f;
+  const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
+  return r.center() + d * std::min(tx, ty);
+}
+
+}  // namespace
+
+void Image::DescribeFields(Fields<Image>& f) {
+  f.Field("sprite", &Image::sprite)
+      .Field("color", &Image::color)
+      .Field("raycastTarget", &Image::raycastTarget)
+      .Field("type", &Image::type)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("fillClockwise", &Image::fillClockwise)
+      .Field("fillAmount", &Image::fillAmount);
+}
+
+void Image::AppendGeometry(const UiNode& node, UiMesh& mesh) const {
+  const Rect screen = node.screenRect();
+  const Color c = DrawColor(node);
+  if (c.a <= 0.0f || screen.width() <= 0.0f || screen.height() <= 0.0f) return;
+  switch (type) {
+    case ImageType::Simple: mesh.Quad(screen, SpriteUv(sprite), c); break;
+    case ImageType::Sliced: AppendSliced(screen, node.pixelsPerUnit(), c, mesh); break;
+    case ImageType::Filled:
+      if (fillMethod == FillMethod::Radial360) {
+        AppendRadialFill(screen, c, mesh);
+      } else {
+        AppendLinearFill(screen, c, mesh);
+      }
+      break;
+  }
+}
+
+void Image::AppendSliced(const Rect& screen, float pixelsPerUnit, const Color& c, UiMesh& mesh) const {
+  const SpriteInfo* s = SpriteAtlas::Get().Find(sprite.name);
+  if (!s || s->border <= 0.0f) {
+    mesh.Quad(screen, SpriteUv(sprite), c);
+    return;
+  }
+  // One sprite pixel is one canvas unit; corners never overlap on a small rectangle.
+  const float b = std::min({s->border * pixelsPerUnit, screen.width() * 0.5f, screen.height() * 0.5f});
+  const float ub = s->uv.size().x * s->border / static_cast<float>(SpriteAtlas::kCell);
+  const float xs[4] = {screen.min.x, screen.min.x + b, screen.max.x - b, screen.max.x};
+  const float ys[4] = {screen.min.y, screen.min.y + b, screen.max.y - b, screen.max.y};
+  const float us[4] = {s->uv.min.x, s->uv.min.x + ub, s->uv.max.x - ub, s->uv.max.x};
+  const float vs[4] = {s->uv.min.y, s->uv.min.y + ub, s->uv.max.y - ub, s->uv.max.y};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
+      mesh.Quad({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, c);
+    }
+  }
+}
+
+void Image::AppendLinearFill(const Rect& screen, const Color& c, UiMesh& mesh) const {
+  const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+  if (fill <= 0.0f) return;
+  const Rect uv = SpriteUv(sprite);
+  Rect part = screen;
+  const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
+  const float length = screen.size()[axis] * fill;
+  if (fillOrigin == 1) {
+    part.min[axis] = screen.max[axis] - length;
+  } else {
+    part.max[axis] = screen.min[axis] + length;
+  }
+  mesh.Quad(part, {UvAt(screen, uv, part.min), UvAt(screen, uv, part.max)}, c);
+}
+
+void Image::AppendRadialFill(const Rect& screen, const Color& c, UiMesh& mesh) const {
+  const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+  if (fill <= 0.0f) return;
+  const Rect uv = SpriteUv(sprite);
+  const float starts[4] = {-kTwoPi / 4, 0.0f, kTwoPi / 4, kTwoPi / 2};
+  const float start = starts[std::clamp(fillOrigin, 0, 3)];
+  const float dir = fillClockwise ? -1.0f : 1.0f;
+  const float sweep = fill * kTwoPi;
+  // The sweep's edge points: its two ends and every corner it passes.
+  std::vector<float> steps{0.0f};
+  for (const Vec2& corner : {screen.min, Vec2(screen.max.x, screen.min.y), screen.max, Vec2(screen.min.x, screen.max.y)}) {
+    const Vec2 d = corner - screen.center();
+    float rel = std::fmod(dir * (std::atan2(d.y, d.x) - start), kTwoPi);
+    if (rel < 0.0f) rel += kTwoPi;
+    if (rel > 0.0f && rel < sweep) steps.push_back(rel);
+  }
+  steps.push_back(sweep);
+  std::sort(steps.begin(), steps.end());
+  const Vec4 col(c.r, c.g, c.b, c.a);
+  const UiVertex center{screen.center(), UvAt(screen, uv, screen.center()), col, Vec4(0.0f), 0.0f};
+  for (size_t i = 0; i + 1 < steps.size(); ++i) {
+    const Vec2 a = EdgePoint(screen, start + dir * steps[i]);
+    const Vec2 b = EdgePoint(screen, start + dir * steps[i + 1]);
+    mesh.Triangle(center, {a, UvAt(screen, uv, a), col, Vec4(0.0f), 0.0f}, {b, UvAt(screen, uv, b), col, Vec4(0.0f), 0.0f});
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// The UI of a frame as triangles in screen pixels (y up), in drawing order. Built on the CPU
+// (and so checkable without a window); the renderer uploads it as it is.
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/ui/Rect.h"
+
+namespace platform {
+
+enum class UiTexture { Sprites = 0, Font = 1 };
+
+struct UiVertex {
+  Vec2 position{0.0f};
+  Vec2 uv{0.0f};
+  Vec4 color{1.0f};
+  Vec4 outline{0.0f};  // text outline colour (alpha 0: none)
+  float mode = 0.0f;   // UiTexture
+};
+
+class UiMesh {
+ public:
+  void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
+  // An axis-aligned quad with its texture rectangle.
+  void Quad(const Rect& screen, const Rect& uv, const Color& color, UiTexture texture = UiTexture::Sprites,
+            const Color& outline = Color::Clear());
+  void Clear() { vertices.clear(); }
+  size_t triangleCount() const { return vertices.size() / 3; }
+  // The area covered by triangles (pixels squared), for checks.
+  float Area() const;
+  // Bounding box of all vertices.
+  Rect Bounds() const;
+
+  std::vector<UiVertex> vertices;
+};
+
+}  // namespace platform
