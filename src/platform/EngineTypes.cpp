@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimTypes.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
   RegisterAnimTypes();
   RegisterRenderTypes();
   RegisterUiTypes();
+  RegisterAudioTypes();
 }
 
 void ConfigureEngine(Engine& engine) {

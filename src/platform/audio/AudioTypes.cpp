@@ -1,0 +1,15 @@
+#include "platform/audio/AudioTypes.h"
+
+#include "platform/assets/AssetChecks.h"
+#include "platform/assets/FactoryRegistry.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/RecipeBook.h"
+
+namespace platform {
+
+void RegisterAudioTypes() {
+  ComponentRegistry::Register<AudioSource>("AudioSource");
+  AssetChecks::Register("audio recipes", &RecipeBook::Check);
+}
+
+}  // namespace platform

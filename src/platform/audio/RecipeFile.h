@@ -1,0 +1,21 @@
+#pragma once
+// The shape of one recipe file, assets/audio/<collection>.json: effects and music loops.
+// A clip's path is "<collection>/<name>" ("sfx/HeavyHit", "music/Level 1").
+#include <vector>
+
+#include "platform/assets/Fields.h"
+#include "platform/audio/MusicRecipe.h"
+#include "platform/audio/SoundRecipe.h"
+
+namespace platform {
+
+struct RecipeFile {
+  std::vector<SoundRecipe> sounds;
+  std::vector<MusicRecipe> music;
+
+  static void DescribeFields(Fields<RecipeFile>& f) {
+    f.Field("sounds", &RecipeFile::sounds).Field("music", &RecipeFile::music);
+  }
+};
+
+}  // namespace platform
