@@ -46,7 +46,13 @@ FighterArena::FighterArena(uint32_t seed) : world(OA_DEFAULT_ASSETS, seed) {
   Ground(Vec3(0, -0.5f, 0), Vec3(8, 1, 60));
 }
 
-FighterArena::~FighterArena() { platform::Trace::Close(); }
+FighterArena::~FighterArena() {
+  // Switch the arena off while the engine is whole: contacts that end now reach live fighters.
+  for (const auto& o : world.scene().objects()) {
+    if (!o->transform()->parent()) o->SetActive(false);
+  }
+  platform::Trace::Close();
+}
 
 GameObject* FighterArena::Ground(const Vec3& center, const Vec3& size) {
   GameObject* g = world.scene().CreateGameObject("Ground");
