@@ -1,12 +1,18 @@
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "app/SimOptions.h"
+#include "app/TraceSession.h"
+#include "app/TraceSummary.h"
+#include "fighter/CharacterControl.h"
 #include "platform/assets/AssetError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Trace.h"
+#include "platform/input/ScriptedInput.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
 
@@ -27,23 +33,81 @@ int CountErrors() {
   return errors;
 }
 
+int FramesFor(const SimOptions& o) {
+  if (o.frames > 0) return o.frames;
+  return static_cast<int>(std::lround(o.seconds * 60.0f));
+}
+
+std::string Health(const game::CharacterControl& cc) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f/%.2f", static_cast<double>(cc._currentHealth),
+                static_cast<double>(cc._maximumHealth));
+  return text;
+}
+
+// Named as the trace names them: ask while the trace is still open.
+std::string Fighters(platform::Scene& scene) {
+  std::string s;
+  for (game::CharacterControl* cc : scene.FindObjectsOfType<game::CharacterControl>()) {
+    s += " " + platform::Trace::NameOf(cc->gameObject()) + " " + Health(*cc);
+  }
+  return s.empty() ? " none" : s;
+}
+
+void PrintSummary(platform::Engine& engine, const std::string& fighters, const TraceSummary& trace, int errors) {
+  char gameTime[32];
+  std::snprintf(gameTime, sizeof gameTime, "%.2f", static_cast<double>(engine.time().time));
+  std::cout << "sim: scene " << engine.activeScene().name() << ", " << engine.time().frameCount << " frames, "
+            << gameTime << " s game time, " << errors << " errors logged\n";
+  std::cout << "fighters:" << fighters << "\n";
+  std::cout << "trace: " << trace.Describe() << "\n";
+}
+
+// Which scene the run plays; the level scene joins when the match flow does.
+std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
+  if (o.level > 0 && !o.sandbox) {
+    if (!engine.scenes().Has("Level")) throw std::runtime_error("--level needs the level scene, not built yet");
+    return "Level";
+  }
+  game::SandboxScene::Options sandbox;
+  sandbox.enemies = o.enemies;
+  sandbox.ai = !o.noAi;
+  engine.scenes().Register(game::SandboxScene::kName,
+                           [sandbox](platform::Scene& s) { game::SandboxScene::Build(s, sandbox); });
+  return game::SandboxScene::kName;
+}
+
+int Run(const SimOptions& options) {
+  platform::Engine engine(EngineOptionsFor(options));
+  game::SetUpGame(engine);
+  TraceSession trace(options.traceFile);
+  if (!options.inputFile.empty()) platform::ScriptedInput::Load(options.inputFile).Attach(engine);
+  engine.sceneLoaded.push_back([](platform::Scene& s) { platform::Trace::Emit("scene", {{"name", s.name()}}); });
+  engine.scenes().LoadScene(SceneFor(options, engine));
+  engine.RunFrames(FramesFor(options));
+  const int errors = CountErrors();
+  const std::string fighters = Fighters(engine.activeScene());
+  PrintSummary(engine, fighters, trace.Finish(), errors);
+  return errors == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int RunSim(const SimOptions& options) {
+  if (options.enemies < 0) {
+    std::cerr << "--enemies must be 0 or more\n";
+    return 2;
+  }
   try {
-    platform::Engine engine(EngineOptionsFor(options));
-    game::SetUpGame(engine);
-    engine.scenes().LoadScene(game::SandboxScene::kName);
-    const float dt = 1.0f / 60.0f;
-    const int frames = static_cast<int>(std::lround(options.seconds / dt));
-    engine.RunFrames(frames, dt);
-    const int errors = CountErrors();
-    std::cout << "sim: scene " << engine.activeScene().name() << ", " << engine.time().frameCount << " frames, "
-              << engine.time().time << " s game time, " << engine.activeScene().objectCount() << " objects, "
-              << errors << " errors logged\n";
-    return errors == 0 ? 0 : 1;
+    return Run(options);
   } catch (const platform::AssetError& e) {
     std::cerr << "bad data: " << e.what() << "\n";
+    return 2;
+  } catch (const platform::ScriptError& e) {
+    std::cerr << "bad input script: " << e.what() << "\n";
+    return 2;
+  } catch (const std::runtime_error& e) {
+    std::cerr << "sim: " << e.what() << "\n";
     return 2;
   }
 }

@@ -1,14 +1,91 @@
 #include "scenes/SandboxScene.h"
 
+#include "enemy/EnemyControl.h"
+#include "fighter/CharacterControl.h"
+#include "match/GamePlayManager.h"
+#include "meta/Config.h"
+#include "meta/GlobalVariables.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "player/PlayerControl.h"
 
 namespace game {
 
-void SandboxScene::Build(platform::Scene& scene) {
+void SandboxScene::Build(platform::Scene& scene) { Build(scene, Options()); }
+
+void SandboxScene::Build(platform::Scene& scene, const Options& options) {
+  // The ground's top face is at y = 0.
   platform::GameObject* ground = scene.CreateGameObject("Ground");
   ground->layer = platform::LayerMask::NameToLayer("Environment");
-  ground->transform()->SetLocalScale({6.0f, 1.0f, 60.0f});
+  ground->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
+  ground->AddComponent<platform::BoxCollider>()->size = {2.0f * kDepth, 1.0f, 2.0f * kHalfLength};
+
+  platform::GameObject* managerObject = scene.CreateGameObject("GamePlayManager");
+  GamePlayManager* manager = managerObject->AddComponent<GamePlayManager>();
+  // No camera here to derive the side bounds from: the arena's ends are the bounds.
+  manager->_up = -kDepth;
+  manager->_down = kDepth;
+  manager->_left = -kHalfLength;
+  manager->_right = kHalfLength;
+  manager->_clampCharacterPositions = true;
+
+  SandboxScene* sandbox = scene.CreateGameObject("Sandbox")->AddComponent<SandboxScene>();
+  sandbox->options = options;
+  sandbox->manager = manager;
+}
+
+void SandboxScene::Awake() {
+  SpawnPlayer();
+  for (int i = 0; i < options.enemies; ++i) SpawnEnemy(i);
+}
+
+std::string SandboxScene::PlayerTemplate() const {
+  if (!options.playerTemplate.empty()) return options.playerTemplate;
+  if (GlobalVariables::_player.valid()) return GlobalVariables::_player.path;
+  return kPlayerTemplate;
+}
+
+void SandboxScene::SpawnPlayer() {
+  platform::GameObject* player =
+      platform::Resources::Spawn(PlayerTemplate(), {0.0f, 0.0f, 0.0f}, platform::Identity());
+  player->name = "Player";
+  PlayerControl* pc = player->GetComponent<PlayerControl>();
+  pc->AwakeProc();
+  CharacterControl* cc = pc->_characterControl;
+  cc->_gamePlayManager = manager;
+  cc->_dontRun = false;
+  cc->_stayInStage = true;
+  manager->_playerControl = pc;
+}
+
+void SandboxScene::SpawnEnemy(int i) {
+  const float z = kEnemySpacing * static_cast<float>(i + 1);
+  platform::GameObject* enemy = platform::Resources::Spawn(options.enemyTemplate, {0.0f, 0.0f, z}, platform::Identity());
+  enemy->name = "Enemy";  // whichever template: traces and summaries say "Enemy", "Enemy#2", ...
+  CharacterControl* cc = enemy->GetComponent<CharacterControl>();
+  EnemyControl* ec = enemy->GetComponent<EnemyControl>();
+  if (ec && !options.ai) {
+    enemy->scene()->Destroy(ec);
+    ec = nullptr;
+  }
+  // Regular enemies of level 1 share the level's health budget.
+  const float health = Config::EnemyLevelHealth / static_cast<float>(options.enemies);
+  if (ec) {
+    ec->AwakeProc();
+    ec->_health = health;
+    ec->_punchPower = ec->_kickPower = Config::EnemyPower;
+    ec->_weaponTecnique = Config::EnemyWeaponTeqnique;
+    ec->SetValues();
+    ec->_playerCharacterControl = manager->_playerControl->_characterControl;
+    manager->_activeEnemies.push_back(ec);
+  } else {
+    cc->AwakeProc();
+    DeriveFighterStats(*cc, health, Config::EnemyPower, Config::EnemyPower, Config::EnemyWeaponTeqnique);
+  }
+  cc->_gamePlayManager = manager;
+  cc->_dontRun = false;
 }
 
 }  // namespace game

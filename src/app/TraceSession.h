@@ -1,0 +1,25 @@
+#pragma once
+// The trace of one headless run: to the file asked for, or else to memory, so that the
+// summary can always count from it. Closed (and flushed) when the run ends, however it ends.
+#include <string>
+
+#include "app/TraceSummary.h"
+
+namespace app {
+
+class TraceSession {
+ public:
+  // Throws std::runtime_error when the file cannot be written.
+  explicit TraceSession(std::string file);
+  ~TraceSession();
+  TraceSession(const TraceSession&) = delete;
+  TraceSession& operator=(const TraceSession&) = delete;
+
+  // Closes the trace and counts what it holds.
+  TraceSummary Finish();
+
+ private:
+  std::string file_;
+};
+
+}  // namespace app

@@ -1,0 +1,214 @@
+// Whole headless runs of the sandbox through the real program, and the sandbox's layout
+// built in-process by the same scene code.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fighter/CharacterControl.h"
+#include "match/GamePlayManager.h"
+#include "platform/core/Objects.h"
+#include "platform/core/SceneManager.h"
+#include "player/PlayerControl.h"
+#include "scenes/GameSetup.h"
+#include "scenes/SandboxScene.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<json> Lines(const std::filesystem::path& file) {
+  std::vector<json> out;
+  std::ifstream in(file);
+  std::string text;
+  while (std::getline(in, text)) out.push_back(json::parse(text));
+  return out;
+}
+
+std::vector<json> Events(const std::vector<json>& lines, const std::string& event) {
+  std::vector<json> out;
+  for (const json& l : lines) {
+    if (l.value("event", "") == event) out.push_back(l);
+  }
+  return out;
+}
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs `orange-alley sim ...` with a fresh data directory inside `dir`.
+RunResult Sim(const testsupport::TempDir& dir, const std::string& args) {
+  const auto out = dir.path() / "stdout.txt";
+  const auto err = dir.path() / "stderr.txt";
+  const std::string command = std::string("'") + OA_BINARY + "' sim --data-dir '" + (dir.path() / "data").string() +
+                              "' " + args + " > '" + out.string() + "' 2> '" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  RunResult r;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  return r;
+}
+
+std::filesystem::path Write(const testsupport::TempDir& dir, const std::string& name, const std::string& text) {
+  const auto file = dir.path() / name;
+  std::ofstream(file) << text;
+  return file;
+}
+
+// Walk right up to the enemy, stop, then three punches, each once the previous one has
+// freed the attack lock and well inside the one-second combo window.
+const char* const kPunchScript =
+    R"({"frame": 10, "axis": {"Keyboard Left-Right": 1.0}, "down": "Right"}
+{"frame": 22, "axis": {"Keyboard Left-Right": 0.0}, "up": "Right"}
+{"frame": 40, "down": "Z"}
+{"frame": 42, "up": "Z"}
+{"frame": 70, "down": "Z"}
+{"frame": 72, "up": "Z"}
+{"frame": 100, "down": "Z"}
+{"frame": 102, "up": "Z"}
+)";
+
+// The sandbox as the run builds it, in-process, to read the values a run starts from.
+class Sandbox {
+ public:
+  explicit Sandbox(int enemies) {
+    game::SetUpGame(world.engine());
+    game::SandboxScene::Options options;
+    options.enemies = enemies;
+    world.engine().scenes().Register(game::SandboxScene::kName,
+                                     [options](platform::Scene& s) { game::SandboxScene::Build(s, options); });
+    world.engine().scenes().LoadScene(game::SandboxScene::kName);
+  }
+  std::vector<game::CharacterControl*> Enemies() {
+    std::vector<game::CharacterControl*> out;
+    for (game::CharacterControl* cc : platform::Objects::FindObjectsOfType<game::CharacterControl>()) {
+      if (!cc->IsPlayer()) out.push_back(cc);
+    }
+    return out;
+  }
+  testsupport::TestWorld world;
+};
+
+}  // namespace
+
+TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
+  Sandbox sandbox(3);
+  auto* manager = platform::Objects::FindObjectOfType<game::GamePlayManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FLOAT_EQ(manager->_up, -3.0f);
+  EXPECT_FLOAT_EQ(manager->_down, 3.0f);
+  game::PlayerControl* pc = manager->_playerControl;
+  ASSERT_NE(pc, nullptr);
+  game::CharacterControl* player = pc->_characterControl;
+  EXPECT_EQ(player->gameObject()->name, "Player");
+  EXPECT_EQ(player->_gamePlayManager, manager);
+  EXPECT_EQ(player->_direction, 1);
+  EXPECT_FALSE(player->_dontRun);
+  EXPECT_EQ(player->transform()->position(), platform::Vec3(0.0f));
+  const std::vector<game::CharacterControl*> enemies = sandbox.Enemies();
+  ASSERT_EQ(enemies.size(), 3u);
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    EXPECT_EQ(enemies[i]->_direction, -1);
+    EXPECT_EQ(enemies[i]->_gamePlayManager, manager);
+    EXPECT_GT(enemies[i]->_currentHealth, 0.0f);
+    EXPECT_FLOAT_EQ(enemies[i]->transform()->position().z, 1.5f * static_cast<float>(i + 1));
+    EXPECT_FLOAT_EQ(enemies[i]->transform()->position().x, 0.0f);
+  }
+}
+
+TEST(SandboxRun, ThePlayerWalksUpAndLandsAThreePunchCombo) {
+  testsupport::TempDir dir("oa-sim");
+  const auto script = Write(dir, "punch.jsonl", kPunchScript);
+  const auto trace = dir.path() / "trace.jsonl";
+  // The enemy stands still: no guard, no dodge, no blows of its own.
+  const RunResult r = Sim(dir, "--sandbox --no-ai --seconds 3 --input '" + script.string() + "' --trace '" +
+                                   trace.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  // The summary counts from the trace file it wrote.
+  EXPECT_NE(r.out.find("3 attacks (Player 3), 3 reactions (Enemy 3"), std::string::npos) << r.out;
+
+  const std::vector<json> lines = Lines(trace);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().value("event", ""), "scene");
+  EXPECT_EQ(lines.front().value("name", ""), "Sandbox");
+
+  // What the run starts from: the player's punch damage and the enemy's health.
+  Sandbox sandbox(1);
+  const float punch = platform::Objects::FindObjectOfType<game::PlayerControl>()->_characterControl->_punchDamage;
+  const float enemyHealth = sandbox.Enemies().at(0)->_currentHealth;
+
+  std::vector<json> attacks;
+  for (const json& a : Events(lines, "attack")) {
+    if (a.value("obj", "") == "Player") attacks.push_back(a);
+  }
+  ASSERT_EQ(attacks.size(), 3u) << r.out;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(attacks[static_cast<size_t>(i)].value("set", ""), attacks[0].value("set", "")) << "one set";
+    EXPECT_EQ(attacks[static_cast<size_t>(i)].value("index", -1), i) << "stepping through it";
+  }
+
+  const std::vector<json> reactions = Events(lines, "reaction");
+  ASSERT_EQ(reactions.size(), 3u) << r.out;
+  float health = enemyHealth;
+  for (const json& re : reactions) {
+    EXPECT_EQ(re.value("obj", ""), "Enemy");
+    EXPECT_EQ(re.value("by", ""), "Player");
+    EXPECT_NEAR(re.value("damage", 0.0f), punch, 1e-4f);
+    health -= punch;
+    EXPECT_NEAR(re.value("health", 0.0f), health, 1e-3f);
+  }
+}
+
+// With the enemies' AI on, so that their seeded choices are replayed too.
+TEST(SandboxRun, TheSameRunTwiceGivesTheSameTrace) {
+  testsupport::TempDir dir("oa-sim");
+  const auto script = Write(dir, "punch.jsonl", kPunchScript);
+  std::string traces[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto trace = dir.path() / ("trace" + std::to_string(i) + ".jsonl");
+    const RunResult r = Sim(dir, "--sandbox --enemies 2 --seed 7 --seconds 6 --input '" + script.string() +
+                                     "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    traces[i] = Slurp(trace);
+  }
+  EXPECT_NE(traces[0].find("\"reaction\""), std::string::npos) << "a run in which blows land";
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(SandboxRun, ABadScriptLineStopsTheRunNamingFileAndLine) {
+  testsupport::TempDir dir("oa-sim");
+  const auto script = Write(dir, "moves.jsonl", "{\"frame\": 1, \"down\": \"Z\"}\n{\"frame\": 2, \"down\": \"K\"}\n");
+  const RunResult r = Sim(dir, "--sandbox --seconds 1 --input '" + script.string() + "'");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find(script.string() + ":2:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("unknown key \"K\""), std::string::npos) << r.err;
+}
+
+TEST(SandboxRun, AnIdleRunReportsEveryFighterAndNoBlows) {
+  testsupport::TempDir dir("oa-sim");
+  const RunResult r = Sim(dir, "--sandbox --no-ai --enemies 2 --seconds 1");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("60 frames"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Player "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Enemy "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Enemy#2 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("0 attacks"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("0 reactions"), std::string::npos) << r.out;
+}
