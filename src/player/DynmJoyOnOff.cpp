@@ -1,7 +1,9 @@
 #include "player/DynmJoyOnOff.h"
 
+#include "audio/MakeNoise.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "platform/core/Objects.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ void DynmJoyOnOff::OnClickEvent() {
   _id = _id == 0 ? 1 : 0;
   DataFunctions::SaveData(Config::PP_DynmJoy, _id);
   ShowLabel();
+  // A settings panel without a sound player stays silent.
+  if (MakeNoise* noise = platform::Objects::FindObjectOfType<MakeNoise>()) noise->PlaySFX("CharSelect");
 }
 
 void DynmJoyOnOff::ShowLabel() {

@@ -1,5 +1,6 @@
 #include "player/PlayerControl.h"
 
+#include "audio/GiveMeTheMusic.h"
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
@@ -40,9 +41,9 @@ void PlayerControl::AwakeProc() {
 }
 
 void PlayerControl::Awake() {
-  // In the menu scene (the music player says so) the component only describes the character.
-  // Until the music player exists every scene counts as a match scene, which only means the
-  // HUD and the match manager are looked for and not found in the menu.
+  // In the menu scene the component only describes the character: no HUD, no match.
+  music = platform::Objects::FindObjectOfType<GiveMeTheMusic>();
+  if (music && music->_menu) return;
   _hUDScript = platform::Objects::FindObjectOfType<HUDScript>();
   gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
 }

@@ -76,9 +76,9 @@ class PlayerControl : public platform::Behaviour {
   int defendNum = 0;
 
   std::vector<std::string> playerPVPImage;  // duel avatars (sprite names)
-  // Partners found at creation. The music player, the HUD and the duel profile panel are
-  // not part of the game yet: these stay null until they are, and code here treats a null
-  // music player as "not the menu scene".
+  // Partners found at creation. The music player's menu flag tells the menu scene from a
+  // match; a scene without a music player counts as a match. The duel profile panel is not
+  // part of the game yet: selfInfo stays null until it is.
   GiveMeTheMusic* music = nullptr;
   HUDScript* _hUDScript = nullptr;
   GamePlayManager* gamePlayManager = nullptr;  // null in the menu scene

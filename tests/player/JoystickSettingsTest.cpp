@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio/MakeNoise.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -76,9 +77,12 @@ TEST(DynmJoyOnOff, ShowsTheSavedVariantsLabelAtCreation) {
 
 TEST(DynmJoyOnOff, EachClickTogglesSavesAndRelabels) {
   testsupport::TestWorld world;
+  auto* noise = world.scene().CreateGameObject("Sounds")->AddComponent<game::MakeNoise>();
   DynmJoyOnOff* button = MakeButton(world.scene());
   EXPECT_EQ(button->shownText, "Fixed joystick");
+  EXPECT_EQ(noise->_played["CharSelect"], 0);
   button->OnClickEvent();
+  EXPECT_EQ(noise->_played["CharSelect"], 1);
   EXPECT_EQ(DataFunctions::GetIntData(Config::PP_DynmJoy), 1);
   EXPECT_EQ(button->shownText, "Dynamic joystick");
   button->OnClickEvent();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "audio/GiveMeTheMusic.h"
+#include "match/GamePlayManager.h"
 #include "meta/DataFunctions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -212,4 +214,16 @@ TEST(PlayerControlWindow, CancellingThePendingCallKeepsTheWindowOpen) {
   pc->CancelInactiveInvoke();
   world.Seconds(1.0f);
   EXPECT_TRUE(pc->_inactive);
+}
+
+TEST(PlayerControlPartners, InTheMenuSceneTheDescriptionLooksForNoMatch) {
+  for (bool menu : {true, false}) {
+    testsupport::TestWorld world;
+    platform::GameObject* hub = world.scene().CreateGameObject("GamePlayManager");
+    auto* manager = hub->AddComponent<game::GamePlayManager>();
+    hub->AddComponent<game::GiveMeTheMusic>()->_menu = menu;
+    PlayerControl* pc = Live(world.scene());
+    ASSERT_NE(pc->music, nullptr);
+    EXPECT_EQ(pc->gamePlayManager, menu ? nullptr : manager) << "menu " << menu;
+  }
 }
