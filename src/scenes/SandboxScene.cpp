@@ -62,7 +62,8 @@ void SandboxScene::SpawnPlayer() {
 
 void SandboxScene::SpawnEnemy(int i) {
   const float z = kEnemySpacing * static_cast<float>(i + 1);
-  platform::GameObject* enemy = platform::Resources::Spawn(options.enemyTemplate, {0.0f, 0.0f, z}, platform::Identity());
+  platform::GameObject* enemy =
+      platform::Resources::Spawn(options.enemyTemplate, {0.0f, 0.0f, z}, platform::Identity());
   enemy->name = "Enemy";  // whichever template: traces and summaries say "Enemy", "Enemy#2", ...
   CharacterControl* cc = enemy->GetComponent<CharacterControl>();
   EnemyControl* ec = enemy->GetComponent<EnemyControl>();
