@@ -68,7 +68,8 @@ TEST_F(EnemyApproach, WalksToItsStopPointInFrontOfThePlayerAndStandsThere) {
 }
 
 TEST_F(EnemyApproach, NoticesThePlayerOnlyWithinItsSightDistance) {
-  EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 5.0f));  // exactly at its sight distance
+  EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 5.0f));
+  e->_seeDistance = 5.0f;  // exactly as far as the player
   e->UpdateProc();
   EXPECT_FALSE(e->_iSaw);
   EXPECT_EQ(Pos(*e), Vec3(0.0f, 0.0f, 5.0f));
@@ -80,6 +81,7 @@ TEST_F(EnemyApproach, NoticesThePlayerOnlyWithinItsSightDistance) {
 TEST_F(EnemyApproach, StaysPutUntilThePlayerComesNearThenApproaches) {
   player->transform()->SetPosition(Vec3(0.0f, 0.0f, -3.0f));
   EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 5.0f));
+  e->_seeDistance = 5.0f;
   Seconds(1.0f);
   EXPECT_FALSE(e->_iSaw);
   EXPECT_NEAR(Pos(*e).z, 5.0f, 1e-3f);
