@@ -1,43 +1,208 @@
 #include "arena/Weapons.h"
 
+#include <algorithm>
+
+#include "audio/MakeNoise.h"
+#include "camera/Flicker.h"
+#include "fighter/CharacterControl.h"
+#include "match/GamePlayManager.h"
+#include "match/LevelDesignScript.h"
 #include "meta/Config.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace game {
 
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+constexpr float kTossForce = 0.1f;
+constexpr float kTorque = 20.0f;
+constexpr float kLoudLanding = 4.0f;
+constexpr float kVanishDelay = 0.5f;
+constexpr float kFirstThrowCheck = 0.01f;
+}  // namespace
+
 void Weapons::DescribeFields(platform::Fields<Weapons>& f) {
-  f.Field("_animationHand", &Weapons::_animationHand)
-      .Field("_enemyCantPick", &Weapons::_enemyCantPick)
-      .Field("_pickUpRange", &Weapons::_pickUpRange)
+  f.Field("_enemyCantPick", &Weapons::_enemyCantPick)
       .Field("_damage", &Weapons::_damage)
       .Field("_throwDamage", &Weapons::_throwDamage)
+      .Field("_pickUpRange", &Weapons::_pickUpRange)
+      .Field("_animationHand", &Weapons::_animationHand)
       .Field("_useCount", &Weapons::_useCount)
-      .Field("_weaponAttacks", &Weapons::_weaponAttacks)
-      .Field("_throwAttack", &Weapons::_throwAttack)
-      .Field("_attackEffect", &Weapons::_attackEffect)
+      .Field("_defaultMaterail", &Weapons::_defaultMaterail)
+      .Field("_shiningMaterial", &Weapons::_shiningMaterial)
       .Field("_broken", &Weapons::_broken)
+      .Required("_weaponAttacks", &Weapons::_weaponAttacks)
+      .Field("_throwForce", &Weapons::_throwForce)
+      .Field("_instantHide", &Weapons::_instantHide)
+      .Field("_throwCount", &Weapons::_throwCount)
+      .Required("_throwAttack", &Weapons::_throwAttack)
+      .Field("_attackEffect", &Weapons::_attackEffect)
       .Field("_hitSound", &Weapons::_hitSound)
       .Field("_breakSound", &Weapons::_breakSound)
       .Field("_dropSound", &Weapons::_dropSound);
 }
 
+// ---- hooks ----
+
 void Weapons::Awake() {
   _myTransform = transform();
   _myRigidBody = GetComponent<platform::Rigidbody>();
+  _flickerEffect = GetComponent<Flicker>();
+  if (_flickerEffect) {
+    if (_broken) {
+      _flickerEffect->GFX.push_back(_broken);
+      _broken->SetActive(false);
+    } else if (_myTransform->childCount() > 0) {
+      _flickerEffect->GFX.push_back(_myTransform->GetChild(0)->gameObject());
+    }
+  }
   if (!_picked) ShiningMaterial();
 }
 
-void Weapons::AddForce(const platform::Vec2& force, float direction) {
-  if (!_myRigidBody) return;
-  _myRigidBody->SetVelocity(platform::Vec3(0.0f));
-  _myRigidBody->SetAngularVelocity(platform::Vec3(0.0f));
-  const float scale = platform::Time::fixedDeltaTime() * Config::FORCE_MULTIPLYER;
-  _myRigidBody->AddForce(platform::Vec3(0.0f, force.y * scale, force.x * direction * scale));
+void Weapons::Start() {
+  _gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  if (!_gamePlayManager) return;
+  _gamePlayManager->_allWeapons.push_back(this);
+  _gamePlayManager->_availableWeapons.push_back(this);
 }
 
-void Weapons::ShiningMaterial() { _shining = true; }
-void Weapons::DefaultMaterial() { _shining = false; }
+void Weapons::Update() {
+  if (_picked || !_gamePlayManager) return;
+  const GamePlayManager& m = *_gamePlayManager;
+  const Vec3 was = _myTransform->position();
+  Vec3 p = was;
+  p.x = std::clamp(p.x, m._up, m._down);
+  if (m._levelDesignScript && m._levelDesignScript->_specialBossScene) p.z = std::clamp(p.z, m._left + 1, m._right - 1);
+  if (p != was) _myTransform->SetPosition(p);
+}
+
+void Weapons::OnCollisionEnter(const platform::Collision& collision) {
+  if (collision.layer != platform::LayerMask::NameToLayer("Environment")) return;
+  _throwedCheck = false;
+  if (glm::length(collision.relativeVelocity) > kLoudLanding) PlaySound(_dropSound);
+  if (!_throwed) return;
+  _throwed = false;
+  if (_throwCount > 0) {
+    _picked = false;
+    _enemyWantsToPick = false;
+    if (_gamePlayManager) _gamePlayManager->_availableWeapons.push_back(this);
+    ShiningMaterial();
+    return;
+  }
+  // Out of throws: it blinks and vanishes.
+  if (_flickerEffect) _flickerEffect->StartCoroutine(_flickerEffect->FlickerCoroutine(kVanishDelay));
+  if (_gamePlayManager) std::erase(_gamePlayManager->_allWeapons, this);
+}
+
+// ---- looks ----
+
+void Weapons::ShiningMaterial() { ApplyMaterial(_shiningMaterial); }
+void Weapons::DefaultMaterial() { ApplyMaterial(_defaultMaterail); }
+
+void Weapons::ApplyMaterial(const WeaponMaterial& material) {
+  auto apply = [&material](platform::GameObject* model) {
+    if (!model) return;
+    if (auto* r = model->GetComponent<platform::MeshRenderer>()) {
+      r->color = material.color;
+      r->emission = material.emission;
+    }
+  };
+  if (_myTransform && _myTransform->childCount() > 0) apply(_myTransform->GetChild(0)->gameObject());
+  apply(_broken);
+}
+
+void Weapons::BrokeWeapon() {
+  if (_myTransform->childCount() > 0) _myTransform->GetChild(0)->gameObject()->SetActive(false);
+  if (_broken) _broken->SetActive(true);
+}
+
+// ---- throw ----
+
+void Weapons::Throw(int direction, unsigned mask) {
+  _hitBefore.clear();
+  _throwCount -= 1.0f;
+  _throwed = true;
+  _throwedCheck = true;
+  _throwDirection = direction;
+  HitLayerMask = mask;
+  if (_myRigidBody) _myRigidBody->SetKinematic(false);
+  // Something right in front: a short toss that still strikes it.
+  bool pointBlank = false;
+  const int destroyable = platform::LayerMask::NameToLayer("DestroyableObject");
+  for (platform::Collider* c : DrawHitBox(_throwAttack.CollSize)) {
+    if (c->gameObject()->layer == destroyable) {
+      pointBlank = true;
+      break;
+    }
+    const CharacterControl* fighter = c->gameObject()->GetComponentInParent<CharacterControl>();
+    if (fighter && fighter->_state != AnimStates::KNOCKDOWN && fighter->_state != AnimStates::DEATH) {
+      pointBlank = true;
+      break;
+    }
+  }
+  AddForce(pointBlank ? Vec2(kTossForce, 0.0f) : _throwForce, static_cast<float>(direction));
+  StartCoroutine(ThrowCheck4Hit());
+}
+
+void Weapons::AddForce(const Vec2& force, float direction) {
+  if (!_myRigidBody) return;
+  const float scale = platform::Time::fixedDeltaTime() * Config::FORCE_MULTIPLYER;
+  _myRigidBody->SetVelocity(Vec3(0.0f));
+  _myRigidBody->SetAngularVelocity(Vec3(0.0f));
+  _myRigidBody->AddForce(Vec3(0.0f, force.y * scale, force.x * direction * scale));
+  _myRigidBody->AddRelativeTorque(Vec3(0.0f, -direction * kTorque * scale, 0.0f));
+}
+
+std::vector<platform::Collider*> Weapons::DrawHitBox(const Vec2& size) const {
+  const Vec3 halfExtents(1.5f, size.y, size.x / 2.0f);
+  return platform::Physics::OverlapBox(_myTransform->position(), halfExtents, platform::Identity(), HitLayerMask);
+}
+
+platform::Routine Weapons::ThrowCheck4Hit() {
+  co_await platform::WaitForSeconds(kFirstThrowCheck);
+  while (_throwedCheck) {
+    Check4Hit();
+    co_await platform::NextFrame();
+  }
+}
+
+void Weapons::Check4Hit() {
+  bool hit = false;
+  const int destroyable = platform::LayerMask::NameToLayer("DestroyableObject");
+  for (platform::Collider* c : DrawHitBox(_throwAttack.CollSize)) {
+    if (std::find(_hitBefore.begin(), _hitBefore.end(), c) != _hitBefore.end()) continue;
+    _hitBefore.push_back(c);
+    // Breaking breakable objects joins with the arena's breakable objects.
+    if (c->gameObject()->layer == destroyable) continue;
+    CharacterControl* target = c->gameObject()->GetComponentInParent<CharacterControl>();
+    if (!target || !target->CanReact(_throwAttack)) continue;
+    if (target->_state == AnimStates::KNOCKDOWN || target->_state == AnimStates::DEATH) continue;
+    target->_attackDirection = _throwDirection;
+    target->_lastAttacker = gameObject();
+    target->MakeReaction(_throwAttack, _currentDamage, this, true, true);
+    hit = true;
+  }
+  if (!hit) return;
+  _throwedCheck = false;
+  AddForce(Vec2(platform::Random::Range(-0.5f, 0.5f), platform::Random::Range(0.9f, 1.1f)), 1.0f);
+  if (_instantHide) gameObject()->SetActive(false);
+}
+
+void Weapons::PlaySound(const std::string& name) const {
+  MakeNoise* noise = _gamePlayManager ? _gamePlayManager->_makeNoise : nullptr;
+  if (!noise) noise = platform::Objects::FindObjectOfType<MakeNoise>();
+  if (noise && !name.empty()) noise->PlaySFX(name);
+}
 
 }  // namespace game

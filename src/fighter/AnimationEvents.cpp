@@ -12,6 +12,8 @@ void AnimationEvents::DescribeFields(platform::Fields<AnimationEvents>& f) {
   f.Message("Check4Hit", &AnimationEvents::Check4Hit)
       .Message("AttackLock", &AnimationEvents::AttackLock)
       .Message("ToIdle", &AnimationEvents::ToIdle)
+      .Message("PickWeapon", &AnimationEvents::PickWeapon)
+      .Message("ThrowWeapon", &AnimationEvents::ThrowWeapon)
       .Message("PlaySFX", &AnimationEvents::PlaySFX)
       .Message("FireGun", &AnimationEvents::FireGun)
       .Message("Drop", &AnimationEvents::Drop)
@@ -35,6 +37,8 @@ CharacterControl* AnimationEvents::Fighter() {
 void AnimationEvents::Check4Hit() { Fighter()->Check4Hit(); }
 void AnimationEvents::AttackLock() { Fighter()->AttackLock(); }
 void AnimationEvents::ToIdle() { Fighter()->ToIDLE(); }
+void AnimationEvents::PickWeapon() { Fighter()->WeaponPicked(); }
+void AnimationEvents::ThrowWeapon() { Fighter()->WeaponThrowed(); }
 void AnimationEvents::PlaySFX(const std::string& name) { Fighter()->PlaySound(name); }
 
 void AnimationEvents::FireGun() {

@@ -22,6 +22,8 @@ class AnimationEvents : public platform::Behaviour {
   void Check4Hit();
   void AttackLock();
   void ToIdle();
+  void PickWeapon();
+  void ThrowWeapon();
   void PlaySFX(const std::string& name);
   void FireGun();
   void Drop();

@@ -108,6 +108,7 @@ void CharacterControl::AwakeProc() {
   DestroyableObjectLayer = platform::LayerMask::NameToLayer("DestroyableObject");
   EnvironmentLayer = platform::LayerMask::NameToLayer("Environment");
   HitLayerMask = (1u << EnemyLayer) | (1u << DestroyableObjectLayer);
+  AlreadyHasWeapon();
 }
 
 void CharacterControl::InstantiateEffects() {

@@ -8,7 +8,7 @@
 //   CharacterControlAttacks.cpp     attack commands, combos, hit box and hit check
 //   CharacterControlReactions.cpp   reactions to blows, guarding, health, hit effects, death
 //   CharacterControlPowerUp.cpp     the fighter's side of the power-up
-//   CharacterControlWeapons.cpp     weapons in range and dropping held weapons
+//   CharacterControlWeapons.cpp     weapons: in range, pick-up, swing, wear, throw, drop, start armed
 #include <string>
 #include <vector>
 
@@ -245,7 +245,16 @@ class CharacterControl : public platform::Behaviour {
   // ---- weapons (CharacterControlWeapons.cpp) ----
   void CheckWeaponInRange();
   bool WeaponAction();
+  bool CanPickWeapon();
+  void PickWeapon(Weapons* weapon, float ind);
+  void WeaponPicked();
+  void SetWeaponValues(Weapons* weapon);
+  void ParentWeaponToHand();
+  void UseWeapon();
+  void ThrowWeapon(Weapons* weapon);
+  void WeaponThrowed();
   void DropWeapon();
+  void AlreadyHasWeapon();
 
  private:
   // Punch and kick share their steps; these carry what differs.
@@ -273,6 +282,8 @@ class CharacterControl : public platform::Behaviour {
   void BlockBlow(const AttackO& attackObject);
   const std::vector<AnimationO>& ReactionFamily(const AttackO& attackObject, bool heavy, bool treatJumpAsFace) const;
   void EmitReaction(const char* outcome, float damage) const;
+  // One use less for the weapon of a landed attack; at exactly 0 it breaks, if it can.
+  void WearWeapon();
   void SetModelYaw(float yaw);
   void InstantiateEffects();
   void SetUpAsPlayer();

@@ -196,7 +196,7 @@ void CharacterControl::Check4Hit() {
   if (_gamePlayManager && _gamePlayManager->_camShake) _gamePlayManager->_camShake->Shake(kLandedShake);
   if (!counting) return;
   _comboInd += 1;
-  if (_usedWeapon) _usedWeapon->_useCount -= 1;  // one use per landed attack
+  if (_usedWeapon) WearWeapon();  // one use per landed attack
 }
 
 }  // namespace game

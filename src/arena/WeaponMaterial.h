@@ -1,0 +1,17 @@
+#pragma once
+// The look of a weapon's model: its colour and how much it glows.
+#include "platform/assets/Fields.h"
+#include "platform/core/Color.h"
+
+namespace game {
+
+struct WeaponMaterial {
+  platform::Color color = platform::Color::White();
+  float emission = 0.0f;
+
+  static void DescribeFields(platform::Fields<WeaponMaterial>& f) {
+    f.Field("color", &WeaponMaterial::color).Field("emission", &WeaponMaterial::emission);
+  }
+};
+
+}  // namespace game
