@@ -15,7 +15,8 @@ class Camera : public Component {
  public:
   static void DescribeFields(Fields<Camera>& f);
 
-  float fieldOfView = 60.0f;  // vertical, degrees
+  // Vertical, degrees. 40 frames a fighter well from the follow camera's 13 m.
+  float fieldOfView = 40.0f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
 

@@ -66,7 +66,10 @@ MeshData MeshBuilder::RoundedBox(const Vec3& size, float bevel) {
   MeshData m = LatLong(1.0f, 0.0f, 16, 10);
   const Vec3 inner = size * 0.5f - Vec3(b);
   for (Vertex& v : m.vertices) {
-    const Vec3 s(v.normal.x >= 0 ? 1.0f : -1.0f, v.normal.y >= 0 ? 1.0f : -1.0f, v.normal.z >= 0 ? 1.0f : -1.0f);
+    // Normals a rounding error below 0 (the seam, the equator) count as positive, or the
+    // strips that span the flat faces would all fall on one side and leave holes.
+    const auto side = [](float n) { return n >= -1e-5f ? 1.0f : -1.0f; };
+    const Vec3 s(side(v.normal.x), side(v.normal.y), side(v.normal.z));
     v.position = v.normal * b + inner * s;
   }
   return m;

@@ -28,7 +28,7 @@ Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
 
 // The side view used when a scene has no camera: the arena from +x, a little above.
-constexpr float kDefaultFov = 60.0f;
+constexpr float kDefaultFov = 40.0f;
 const Vec3 kDefaultCameraPosition{13.0f, 3.5f, 0.0f};
 const Vec3 kDefaultCameraAngles{6.3f, -90.0f, 0.0f};
 

@@ -59,7 +59,9 @@ void main() {
   vec3 v = normalize(uCameraPos - vWorld);
   float ndl = dot(n, -uLightDir);
   float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);
+  // Rim light on silhouettes only: the ground seen at a grazing angle must not glow.
   float rim = smoothstep(0.62, 0.78, 1.0 - max(dot(n, v), 0.0)) * (ndl > -0.2 ? 0.55 : 0.25);
+  rim *= 1.0 - smoothstep(0.4, 0.85, n.y);
   float emission = clamp(uEmission + vColor.a, 0.0, 1.0);
   vec3 lit = base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;
   vec3 color = mix(lit, base * 1.15, emission);

@@ -1,0 +1,117 @@
+// One rendered frame of the sandbox arena (fighters, street backdrop, shadows, effects and a
+// HUD-sized UI) at 1280x720, on whatever GL the display offers: under xvfb-run that is Mesa's
+// software rasterizer. CPU time counts every thread of the process (the rasterizer's too);
+// the FPS counter is frames per second of wall time, glFinish included.
+// Set OA_RENDER_PNG=file to save the measured frame.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/StreetBackdrop.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameSetup.h"
+#include "scenes/SandboxScene.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// A bar, a label and a few round buttons: about what the fight HUD draws.
+void AddHud(platform::Scene& scene) {
+  using namespace platform;
+  GameObject* canvas = scene.CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* bar = scene.CreateGameObject("Bar", canvas->transform());
+  bar->AddComponent<RectTransform>()->Place({0, 1}, {40, -40}, {600, 48}, {0, 1});
+  Image* fill = bar->AddComponent<Image>();
+  fill->type = ImageType::Filled;
+  fill->fillAmount = 0.7f;
+  fill->color = {1.0f, 0.55f, 0.1f, 1.0f};
+  GameObject* label = scene.CreateGameObject("Label", canvas->transform());
+  label->AddComponent<RectTransform>()->Place({0.5f, 1}, {0, -60}, {800, 90}, {0.5f, 1});
+  Text* text = label->AddComponent<Text>();
+  text->text = "Level 1 complete: 42.5%";
+  text->fontSize = 56;
+  text->outlineColor = Color::Black();
+  for (int i = 0; i < 5; ++i) {
+    GameObject* b = scene.CreateGameObject("Button", canvas->transform());
+    b->AddComponent<RectTransform>()->Place({1, 0}, {-120.0f - 190.0f * static_cast<float>(i), 140}, {170, 170});
+    b->AddComponent<Image>()->sprite = {"Circle"};
+  }
+}
+
+struct RenderRig {
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<platform::Renderer> renderer;
+  std::string error;
+
+  RenderRig() {
+    platform::Log::SetEcho(false);
+    platform::WindowOptions wo;
+    wo.width = kWidth;
+    wo.height = kHeight;
+    wo.vsync = false;
+    wo.hidden = true;
+    window = platform::Window::Open(wo, error);
+    if (!window) return;
+    platform::EngineOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "oa-bench-render";
+    engine = std::make_unique<platform::Engine>(options);
+    game::SetUpGame(*engine);
+    platform::Screen::SetSize(kWidth, kHeight);
+    engine->scenes().LoadScene(game::SandboxScene::kName);
+    platform::Scene& scene = engine->activeScene();
+    // The arena as a level shows it, where the sandbox has no backdrop of its own.
+    if (!scene.FindObjectOfType<platform::StreetBackdrop>()) {
+      scene.CreateGameObject("Street")->AddComponent<platform::StreetBackdrop>();
+    }
+    AddHud(scene);
+    platform::GameObject* spark = scene.CreateGameObject("Spark");
+    spark->transform()->SetPosition({0.0f, 1.4f, 0.75f});
+    spark->AddComponent<platform::ParticleBurst>()->count = 24;
+    engine->RunFrames(3);
+    renderer = std::make_unique<platform::Renderer>();
+  }
+};
+
+void BM_RenderSandboxFrame(benchmark::State& state) {
+  RenderRig rig;
+  if (!rig.window) {
+    state.SkipWithError(("no display: run under xvfb-run (" + rig.error + ")").c_str());
+    return;
+  }
+  for (auto _ : state) {
+    rig.renderer->Render(*rig.engine, kWidth, kHeight);
+    glFinish();
+  }
+  const auto& s = rig.renderer->stats();
+  state.counters["FPS"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["figureParts"] = s.figureParts;
+  state.counters["uiTriangles"] = s.uiQuads;
+  if (const char* png = std::getenv("OA_RENDER_PNG")) {
+    platform::Screenshot::WritePng(png, kWidth, kHeight, platform::Renderer::ReadPixels(kWidth, kHeight));
+  }
+}
+BENCHMARK(BM_RenderSandboxFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

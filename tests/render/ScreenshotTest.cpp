@@ -1,0 +1,130 @@
+// The game in a real window under a virtual display: the saved frame shows a lit scene.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct ShellRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+ShellRun Shell(const std::string& command) {
+  ShellRun r;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
+  const int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+bool HaveXvfb() { return Shell("command -v xvfb-run").exitCode == 0; }
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  std::array<int, 3> At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+  }
+};
+
+Picture Load(const std::filesystem::path& file) {
+  Picture p;
+  int channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 3);
+  if (data) {
+    p.rgb.assign(data, data + static_cast<size_t>(p.width) * p.height * 3);
+    stbi_image_free(data);
+  }
+  return p;
+}
+
+class Screenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  testsupport::TempDir dir{"oa-shot"};
+};
+
+TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
+  const auto png = dir.path() / "frame.png";
+  const ShellRun r = Shell("xvfb-run -a -s '-screen 0 1024x768x24' " + std::string(OA_BINARY) +
+                      " --screenshot " + png.string() + " --frames 8 --width 640 --height 360 --data-dir " +
+                      (dir.path() / "data").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const Picture pic = Load(png);
+  ASSERT_EQ(pic.width, 640) << r.output;
+  ASSERT_EQ(pic.height, 360);
+  std::set<int> colours;
+  int warm = 0, dark = 0;
+  long long topLuma = 0, lowLuma = 0;
+  for (int y = 0; y < pic.height; ++y) {
+    for (int x = 0; x < pic.width; ++x) {
+      const auto [r8, g8, b8] = pic.At(x, y);
+      colours.insert((r8 >> 2) << 12 | (g8 >> 2) << 6 | (b8 >> 2));
+      const int luma = (r8 * 3 + g8 * 6 + b8) / 10;
+      if (r8 > 150 && r8 > b8 + 40) ++warm;  // lit, warm-coloured surfaces (and the dusk sky)
+      if (luma < 40) ++dark;                // outlines, shadows and the night sky
+      if (y < 20) topLuma += luma;
+      if (y >= 200 && y < 220) lowLuma += luma;
+    }
+  }
+  EXPECT_GT(colours.size(), 200u) << "too few colours for a shaded scene";
+  // Things stand in front of the sky: pixels far from their row's most common colour.
+  int objects = 0;
+  for (int y = 0; y < pic.height; ++y) {
+    std::map<int, int> counts;
+    for (int x = 0; x < pic.width; ++x) {
+      const auto c = pic.At(x, y);
+      ++counts[(c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3)];
+    }
+    const int mode = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const std::array<int, 3> sky{(mode >> 10) << 3, ((mode >> 5) & 31) << 3, (mode & 31) << 3};
+    for (int x = 0; x < pic.width; ++x) {
+      const auto c = pic.At(x, y);
+      if (std::abs(c[0] - sky[0]) + std::abs(c[1] - sky[1]) + std::abs(c[2] - sky[2]) > 90) ++objects;
+    }
+  }
+  EXPECT_GT(objects, pic.width * pic.height / 200) << "nothing drawn in front of the background";
+  EXPECT_GT(warm, 1000);
+  EXPECT_GT(dark, 200);
+  // The dusk sky is darker at the top than near the horizon.
+  EXPECT_LT(topLuma, lowLuma);
+}
+
+TEST(NoDisplay, TheGameFallsBackToTheHeadlessDemo) {
+  testsupport::TempDir dir{"oa-nodisplay"};
+  const ShellRun r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(OA_BINARY) +
+                      " --data-dir " + (dir.path() / "data").string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("No display"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("sim:"), std::string::npos) << r.output;
+}
+
+TEST(NoDisplay, AScreenshotWithoutADisplayFails) {
+  testsupport::TempDir dir{"oa-nodisplay"};
+  const ShellRun r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(OA_BINARY) +
+                      " --screenshot " + (dir.path() / "x.png").string() + " --data-dir " +
+                      (dir.path() / "data").string());
+  EXPECT_EQ(r.exitCode, 3) << r.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
+}
+
+}  // namespace
