@@ -39,8 +39,7 @@ void CamFollow::Update() {
 }
 
 void CamFollow::SetPosition(const platform::Vec3& position) {
-  transform()->SetPosition(
-      platform::Vec3(position.x + _distanceToTargetT, position.y + _heightOffsetT, position.z));
+  transform()->SetPosition(platform::Vec3(position.x + _distanceToTargetT, position.y + _heightOffsetT, position.z));
 }
 
 void CamFollow::Aim(float distance, float height) {

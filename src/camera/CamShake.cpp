@@ -25,8 +25,7 @@ platform::Routine CamShake::DoShake(float scale) {
   scale *= multiplier;
   float t = 0.0f;
   while (t < time) {
-    platform::Vec3 offset(camShakeX.Evaluate(t) * scale, camShakeY.Evaluate(t) * scale,
-                          camShakeZ.Evaluate(t) * scale);
+    platform::Vec3 offset(camShakeX.Evaluate(t) * scale, camShakeY.Evaluate(t) * scale, camShakeZ.Evaluate(t) * scale);
     if (randomize) offset *= platform::Vec3(sx, sy, sz);
     transform()->SetLocalPosition(offset);
     t += platform::Time::deltaTime() / time;

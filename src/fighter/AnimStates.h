@@ -29,5 +29,7 @@ enum class AnimStates : int32_t {
 
 template <>
 struct platform::EnumNames<game::AnimStates> {
-  static constexpr const char* names[] = {"IDLE", "JUMP", "AIR", "HIT", "KNOCKINGDOWN", "KNOCKDOWN", "STANDINGUP", "ATTACK", "JUMPATTACK", "PICK", "GRAB", "GRABBED", "DEFENCE", "DEATH", "LIFT", "POWERINGUP"};
+  static constexpr const char* names[] = {
+      "IDLE",       "JUMP", "AIR",  "HIT",     "KNOCKINGDOWN", "KNOCKDOWN", "STANDINGUP", "ATTACK",
+      "JUMPATTACK", "PICK", "GRAB", "GRABBED", "DEFENCE",      "DEATH",     "LIFT",       "POWERINGUP"};
 };

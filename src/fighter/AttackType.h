@@ -1,5 +1,6 @@
 #pragma once
-// The family of an attack: picks the victim's reaction family. Only GroundAttack reaches a lying fighter; JumpAttack hits are checked every frame.
+// The family of an attack: picks the victim's reaction family. Only GroundAttack reaches a lying fighter; JumpAttack
+// hits are checked every frame.
 #include <cstdint>
 
 #include "platform/assets/Codec.h"

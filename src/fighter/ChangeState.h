@@ -11,7 +11,8 @@ namespace game {
 class ChangeState : public platform::StateMachineBehaviour {
  public:
   static void DescribeFields(platform::Fields<ChangeState>& f) {
-    f.Field("_checkGrabCondition", &ChangeState::_checkGrabCondition).Required("_animStates", &ChangeState::_animStates);
+    f.Field("_checkGrabCondition", &ChangeState::_checkGrabCondition)
+        .Required("_animStates", &ChangeState::_animStates);
   }
   bool _checkGrabCondition = false;
   AnimStates _animStates = AnimStates::IDLE;

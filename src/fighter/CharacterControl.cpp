@@ -30,9 +30,7 @@ bool In(AnimStates s, std::initializer_list<AnimStates> set) {
   return std::find(set.begin(), set.end(), s) != set.end();
 }
 
-const char* StateName(AnimStates s) {
-  return platform::EnumNames<AnimStates>::names[static_cast<int>(s)];
-}
+const char* StateName(AnimStates s) { return platform::EnumNames<AnimStates>::names[static_cast<int>(s)]; }
 
 platform::GameObject* SpawnInactive(const char* path) {
   platform::GameObject* o = platform::Resources::Spawn(path, Vec3(0.0f), platform::Identity());
@@ -269,9 +267,8 @@ void CharacterControl::ToIDLE() {
 
 void CharacterControl::SetState(AnimStates state) {
   if (state == _state) return;
-  platform::Trace::Emit("state", {{"obj", platform::Trace::NameOf(gameObject())},
-                                  {"from", StateName(_state)},
-                                  {"to", StateName(state)}});
+  platform::Trace::Emit(
+      "state", {{"obj", platform::Trace::NameOf(gameObject())}, {"from", StateName(_state)}, {"to", StateName(state)}});
   _state = state;
 }
 

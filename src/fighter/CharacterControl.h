@@ -227,8 +227,7 @@ class CharacterControl : public platform::Behaviour {
 
   // ---- damage and reactions (CharacterControlReactions.cpp) ----
   bool CanReact(const AttackO& attackObject) const;
-  void MakeReaction(const AttackO& attackObject, float damage, Weapons* weapon, bool cantEskiv,
-                    bool slowMotionEffect);
+  void MakeReaction(const AttackO& attackObject, float damage, Weapons* weapon, bool cantEskiv, bool slowMotionEffect);
   void Defence(bool tf);
   void SetHealth(float value);
   void SetUIHealth();

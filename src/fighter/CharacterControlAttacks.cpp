@@ -37,13 +37,13 @@ CharacterControl* FighterOf(const platform::Collider* c) {
 }  // namespace
 
 const CharacterControl::ComboKind CharacterControl::kPunch{
-    &CharacterControl::_punches,      &CharacterControl::_punchInd,      &CharacterControl::_kickInd,
-    &CharacterControl::_kicks,        &CharacterControl::_jumpPunches,   &CharacterControl::_groundPunches,
-    &CharacterControl::_punchBacks,   &CharacterControl::_punchDamage,   true};
+    &CharacterControl::_punches,    &CharacterControl::_punchInd,    &CharacterControl::_kickInd,
+    &CharacterControl::_kicks,      &CharacterControl::_jumpPunches, &CharacterControl::_groundPunches,
+    &CharacterControl::_punchBacks, &CharacterControl::_punchDamage, true};
 const CharacterControl::ComboKind CharacterControl::kKick{
-    &CharacterControl::_kicks,        &CharacterControl::_kickInd,       &CharacterControl::_punchInd,
-    &CharacterControl::_punches,      &CharacterControl::_jumpKicks,     &CharacterControl::_groundKicks,
-    &CharacterControl::_kickBacks,    &CharacterControl::_kickDamage,    false};
+    &CharacterControl::_kicks,     &CharacterControl::_kickInd,    &CharacterControl::_punchInd,
+    &CharacterControl::_punches,   &CharacterControl::_jumpKicks,  &CharacterControl::_groundKicks,
+    &CharacterControl::_kickBacks, &CharacterControl::_kickDamage, false};
 
 // ---- commands ----
 
@@ -110,8 +110,8 @@ void CharacterControl::PrepeareAttack(const AttackSet& attackSet) {
   } else {
     index = RandomIndex(attackSet._attacks.size());
   }
-  platform::Trace::Emit("attack",
-                        {{"obj", platform::Trace::NameOf(gameObject())}, {"set", attackSet._assetName}, {"index", index}});
+  platform::Trace::Emit(
+      "attack", {{"obj", platform::Trace::NameOf(gameObject())}, {"set", attackSet._assetName}, {"index", index}});
   StartCoroutine(MakeAttack(attackSet._attacks[static_cast<size_t>(index)]));
   if (attackSet._comboStyle) {
     CancelInvoke(kCancelCombo);

@@ -198,7 +198,7 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
 }
 
 const std::vector<AnimationO>& CharacterControl::ReactionFamily(const AttackO& attackObject, bool heavy,
-                                                               bool treatJumpAsFace) const {
+                                                                bool treatJumpAsFace) const {
   const ReactionSet& r = *_reactions;
   const bool right = attackObject._attackDirection == AttackDirection::Right;
   AttackType type = attackObject._attackType;
@@ -299,7 +299,7 @@ bool CharacterControl::IsDeath() {
   DropWeapon();
 
   const ReactionSet& r = *_reactions;
-  const std::vector<AnimationO>& dies = _state == AnimStates::STANDINGUP ? r._diesStandingUp
+  const std::vector<AnimationO>& dies = _state == AnimStates::STANDINGUP     ? r._diesStandingUp
                                         : _animator->GetBool("KnockingDown") ? r._diesGround
                                                                              : r._diesStand;
   SetAnimationState("Die", Pick(dies));

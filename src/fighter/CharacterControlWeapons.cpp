@@ -117,8 +117,7 @@ void CharacterControl::WeaponPicked() {
 
 void CharacterControl::ParentWeaponToHand() {
   if (!_pickedWeapon) return;
-  platform::Transform* hand =
-      _pickedWeapon->holdedHand == Hand::Left ? LeftHandWeaponHolder : RightHandWeaponHolder;
+  platform::Transform* hand = _pickedWeapon->holdedHand == Hand::Left ? LeftHandWeaponHolder : RightHandWeaponHolder;
   platform::Transform* t = _pickedWeapon->transform();
   t->SetParent(hand, false);
   t->SetLocalPosition(Vec3(0.0f));
@@ -145,9 +144,9 @@ void CharacterControl::UseWeapon() {
   const int index = platform::Random::Range(0, static_cast<int>(attacks.size()));
   const AttackO& drawn = attacks[static_cast<size_t>(index)];
   _currentDamage = weapon->_currentDamage;
-  platform::Trace::Emit("attack", {{"obj", platform::Trace::NameOf(gameObject())},
-                                   {"set", weapon->gameObject()->name},
-                                   {"index", index}});
+  platform::Trace::Emit(
+      "attack",
+      {{"obj", platform::Trace::NameOf(gameObject())}, {"set", weapon->gameObject()->name}, {"index", index}});
   StartCoroutine(MakeAttack(HandCopy(drawn, HeldOffHand(*weapon))));
   _usedWeapon = weapon;  // the routine's first step cleared it
 }

@@ -7,7 +7,6 @@ namespace game {
 class JumpState : public platform::StateMachineBehaviour {
  public:
   void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& state, int layer) override;
-
 };
 
 }  // namespace game

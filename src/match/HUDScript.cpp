@@ -13,8 +13,7 @@ int LabelFor(int direction) { return direction == 1 ? 0 : 1; }
 
 void HUDScript::PlayerHealthChange(float maximum, float current) { _playerHealthFill = Fraction(current, maximum); }
 
-void HUDScript::EnemyStatusChanger(float maximum, float current, const std::string& name,
-                                   platform::GameObject* enemy) {
+void HUDScript::EnemyStatusChanger(float maximum, float current, const std::string& name, platform::GameObject* enemy) {
   _currentEnemyStatus = enemy;
   _enemyName = name;
   _enemyHealthFill = Fraction(current, maximum);

@@ -26,7 +26,9 @@ class AttacksTest : public ::testing::Test {
   }
   nlohmann::json LastAttack() const { return Trace::Events("attack").back(); }
   // Runs until the attack has ended (the fighter is back in IDLE).
-  void FinishAttack() { ASSERT_TRUE(arena.RunUntil([&] { return player->_state == AnimStates::IDLE; }, 120)); }
+  void FinishAttack() {
+    ASSERT_TRUE(arena.RunUntil([&] { return player->_state == AnimStates::IDLE; }, 120));
+  }
   void KeepEnemyInFront() {
     enemy->_myTransform->SetPosition(Vec3(0, 0, 1.0f));
     enemy->_myRigidbody->SetVelocity(Vec3(0));
@@ -189,7 +191,7 @@ TEST(HitBoxTest, ReachesForwardFromTheCentreAndIsDeepAndTallAroundOneUnit) {
     bool hit;
   };
   const Case cases[] = {
-      {{0, 0, 1.0f}, true},   {{0, 0, 1.8f}, false}, {{0, 0, -0.8f}, false}, {{1.4f, 0, 1.0f}, true},
+      {{0, 0, 1.0f}, true},     {{0, 0, 1.8f}, false},    {{0, 0, -0.8f}, false},  {{1.4f, 0, 1.0f}, true},
       {{2.0f, 0, 1.0f}, false}, {{0, 2.0f, 1.0f}, false}, {{0, 0.9f, 1.0f}, true},
   };
   for (const Case& c : cases) {

@@ -91,9 +91,11 @@ TEST(FighterDataTest, BadAttackAndReactionDataIsAClearLoadError) {
     std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"attacks/Empty", R"({"_comboStyle": true, "_attacks": []})",
+      {"attacks/Empty",
+       R"({"_comboStyle": true, "_attacks": []})",
        {"fighter/attacks/Empty.json", "$._attacks", "at least one attack"}},
-      {"attacks/BadType", R"({"_attacks": [{"Attack": {"_animation": "Fighter/Jab"}, "_attackType": "Kick", "CollSize": [1, 1]}]})",
+      {"attacks/BadType",
+       R"({"_attacks": [{"Attack": {"_animation": "Fighter/Jab"}, "_attackType": "Kick", "CollSize": [1, 1]}]})",
        {"fighter/attacks/BadType.json", "$._attacks[0]._attackType", "\"FaceAttack\""}},
       {"reactions/Hole", R"({"_leftFaceWeak": []})", {"fighter/reactions/Hole.json", "required field"}},
   };

@@ -152,7 +152,7 @@ TEST_F(LocomotionTest, APushCancelsThePreviousVelocity) {
   const Vec3 before = Position();
   arena.Frames(1);
   const Vec3 after = Position();
-  EXPECT_LT(after.z, before.z);   // pushed along the attacker's facing
+  EXPECT_LT(after.z, before.z);          // pushed along the attacker's facing
   EXPECT_LE(after.y, before.y + 1e-3f);  // the jump's rise is gone
 }
 

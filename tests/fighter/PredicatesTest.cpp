@@ -15,9 +15,9 @@ using game::CharacterControl;
 namespace {
 
 using S = AnimStates;
-const AnimStates kAll[] = {S::IDLE,      S::JUMP,    S::AIR,   S::HIT,      S::KNOCKINGDOWN, S::KNOCKDOWN,
-                           S::STANDINGUP, S::ATTACK, S::JUMPATTACK, S::PICK, S::GRAB,         S::GRABBED,
-                           S::DEFENCE,   S::DEATH,   S::LIFT,  S::POWERINGUP};
+const AnimStates kAll[] = {S::IDLE,       S::JUMP,   S::AIR,        S::HIT,       S::KNOCKINGDOWN, S::KNOCKDOWN,
+                           S::STANDINGUP, S::ATTACK, S::JUMPATTACK, S::PICK,      S::GRAB,         S::GRABBED,
+                           S::DEFENCE,    S::DEATH,  S::LIFT,       S::POWERINGUP};
 
 struct PredicateCase {
   const char* name;
@@ -26,24 +26,31 @@ struct PredicateCase {
 };
 
 const PredicateCase kPredicates[] = {
-    {"CantMove", &CharacterControl::CantMove,
+    {"CantMove",
+     &CharacterControl::CantMove,
      {S::HIT, S::KNOCKINGDOWN, S::KNOCKDOWN, S::STANDINGUP, S::ATTACK, S::PICK, S::GRAB, S::GRABBED, S::DEFENCE,
       S::DEATH, S::LIFT}},
-    {"CantRotate", &CharacterControl::CantRotate,
+    {"CantRotate",
+     &CharacterControl::CantRotate,
      {S::HIT, S::KNOCKINGDOWN, S::KNOCKDOWN, S::STANDINGUP, S::PICK, S::GRAB, S::GRABBED, S::DEFENCE, S::DEATH,
       S::LIFT}},
-    {"CantAttack", &CharacterControl::CantAttack,
+    {"CantAttack",
+     &CharacterControl::CantAttack,
      {S::HIT, S::KNOCKINGDOWN, S::KNOCKDOWN, S::STANDINGUP, S::JUMPATTACK, S::GRABBED, S::DEATH, S::LIFT}},
-    {"CantJump", &CharacterControl::CantJump,
+    {"CantJump",
+     &CharacterControl::CantJump,
      {S::JUMP, S::AIR, S::HIT, S::KNOCKINGDOWN, S::KNOCKDOWN, S::STANDINGUP, S::JUMPATTACK, S::PICK, S::GRABBED,
       S::DEFENCE, S::DEATH, S::LIFT}},
-    {"CantGrab", &CharacterControl::CantGrab,
+    {"CantGrab",
+     &CharacterControl::CantGrab,
      {S::JUMP, S::AIR, S::HIT, S::KNOCKINGDOWN, S::KNOCKDOWN, S::STANDINGUP, S::JUMPATTACK, S::PICK, S::GRABBED,
       S::DEATH, S::LIFT}},
-    {"CantDefence", &CharacterControl::CantDefence,
+    {"CantDefence",
+     &CharacterControl::CantDefence,
      {S::JUMP, S::AIR, S::HIT, S::KNOCKINGDOWN, S::KNOCKDOWN, S::STANDINGUP, S::ATTACK, S::JUMPATTACK, S::PICK,
       S::DEATH, S::LIFT}},
-    {"CantEskiv", &CharacterControl::CantEskiv,
+    {"CantEskiv",
+     &CharacterControl::CantEskiv,
      {S::JUMP, S::AIR, S::KNOCKINGDOWN, S::KNOCKDOWN, S::STANDINGUP, S::JUMPATTACK, S::PICK, S::DEATH, S::LIFT}},
 };
 
@@ -96,9 +103,10 @@ TEST_F(PredicatesTest, ToIdleReturnsFreeStatesAndLeavesTheOthers) {
     AnimStates from;
     AnimStates to;
   };
-  const Case cases[] = {{S::HIT, S::IDLE},        {S::ATTACK, S::IDLE},  {S::STANDINGUP, S::IDLE},
-                        {S::DEFENCE, S::IDLE},    {S::AIR, S::IDLE},     {S::JUMP, S::JUMP},
-                        {S::KNOCKINGDOWN, S::KNOCKINGDOWN}, {S::GRABBED, S::GRABBED}, {S::DEATH, S::DEATH}};
+  const Case cases[] = {
+      {S::HIT, S::IDLE},   {S::ATTACK, S::IDLE}, {S::STANDINGUP, S::IDLE},           {S::DEFENCE, S::IDLE},
+      {S::AIR, S::IDLE},   {S::JUMP, S::JUMP},   {S::KNOCKINGDOWN, S::KNOCKINGDOWN}, {S::GRABBED, S::GRABBED},
+      {S::DEATH, S::DEATH}};
   for (const Case& c : cases) {
     fighter->_state = c.from;
     fighter->ToIDLE();

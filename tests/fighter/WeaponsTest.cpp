@@ -65,7 +65,9 @@ class WeaponsTest : public ::testing::Test {
     enemy->_myTransform->SetPosition(Vec3(0, 0, z));
     enemy->_myRigidbody->SetVelocity(Vec3(0));
   }
-  bool Idle() { return arena.RunUntil([&] { return player->_state == AnimStates::IDLE; }, 120); }
+  bool Idle() {
+    return arena.RunUntil([&] { return player->_state == AnimStates::IDLE; }, 120);
+  }
   fightertest::FighterArena arena;
   CharacterControl* player = nullptr;
   CharacterControl* enemy = nullptr;
