@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/AutoPlayer.h"
 #include "app/SimOptions.h"
 #include "app/TraceSession.h"
 #include "app/TraceSummary.h"
@@ -83,6 +84,10 @@ int Run(const SimOptions& options) {
   TraceSession trace(options.traceFile);
   if (!options.inputFile.empty()) platform::ScriptedInput::Load(options.inputFile).Attach(engine);
   engine.sceneLoaded.push_back([](platform::Scene& s) { platform::Trace::Emit("scene", {{"name", s.name()}}); });
+  if (options.autoplay) {
+    engine.sceneLoaded.push_back(
+        [](platform::Scene& s) { s.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>(); });
+  }
   engine.scenes().LoadScene(SceneFor(options, engine));
   engine.RunFrames(FramesFor(options));
   const int errors = CountErrors();

@@ -1,0 +1,189 @@
+#include "app/AutoPlayer.h"
+
+#include <cmath>
+
+#include "enemy/EnemyControl.h"
+#include "fighter/CharacterControl.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "player/PlayerControl.h"
+
+namespace app {
+
+using game::AnimStates;
+using game::CharacterControl;
+using platform::KeyCode;
+using platform::Random;
+using platform::Vec3;
+
+namespace {
+
+float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+
+bool Alive(const CharacterControl& c) {
+  return c.gameObject()->activeInHierarchy() && c._state != AnimStates::DEATH;
+}
+
+// States in which the player's own commands can start something new.
+bool CanAct(AnimStates s) { return s == AnimStates::IDLE || s == AnimStates::ATTACK || s == AnimStates::GRAB; }
+
+}  // namespace
+
+void AutoPlayer::Update() {
+  CharacterControl* me = Player();
+  if (!me || me->_state == AnimStates::DEATH) {
+    ReleaseAll();
+    return;
+  }
+  RefreshFoes();
+  const float now = platform::Time::time();
+
+  if (SeesWindUp(*me)) guardUntil_ = now + Random::Range(0.35f, 0.6f);
+  const bool guard = now < guardUntil_;
+  if (guard != guarding_) Hold(KeyCode::V, guard);
+  guarding_ = guard;
+  if (guard) {
+    Walk(0.0f, 0.0f);
+    return;
+  }
+
+  if (airStrikeAt_ >= 0.0f && now >= airStrikeAt_) {
+    airStrikeAt_ = -1.0f;
+    Tap(Random::Range(0, 2) == 0 ? KeyCode::Z : KeyCode::X);
+  }
+
+  CharacterControl* foe = NearestFoe(*me);
+  if (!foe) {
+    Walk(0.0f, 0.0f);
+    return;
+  }
+  const Vec3 a = me->_myTransform->position();
+  const Vec3 b = foe->_myTransform->position();
+  const float dz = b.z - a.z;
+  const bool inReach = std::abs(dz) <= kStrikeReach && std::abs(b.x - a.x) <= kStrikeDepth;
+  const bool facing = static_cast<float>(me->_direction) == Sign(dz);
+  if (inReach && facing) {
+    Walk(0.0f, 0.0f);
+    if (now >= nextStrike_ && CanAct(me->_state)) Strike(*me);
+    return;
+  }
+  Approach(*me, *foe);
+}
+
+void AutoPlayer::OnDisable() { ReleaseAll(); }
+
+CharacterControl* AutoPlayer::Player() {
+  if (!player_) {
+    if (auto* pc = platform::Objects::FindObjectOfType<game::PlayerControl>()) player_ = pc->_characterControl;
+  }
+  return player_;
+}
+
+void AutoPlayer::RefreshFoes() {
+  for (game::EnemyControl* enemy : platform::Objects::FindObjectsOfType<game::EnemyControl>()) {
+    CharacterControl* c = enemy->_characterControl;
+    if (!c) continue;
+    bool known = false;
+    for (const Foe& f : foes_) known = known || f.fighter == c;
+    if (!known) foes_.push_back({c, c->_state});
+  }
+}
+
+CharacterControl* AutoPlayer::NearestFoe(const CharacterControl& me) const {
+  CharacterControl* best = nullptr;
+  float bestDistance = 0.0f;
+  const Vec3 a = me._myTransform->position();
+  for (const Foe& f : foes_) {
+    if (!Alive(*f.fighter)) continue;
+    const float d = glm::distance(a, f.fighter->_myTransform->position());
+    if (!best || d < bestDistance) {
+      best = f.fighter;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+// A wind-up: an enemy close by, facing the player, that has just started an attack.
+bool AutoPlayer::SeesWindUp(const CharacterControl& me) {
+  bool threat = false;
+  const Vec3 a = me._myTransform->position();
+  for (Foe& f : foes_) {
+    const AnimStates now = f.fighter->_state;
+    const bool started = now == AnimStates::ATTACK && f.lastState != AnimStates::ATTACK;
+    f.lastState = now;
+    if (!started || !Alive(*f.fighter)) continue;
+    const Vec3 b = f.fighter->_myTransform->position();
+    const bool facesMe = static_cast<float>(f.fighter->_direction) == Sign(a.z - b.z);
+    if (facesMe && glm::distance(a, b) <= kThreatDistance && me._state == AnimStates::IDLE) {
+      threat = threat || Random::Range(0, 100) < guardChance;
+    }
+  }
+  return threat;
+}
+
+void AutoPlayer::Approach(const CharacterControl& me, const CharacterControl& foe) {
+  const Vec3 a = me._myTransform->position();
+  const Vec3 b = foe._myTransform->position();
+  const float dz = b.z - a.z;
+  const float dx = b.x - a.x;
+  // Close enough along z: only turn to face the foe (a light touch of the stick turns the
+  // fighter and, kept short, barely moves it).
+  float leftRight = std::abs(dz) > kStrikeReach * 0.8f ? Sign(dz) : Sign(dz) * 0.3f;
+  // A positive up/down input walks towards smaller x.
+  float upDown = std::abs(dx) > kStrikeDepth * 0.5f ? -Sign(dx) * std::min(1.0f, std::abs(dx) * 2.0f) : 0.0f;
+  if (std::abs(dz) > 2.0f && std::abs(dz) < 3.0f && me._state == AnimStates::IDLE &&
+      Random::Range(0, 1000) < jumpChance) {
+    Tap(KeyCode::Space);  // jump in and strike from the air
+    airStrikeAt_ = platform::Time::time() + 0.3f;
+  }
+  Walk(leftRight, upDown);
+}
+
+void AutoPlayer::Strike(const CharacterControl& me) {
+  const float now = platform::Time::time();
+  if (flurryLeft_ <= 0) flurryLeft_ = Random::Range(flurryMin, flurryMax + 1);
+  flurryLeft_ -= 1;
+  nextStrike_ = now + (flurryLeft_ > 0 ? Random::Range(0.22f, 0.4f) : Random::Range(breatherMin, breatherMax));
+  if (me._state == AnimStates::GRAB) {
+    Tap(KeyCode::C);  // blows of the hold
+    return;
+  }
+  const int r = Random::Range(0, 100);
+  if (r < grabChance) {
+    Tap(KeyCode::C);
+  } else if (r < grabChance + jumpChance && me._state == AnimStates::IDLE) {
+    Tap(KeyCode::Space);
+    airStrikeAt_ = platform::Time::time() + 0.3f;
+  } else if (r < 60) {
+    Tap(KeyCode::Z);
+  } else {
+    Tap(KeyCode::X);
+  }
+}
+
+void AutoPlayer::Tap(KeyCode key) {
+  // Held and released before the next latch: the input layer still shows one frame held.
+  Hold(key, true);
+  Hold(key, false);
+}
+
+void AutoPlayer::Hold(KeyCode key, bool held) { platform::Engine::Current().input().SetKey(kSource, key, held); }
+
+void AutoPlayer::Walk(float leftRight, float upDown) {
+  platform::Input& input = platform::Engine::Current().input();
+  input.SetAxis(kSource, platform::Input::kHorizontal, leftRight);
+  input.SetAxis(kSource, platform::Input::kVertical, upDown);
+}
+
+void AutoPlayer::ReleaseAll() {
+  guarding_ = false;
+  platform::Engine::Current().input().ClearSource(kSource);
+}
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+// A bot that plays the player in headless runs (`sim --autoplay`). It reads the scene as a
+// player sees it - positions, facings, health and what each fighter is doing - and acts only
+// through the input layer, with the source "bot": it walks to the nearest enemy, punches and
+// kicks, guards when an enemy next to it winds up a blow, and sometimes jumps in with an air
+// attack or grabs. Its choices use the engine's seeded random numbers, so a seed replays.
+#include <vector>
+
+#include "fighter/AnimStates.h"
+#include "platform/core/Behaviour.h"
+#include "platform/input/KeyCode.h"
+
+namespace game {
+class CharacterControl;
+}
+
+namespace app {
+
+class AutoPlayer : public platform::Behaviour {
+ public:
+  static constexpr const char* kSource = "bot";
+
+  // Distances along the left/right axis (z) and the depth axis (x) within which a blow reaches.
+  static constexpr float kStrikeReach = 1.15f;
+  static constexpr float kStrikeDepth = 0.45f;
+  // An enemy this near that starts an attack facing the player is a wind-up to answer.
+  static constexpr float kThreatDistance = 1.8f;
+
+  // Percent chances of the bot's choices.
+  int guardChance = 30;
+  int grabChance = 10;
+  int jumpChance = 8;
+  // Blows of one flurry, and the breather after it in seconds (a player who never stops
+  // pressing never lets the enemies in: they do not start combos against an attacker).
+  int flurryMin = 2;
+  int flurryMax = 4;
+  float breatherMin = 0.8f;
+  float breatherMax = 2.0f;
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  struct Foe {
+    game::CharacterControl* fighter;
+    game::AnimStates lastState;
+  };
+  game::CharacterControl* Player();
+  void RefreshFoes();
+  game::CharacterControl* NearestFoe(const game::CharacterControl& me) const;
+  bool SeesWindUp(const game::CharacterControl& me);
+  void Approach(const game::CharacterControl& me, const game::CharacterControl& foe);
+  void Strike(const game::CharacterControl& me);
+  void Tap(platform::KeyCode key);
+  void Hold(platform::KeyCode key, bool held);
+  void Walk(float leftRight, float upDown);
+  void ReleaseAll();
+
+  game::CharacterControl* player_ = nullptr;
+  std::vector<Foe> foes_;
+  float nextStrike_ = 0.0f;
+  int flurryLeft_ = 0;
+  float guardUntil_ = -1.0f;
+  float airStrikeAt_ = -1.0f;  // a jump in progress gets its air blow at this time
+  bool guarding_ = false;
+};
+
+}  // namespace app
