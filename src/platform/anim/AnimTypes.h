@@ -1,5 +1,6 @@
 #pragma once
-// Registration of the animator component and the checks of clip and controller assets.
+// Registration of the animator component (and RigBuilder) and the checks of clip,
+// controller and rig assets.
 
 namespace platform {
 
