@@ -144,3 +144,14 @@ TEST_F(AnimTest, DampedFloatApproachesItsTargetWithoutOvershoot) {
   }
   EXPECT_NEAR(previous, 1.0f, 1e-3f);
 }
+
+TEST_F(AnimTest, ATriggerSetInTheFrameAClipWouldEndSwitchesBeforeItsEndEventFires) {
+  Make("AnyState");
+  animator->SetTrigger("Attack");
+  Step(0.25f, 4);  // the clip is a quarter from its end
+  animator->SetTrigger("Attack");
+  Step(0.25f);
+  // The new attack replaced the old one before the old one's end event could land.
+  EXPECT_THAT(marks(), ElementsAre("start@0.25", "mid@0.75", "start@1.25"));
+  EXPECT_EQ(state(), "Attack");
+}

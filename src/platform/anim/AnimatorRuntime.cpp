@@ -341,6 +341,14 @@ void AnimatorRuntime::Advance(float dt) {
 void AnimatorRuntime::StepLayer(int layer, float dt) {
   AnimatorLayerState& l = layers_[static_cast<size_t>(layer)];
   if (!l.entered) BeginState(layer, controller_->layers[static_cast<size_t>(layer)].defaultState, 0.0f, 0.0f);
+  // Conditions set since the last frame (a new attack's trigger) switch state before the
+  // old clip plays on, so its end events cannot land after the command that replaced it.
+  // Exit-time transitions are tested after the advance, on the frame the time is reached.
+  // The new state starts at its beginning at the end of this frame, as a transition taken
+  // after the advance would.
+  const unsigned before = l.generation;
+  EvaluateTransitions(layer, false);
+  if (l.generation != before) return;
   const unsigned generation = l.generation;
   if (!AdvancePlayback(layer, l.current, dt, true)) return;
   if (l.blending) {
@@ -349,7 +357,7 @@ void AnimatorRuntime::StepLayer(int layer, float dt) {
     if (l.blendElapsed >= l.blendDuration) FinishBlend(layer);
   }
   if (l.generation != generation) return;
-  EvaluateTransitions(layer);
+  EvaluateTransitions(layer, true);
 }
 
 bool AnimatorRuntime::AdvancePlayback(int layer, AnimatorPlayback& pb, float dt, bool drives) {
@@ -409,14 +417,16 @@ AnimatorRuntime::Fired AnimatorRuntime::FireEvents(int layer, const AnimationCli
   return Fired::Done;
 }
 
-void AnimatorRuntime::EvaluateTransitions(int layer) {
+void AnimatorRuntime::EvaluateTransitions(int layer, bool withExitTimes) {
   const AnimatorLayerDef& def = controller_->layers[static_cast<size_t>(layer)];
   const AnimatorPlayback& pb = layers_[static_cast<size_t>(layer)].current;
   for (const StateTransition& t : def.anyState) {
     if (!t.canTransitionToSelf && t.to == pb.state) continue;
+    if (t.hasExitTime && !withExitTimes) continue;
     if (Holds(layer, t, pb)) return Take(layer, t);
   }
   for (const StateTransition& t : def.states[static_cast<size_t>(pb.state)].transitions) {
+    if (t.hasExitTime && !withExitTimes) continue;
     if (Holds(layer, t, pb)) return Take(layer, t);
   }
 }

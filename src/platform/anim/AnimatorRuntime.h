@@ -106,7 +106,8 @@ class AnimatorRuntime {
   bool AdvancePlayback(int layer, AnimatorPlayback& pb, float dt, bool drives);
   Fired FireEvents(int layer, const AnimationClip& clip, float from, float to, bool inclusive, unsigned generation,
                    const AnimatorPlayback& pb);
-  void EvaluateTransitions(int layer);
+  // One pass in list order (any state first); the first that holds is taken.
+  void EvaluateTransitions(int layer, bool withExitTimes);
   bool Holds(int layer, const StateTransition& t, const AnimatorPlayback& pb) const;
   bool ExitReached(int layer, float exitTime, const AnimatorPlayback& pb) const;
   void Take(int layer, const StateTransition& t);

@@ -22,8 +22,13 @@ class DecodeContext {
   std::string Path() const;
   [[noreturn]] void Fail(const std::string& expected) const;
 
-  void Push(std::string key) { path_.push_back("." + std::move(key)); }
-  void PushIndex(size_t i) { path_.push_back("[" + std::to_string(i) + "]"); }
+  void Push(std::string key) { path_.push_back(key.insert(0, 1, '.')); }
+  void PushIndex(size_t i) {
+    std::string part = std::to_string(i);
+    part.insert(0, 1, '[');
+    part.push_back(']');
+    path_.push_back(std::move(part));
+  }
   void Pop() { path_.pop_back(); }
   void SetBasePath(std::string base) { base_ = std::move(base); }
 
