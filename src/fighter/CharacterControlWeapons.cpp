@@ -164,6 +164,8 @@ void CharacterControl::ThrowWeapon(Weapons* weapon) {
   weapon->_currentDamage =
       weapon->_throwDamage * _weaponDamageMuliplyer * (_powerUpSpeedMultiplyer > 1.0f ? 2.0f : 1.0f);
   _throwedWeapon = weapon;
+  platform::Trace::Emit(
+      "attack", {{"obj", platform::Trace::NameOf(gameObject())}, {"set", weapon->gameObject()->name}, {"index", 0}});
   SetState(AnimStates::ATTACK);
   _attackLock = true;
   AnimationO throwAnimation = HandCopy(weapon->_throwAttack, HeldOffHand(*weapon)).Attack;

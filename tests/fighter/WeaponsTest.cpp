@@ -160,6 +160,7 @@ TEST_F(WeaponsTest, AWornWeaponIsThrownAtTheNextPunchAndHitsWhatItMeets) {
   player->PunchCombo();
   EXPECT_EQ(player->_state, AnimStates::ATTACK);
   EXPECT_EQ(player->_animator->GetOverride("Attack").path, "Fighter/WeaponThrow");
+  EXPECT_EQ(Trace::Events("attack").back()["set"], "Bat");
   EXPECT_FLOAT_EQ(bat->_currentDamage, 3.0f * player->_weaponDamageMuliplyer);
   ASSERT_TRUE(arena.RunUntil([&] { return player->_holdedWeaopons.empty(); }, 60));  // the clip lets it go
   EXPECT_EQ(bat->transform()->parent(), nullptr);
