@@ -137,9 +137,11 @@ SceneLighting Renderer::FindLighting(Engine& engine) const {
 void Renderer::CollectBackdrop(StreetBackdrop& backdrop) {
   BakedBackdrop& baked = backdrops_[&backdrop];
   baked.seen = true;
-  if (baked.revision != backdrop.revision()) {
-    baked.mesh = std::make_unique<GpuMesh>(StreetBuilder::Bake(backdrop.pieces()));
-    baked.revision = backdrop.revision();
+  // A backdrop reloaded, or a new one where an old one was, bakes again.
+  const auto pieces = backdrop.sharedPieces();
+  if (!baked.mesh || baked.source.lock() != pieces) {
+    baked.mesh = std::make_unique<GpuMesh>(StreetBuilder::Bake(*pieces));
+    baked.source = pieces;
   }
   items_.push_back({baked.mesh.get(), backdrop.transform()->localToWorldMatrix(), Vec4(1.0f), 0.0f, true});
 }

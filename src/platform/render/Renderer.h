@@ -79,7 +79,7 @@ class Renderer {
   std::map<MeshShape, std::unique_ptr<GpuMesh>> units_;
   std::map<std::pair<int, int>, std::unique_ptr<GpuMesh>> capsules_;
   struct BakedBackdrop {
-    int revision = -1;
+    std::weak_ptr<const void> source;  // the pieces it was baked from
     bool seen = false;
     std::unique_ptr<GpuMesh> mesh;
   };

@@ -13,8 +13,7 @@ void StreetBackdrop::Load() {
   Resources& res = scene()->engine().resources();
   if (!res.FileExists(layout)) throw AssetError(layout, "$", "a street layout file in the assets folder");
   street_ = StreetLayout::FromJson(res.LoadJson(layout), layout);
-  pieces_ = StreetBuilder::Pieces(street_);
-  ++revision_;
+  pieces_ = std::make_shared<const std::vector<BackdropPiece>>(StreetBuilder::Pieces(street_));
 }
 
 void StreetBackdrop::Awake() { Load(); }

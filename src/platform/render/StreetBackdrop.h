@@ -5,6 +5,7 @@
 // checked when the component wakes; a bad file throws an AssetError naming it.
 //
 // Template fields: "layout" (file inside assets/).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,9 @@ class StreetBackdrop : public Component {
   // Reads the layout now (Awake does it too). Throws AssetError on a bad file.
   void Load();
   const StreetLayout& street() const { return street_; }
-  const std::vector<BackdropPiece>& pieces() const { return pieces_; }
-  // Counts loads, so a renderer knows when to bake the mesh again.
-  int revision() const { return revision_; }
+  const std::vector<BackdropPiece>& pieces() const { return *pieces_; }
+  // The pieces of the latest load; a renderer keeps a weak reference to know when to bake again.
+  std::shared_ptr<const std::vector<BackdropPiece>> sharedPieces() const { return pieces_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -33,8 +34,7 @@ class StreetBackdrop : public Component {
 
  private:
   StreetLayout street_;
-  std::vector<BackdropPiece> pieces_;
-  int revision_ = 0;
+  std::shared_ptr<const std::vector<BackdropPiece>> pieces_ = std::make_shared<std::vector<BackdropPiece>>();
 };
 
 }  // namespace platform

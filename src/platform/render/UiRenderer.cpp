@@ -2,12 +2,15 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiSystem.h"
@@ -64,10 +67,26 @@ UiRenderer::~UiRenderer() {
 
 int UiRenderer::Render(Engine& engine, int width, int height) {
   mesh_.Clear();
-  // The active scene's UI first; the persistent scene's overlays (advertisements) on top.
+  // Canvases of both scenes by sortingOrder; at equal order the persistent scene's overlays
+  // (advertisements) go on top, as pointers see them.
+  struct Layer {
+    int order;
+    int sceneRank;
+    const UiSystem* ui;
+    const Canvas* canvas;
+  };
+  std::vector<Layer> layers;
+  int rank = 0;
   for (Scene* s : {&engine.activeScene(), &engine.persistentScene()}) {
-    if (const UiSystem* ui = s->FindSystem<UiSystem>()) ui->BuildMesh(mesh_);
+    if (const UiSystem* ui = s->FindSystem<UiSystem>()) {
+      for (const Canvas* c : ui->RootCanvases()) layers.push_back({c->sortingOrder, rank, ui, c});
+    }
+    ++rank;
   }
+  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+    return a.order != b.order ? a.order < b.order : a.sceneRank < b.sceneRank;
+  });
+  for (const Layer& l : layers) l.ui->BuildMesh(mesh_, *l.canvas);
   if (mesh_.vertices.empty()) return 0;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -121,7 +121,15 @@ std::optional<UiHit> UiSystem::Raycast(const Vec2& screen) const {
 }
 
 void UiSystem::BuildMesh(UiMesh& mesh) const {
-  for (const UiNode& n : Layout()) {
+  for (const Canvas* c : RootCanvases()) BuildMesh(mesh, *c);
+}
+
+std::vector<const Canvas*> UiSystem::RootCanvases() const { return SortedRoots(canvases); }
+
+void UiSystem::BuildMesh(UiMesh& mesh, const Canvas& canvas) const {
+  std::vector<UiNode> nodes;
+  Visit(RootNode(canvas), nodes);
+  for (const UiNode& n : nodes) {
     for (const Graphic* g : n.object->GetComponents<Graphic>()) {
       if (g->enabled()) g->AppendGeometry(n, mesh);
     }

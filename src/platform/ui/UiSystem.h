@@ -48,6 +48,10 @@ class UiSystem : public SceneSystem {
   std::optional<UiHit> Raycast(const Vec2& screen) const;
   // Every graphic of the scene as triangles in screen pixels.
   void BuildMesh(UiMesh& mesh) const;
+  // The scene's enabled top-level canvases, by sortingOrder.
+  std::vector<const Canvas*> RootCanvases() const;
+  // The graphics of one of those canvases.
+  void BuildMesh(UiMesh& mesh, const Canvas& canvas) const;
 
   // Pointers. Down returns whether a control took the press.
   bool PointerDown(int pointerId, const Vec2& screen);
