@@ -1,6 +1,8 @@
 #pragma once
 // Collision shapes. A collider belongs to the nearest rigid body on its object or an
-// ancestor; without one it is static. Triggers report contacts but do not push.
+// ancestor; without one it is static. Triggers report contacts but do not push. Sizes
+// scale with the object's world scale. Contacts are reported per pair of colliders, and
+// only where a dynamic body is involved, or a trigger and a kinematic body.
 #include "platform/assets/Fields.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -20,6 +22,7 @@ struct Bounds {
 
 class Collider : public Component {
  public:
+  Collider();
   ~Collider() override;
   bool isTrigger = false;
   Vec3 center{0.0f};  // in the object's local space
@@ -32,10 +35,13 @@ class Collider : public Component {
   void OnDisable() override;
 
   ShapeState* state() const { return state_; }
+  // Rises with every collider made: queries list colliders in this (creation) order.
+  unsigned long long serial() const { return serial_; }
 
  protected:
   friend class PhysicsWorld;
   ShapeState* state_ = nullptr;
+  unsigned long long serial_ = 0;
 };
 
 class BoxCollider : public Collider {

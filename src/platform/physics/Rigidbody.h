@@ -1,7 +1,11 @@
 #pragma once
 // A dynamic or kinematic rigid body. The object's colliders (on it and on children without
-// a body of their own) form its shape. Moving the transform in code moves the body: the
-// next step and every query see the new pose.
+// a body of their own) form its shape; its centre of mass is their volume-weighted centre.
+// Moving the transform in code moves the body: the next step and every query see the new
+// pose, and the body keeps its velocity and the forces added this frame. A kinematic body
+// follows its transform and takes no forces; its velocity is its last step's move.
+// Drag: each 0.02 s step scales the velocity by 1 / (1 + drag * dt) (angular drag likewise).
+// Solid colliders of a body collide on the body's layer; queries test each collider's own.
 #include "platform/assets/Fields.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -22,6 +26,13 @@ enum RigidbodyConstraints : unsigned {
   FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
   FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
   FreezeAll = FreezePosition | FreezeRotation
+};
+
+// Designer data writes constraints as a list of flag names (["FreezeRotationX", "FreezePositionZ"],
+// also "FreezeRotation", "FreezePosition", "FreezeAll", "None") or as the plain bit value.
+template <>
+struct Codec<RigidbodyConstraints> {
+  static void Decode(const Json& j, RigidbodyConstraints& out, DecodeContext& ctx);
 };
 
 class PhysicsWorld;
@@ -73,7 +84,10 @@ class Rigidbody : public Component {
   float angularDrag_ = 0.05f;
   bool isKinematic_ = false;
   bool useGravity_ = true;
-  unsigned constraints_ = None;
+  RigidbodyConstraints constraints_ = None;
+  // Velocities kept while the body is in no world (set before it is enabled).
+  Vec3 velocity_{0.0f};
+  Vec3 angularVelocity_{0.0f};
   BodyState* state_ = nullptr;
 };
 

@@ -1,0 +1,140 @@
+// Overlap and ray queries. Both first sync the world, so they see transforms moved by code
+// in this very frame, and filter by the layer of each collider's own object.
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BodyState.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsTags.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeState.h"
+
+namespace platform {
+namespace {
+
+bool InMask(const ShapeState& s, unsigned mask) {
+  const int layer = s.collider->gameObject()->layer;
+  return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+// Every Bullet filter is opened (group and mask all bits); layers are tested per collider.
+void OpenFilter(int& group, int& mask) {
+  group = -1;
+  mask = -1;
+}
+
+class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+ public:
+  OverlapCollector(const btCollisionObject& probe, unsigned mask) : probe_(probe), mask_(mask) {
+    OpenFilter(m_collisionFilterGroup, m_collisionFilterMask);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    // Bullet also reports near misses at a positive distance.
+    if (cp.getDistance() > 0.0f) return 0.0f;
+    const btCollisionObjectWrapper* other = w0->getCollisionObject() == &probe_ ? w1 : w0;
+    // The wrapper carries the primitive itself, also for a child of a compound.
+    auto* s = static_cast<ShapeState*>(other->getCollisionShape()->getUserPointer());
+    if (s && InMask(*s, mask_)) found.push_back(s);
+    return 0.0f;
+  }
+  std::vector<ShapeState*> found;
+
+ private:
+  const btCollisionObject& probe_;
+  unsigned mask_;
+};
+
+class ClosestHit : public btCollisionWorld::RayResultCallback {
+ public:
+  explicit ClosestHit(unsigned mask) : mask_(mask) {
+    OpenFilter(m_collisionFilterGroup, m_collisionFilterMask);
+    // The default sub-simplex cast misses round surfaces by millimetres.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    // Compounds report the child in the triangle index.
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ShapeState* s = ShapeOf(*r.m_collisionObject, child);
+    if (!s || !InMask(*s, mask_)) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    shape = s;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+  }
+  ShapeState* shape = nullptr;
+  btVector3 normal{0, 0, 0};
+
+ private:
+  unsigned mask_;
+};
+
+}  // namespace
+
+void PhysicsWorld::RefreshAabbs() {
+  // Bullet refreshes the boxes of moving bodies at the start of a step; after it they lag
+  // one step behind the bodies.
+  if (!aabbsStale_) return;
+  world_->updateAabbs();
+  aabbsStale_ = false;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
+                                                unsigned layerMask) {
+  Sync();
+  RefreshAabbs();
+  const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(1e-4f));
+  btBoxShape box(ToBt(half));
+  box.setMargin(std::min(0.04f, 0.5f * std::min({half.x, half.y, half.z})));
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  probe.setWorldTransform(ToBt(center, glm::normalize(rotation)));
+  OverlapCollector collector(probe, layerMask);
+  world_->contactTest(&probe, collector);
+
+  std::vector<ShapeState*>& found = collector.found;
+  std::sort(found.begin(), found.end(), [](const ShapeState* a, const ShapeState* b) { return a->serial < b->serial; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  std::vector<Collider*> out;
+  out.reserve(found.size());
+  for (ShapeState* s : found) out.push_back(s->collider);
+  return out;
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, unsigned layerMask,
+                           RaycastHit* hit) {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance > 0.0f)) return false;
+  Sync();
+  RefreshAabbs();
+  const Vec3 dir = direction / length;
+  const btVector3 from = ToBt(origin);
+  // A ray "to infinity" stops where the world ends, so that the hit fraction keeps its precision.
+  btVector3 worldMin, worldMax;
+  broadphase_->getBroadphaseAabb(worldMin, worldMax);
+  const Vec3 farthest = glm::max(glm::abs(ToGlm(worldMin) - origin), glm::abs(ToGlm(worldMax) - origin));
+  const float reach = glm::length(farthest) + 1.0f;
+  const float rayLength = std::min(maxDistance, reach);
+  const btVector3 to = ToBt(origin + dir * rayLength);
+  ClosestHit closest(layerMask);
+  world_->rayTest(from, to, closest);
+  if (!closest.shape) return false;
+  if (hit) {
+    const float fraction = closest.m_closestHitFraction;
+    hit->distance = rayLength * fraction;
+    hit->point = origin + dir * hit->distance;
+    hit->normal = glm::normalize(ToGlm(closest.normal));
+    hit->collider = closest.shape->collider;
+    hit->rigidbody = closest.shape->owner ? closest.shape->owner->rigidbody : nullptr;
+  }
+  return true;
+}
+
+}  // namespace platform
