@@ -12,7 +12,15 @@ Scene::Scene(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)), scheduler_(engine.time()) {}
 
 Scene::~Scene() {
+  Unload();
   // Objects go before the systems they are registered with.
+  objects_.clear();
+  systems_.clear();
+}
+
+void Scene::Unload() {
+  if (unloading_) return;
+  unloading_ = true;
   if (live_) {
     for (auto& o : objects_) {
       if (!o->live_) continue;
@@ -31,10 +39,11 @@ Scene::~Scene() {
     }
   }
   for (auto& o : objects_) {
+    o->live_ = false;
     for (auto& c : o->components_) scheduler_.Forget(c.get());
   }
-  objects_.clear();
-  systems_.clear();
+  live_ = false;
+  pendingStart_.clear();
 }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent, bool deferHooks) {

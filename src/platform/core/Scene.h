@@ -38,6 +38,10 @@ class Scene {
   void Awaken(GameObject* root);
   // Starts the scene: every object becomes live.
   void Activate();
+  // Ends the scene while it is still current: disable and destroy hooks of every live
+  // component; afterwards no hook runs. Systems skip contact calls while it unloads.
+  void Unload();
+  bool unloading() const { return unloading_; }
 
   // Searches of active objects (creation order).
   GameObject* Find(const std::string& name) const;
@@ -107,6 +111,7 @@ class Scene {
   Engine& engine_;
   std::string name_;
   bool live_ = false;
+  bool unloading_ = false;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<GameObject>> objects_;

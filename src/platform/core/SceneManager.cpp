@@ -15,7 +15,10 @@ SceneManager::SceneManager(Engine& engine)
 }
 
 SceneManager::~SceneManager() {
+  // Each scene's hooks run while it is still reachable as the active or persistent scene.
   asyncScene_.reset();
+  active_->Unload();
+  persistent_->Unload();
   active_.reset();
   persistent_.reset();
 }
@@ -53,8 +56,9 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
 }
 
 void SceneManager::Switch(std::unique_ptr<Scene> next) {
-  // The old scene goes first, so that nothing in it sees the new one.
-  active_.reset();
+  // The old scene ends first, while it is still the active one, so that nothing in it sees
+  // the new one; then it is freed.
+  active_->Unload();
   active_ = std::move(next);
   active_->Activate();
   engine_.OnSceneLoaded(*active_);
