@@ -6,6 +6,7 @@
 #include "app/SimOptions.h"
 #include "app/TraceSession.h"
 #include "app/TraceSummary.h"
+#include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
 #include "platform/assets/AssetError.h"
 #include "platform/core/Engine.h"
@@ -90,9 +91,12 @@ int Run(const SimOptions& options) {
   }
   engine.scenes().LoadScene(SceneFor(options, engine));
   engine.RunFrames(FramesFor(options));
+  // A picture of the last frame when asked for (it needs a display).
+  const int shot = options.screenshot.empty() ? 0 : SaveWindowScreenshot(engine, options.screenshot);
   const int errors = CountErrors();
   const std::string fighters = Fighters(engine.activeScene());
   PrintSummary(engine, fighters, trace.Finish(), errors);
+  if (shot != 0) return shot;
   return errors == 0 ? 0 : 1;
 }
 

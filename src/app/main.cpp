@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   simCmd->add_flag("--autoplay", sim.autoplay, "A bot plays the player");
   simCmd->add_flag("--no-ai", sim.noAi, "Enemies stand still");
   simCmd->add_flag("--demo", sim.demo, "A short demonstration run");
+  simCmd->add_option("--frames", sim.frames, "Frames to run (instead of --seconds)")->check(CLI::PositiveNumber);
+  simCmd->add_option("--screenshot", sim.screenshot, "Save the last frame as a PNG (needs a display)");
 
   app::WindowOptions window;
   cli.add_option("--screenshot", window.screenshot, "Save frame --frames of the window as a PNG and exit");

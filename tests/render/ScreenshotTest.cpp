@@ -55,23 +55,9 @@ Picture Load(const std::filesystem::path& file) {
   return p;
 }
 
-class Screenshot : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  }
-  testsupport::TempDir dir{"oa-shot"};
-};
-
-TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
-  const auto png = dir.path() / "frame.png";
-  const ShellRun r = Shell("xvfb-run -a -s '-screen 0 1024x768x24' " + std::string(OA_BINARY) +
-                      " --screenshot " + png.string() + " --frames 8 --width 640 --height 360 --data-dir " +
-                      (dir.path() / "data").string());
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  const Picture pic = Load(png);
-  ASSERT_EQ(pic.width, 640) << r.output;
-  ASSERT_EQ(pic.height, 360);
+// A shaded scene: many colours, warm lit surfaces, dark ink, a sky darker at the top, and
+// things standing in front of the background.
+void ExpectLitScene(const Picture& pic) {
   std::set<int> colours;
   int warm = 0, dark = 0;
   long long topLuma = 0, lowLuma = 0;
@@ -83,7 +69,7 @@ TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
       if (r8 > 150 && r8 > b8 + 40) ++warm;  // lit, warm-coloured surfaces (and the dusk sky)
       if (luma < 40) ++dark;                // outlines, shadows and the night sky
       if (y < 20) topLuma += luma;
-      if (y >= 200 && y < 220) lowLuma += luma;
+      if (y >= pic.height * 5 / 9 && y < pic.height * 5 / 9 + 20) lowLuma += luma;
     }
   }
   EXPECT_GT(colours.size(), 200u) << "too few colours for a shaded scene";
@@ -107,6 +93,37 @@ TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
   EXPECT_GT(dark, 200);
   // The dusk sky is darker at the top than near the horizon.
   EXPECT_LT(topLuma, lowLuma);
+}
+
+class Screenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  testsupport::TempDir dir{"oa-shot"};
+};
+
+TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
+  const auto png = dir.path() / "frame.png";
+  const ShellRun r = Shell("xvfb-run -a -s '-screen 0 1024x768x24' " + std::string(OA_BINARY) +
+                           " --screenshot " + png.string() + " --frames 8 --width 640 --height 360 --data-dir " +
+                           (dir.path() / "data").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const Picture pic = Load(png);
+  ASSERT_EQ(pic.width, 640) << r.output;
+  ASSERT_EQ(pic.height, 360);
+  ExpectLitScene(pic);
+}
+
+TEST_F(Screenshot, AHeadlessRunCanSaveItsLastFrame) {
+  const auto png = dir.path() / "sim.png";
+  const ShellRun r = Shell("xvfb-run -a " + std::string(OA_BINARY) + " sim --frames 20 --screenshot " + png.string() +
+                           " --data-dir " + (dir.path() / "data").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("sim: scene Sandbox, 20 frames"), std::string::npos) << r.output;
+  const Picture pic = Load(png);
+  ASSERT_EQ(pic.width, 1280) << r.output;
+  ExpectLitScene(pic);
 }
 
 TEST(NoDisplay, TheGameFallsBackToTheHeadlessDemo) {
