@@ -42,22 +42,31 @@ inline float Peak(const std::vector<float>& s) {
   return p;
 }
 
+// A copy through two one-pole lowpass passes at `cutoff` Hz.
+inline std::vector<float> Lowpassed(const std::vector<float>& s, double cutoff) {
+  const double a = 1.0 - std::exp(-2.0 * 3.14159265358979 * cutoff / 44100.0);
+  std::vector<float> out(s.size());
+  double y1 = 0.0, y2 = 0.0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    y1 += a * (s[i] - y1);
+    y2 += a * (y1 - y2);
+    out[i] = float(y2);
+  }
+  return out;
+}
+
 // Energy below roughly `cutoff` Hz (two one-pole lowpass passes).
 inline double LowBandEnergy(const std::vector<float>& s, double cutoff) {
-  const double a = 1.0 - std::exp(-2.0 * 3.14159265358979 * cutoff / 44100.0);
-  double y1 = 0.0, y2 = 0.0, e = 0.0;
-  for (float x : s) {
-    y1 += a * (x - y1);
-    y2 += a * (y1 - y2);
-    e += y2 * y2;
-  }
+  double e = 0.0;
+  for (float x : Lowpassed(s, cutoff)) e += double(x) * x;
   return e;
 }
 
 // The fundamental of a voiced stretch by autocorrelation, searched between 60 and 700 Hz:
 // the shortest lag that correlates nearly as well as the best (multiples of the period
-// correlate too).
-inline double Fundamental(const std::vector<float>& s, size_t from, size_t to) {
+// correlate too). Formants are damped first, so that their ringing is not taken for the pitch.
+inline double Fundamental(const std::vector<float>& voice, size_t from, size_t to) {
+  const std::vector<float> s = Lowpassed(voice, 500.0);
   const size_t minLag = 44100 / 700, maxLag = 44100 / 60;
   std::vector<double> r(maxLag + 1, 0.0);
   double best = 0.0;

@@ -21,11 +21,18 @@ AudioSource::~AudioSource() {
   }
 }
 
-void AudioSource::OnEnable() {
-  if (!scene()) return;
+bool AudioSource::Ready() {
+  if (system_) return true;
+  // A sibling's creation hook may play this source before its own enable hook has run: it is
+  // enabled on an active object of a running scene all the same.
+  if (!scene() || !gameObject()->live() || !isActiveAndEnabled()) return false;
   system_ = &AudioSystem::Of(scene()->engine());
   system_->Register(this);
-  if (playOnAwake) Play();
+  return true;
+}
+
+void AudioSource::OnEnable() {
+  if (Ready() && playOnAwake) Play();
 }
 
 void AudioSource::OnDisable() {
@@ -50,7 +57,7 @@ AudioSource::Voice AudioSource::Begin(const AudioClip* c, float scale, bool loop
 void AudioSource::End(const Voice& v) { system_->mixer().Stop(v.id); }
 
 void AudioSource::Play() {
-  if (!system_) {
+  if (!Ready()) {
     Log::Warning("Can not play a disabled audio source");
     return;
   }
@@ -60,7 +67,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
-  if (!system_) {
+  if (!Ready()) {
     Log::Warning("Can not play a disabled audio source");
     return;
   }

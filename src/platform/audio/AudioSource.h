@@ -67,6 +67,8 @@ class AudioSource : public Component {
     float scale;
     double time;  // seconds into the clip
   };
+  // Joins the audio system if this source may play now.
+  bool Ready();
   Voice Begin(const AudioClip* c, float scale, bool looping);
   void End(const Voice& v);
   float GainOf(const Voice& v) const;
@@ -74,7 +76,7 @@ class AudioSource : public Component {
   // Moves a voice on by `step` seconds of clip; false once it has ended.
   static bool Move(Voice& v, double step, bool looping);
 
-  AudioSystem* system_ = nullptr;  // set while enabled in a live scene
+  AudioSystem* system_ = nullptr;  // set while registered: enabled in a live scene
   std::optional<Voice> main_;
   std::vector<Voice> oneShots_;
 };

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/audio/Glide.h"
 #include "platform/audio/Oscillator.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/audio/StateVariableFilter.h"
@@ -46,26 +47,38 @@ class Lfo {
 // wherever the level had got to. The chord's oscillators share one filter and one drive.
 std::vector<float> RenderNote(const MusicTrack& track, const std::vector<float>& frequencies, long held) {
   const long release = std::lround(std::max(track.release, 0.001f) * kRate);
-  std::vector<float> note(static_cast<size_t>(held + release), 0.0f);
+  const long n = held + release;
+  std::vector<float> note(static_cast<size_t>(n), 0.0f);
+  // The oscillators first, block by block.
+  std::vector<float> bend;
+  if (track.vibrato != 0.0f) {
+    // 2^(v/12 · lfo) ≈ 1 + (ln 2 · v/12) · lfo for the small depths vibrato uses.
+    const float depth = track.vibrato * 0.05776227f;
+    Lfo lfo(track.vibratoRate);
+    bend.resize(note.size());
+    for (float& b : bend) b = 1.0f + depth * lfo.Next();
+  }
+  const float* bends = bend.empty() ? nullptr : bend.data();
+  const float voices = 1.0f / std::sqrt(static_cast<float>(frequencies.size()));
+  const float detune = std::exp2(track.detune / 1200.0f);
+  for (float f : frequencies) {
+    if (track.detune != 0.0f) {
+      Oscillator(track.wave).Add(note.data(), n, f, bends, 0.5f * voices, kRate);
+      Oscillator(track.wave, 0.37).Add(note.data(), n, f * detune, bends, 0.5f * voices, kRate);
+    } else {
+      Oscillator(track.wave).Add(note.data(), n, f, bends, voices, kRate);
+    }
+  }
+  // Then filter, drive and envelope in one pass.
   const long attack = std::max(1L, std::lround(track.attack * kRate));
   const float fall = track.decay > 0.0f ? std::exp(-6.9077553f / (track.decay * kRate)) : 1.0f;
-  const float glide = std::max(1.0f, track.glide * kRate);
-  // 2^(v/12 · lfo) ≈ 1 + (ln 2 · v/12) · lfo for the small depths vibrato uses.
-  const float vibratoDepth = track.vibrato * 0.05776227f;
-  const float detune = std::exp2(track.detune / 1200.0f);
   const bool filtered = track.cutoff.Max() > 0.0f;
+  Glide cutoff(track.cutoff, track.glide * kRate);
   const float drive = 1.0f + std::max(track.drive, 0.0f);
   const float driveNorm = 1.0f / std::tanh(drive);
-  const float voices = 1.0f / std::sqrt(static_cast<float>(frequencies.size()));
-  std::vector<Oscillator> main, second;
-  for (size_t k = 0; k < frequencies.size(); ++k) {
-    main.emplace_back(track.wave);
-    second.emplace_back(track.wave, 0.37);
-  }
   StateVariableFilter filter;
-  Lfo lfo(track.vibratoRate);
   float level = 1.0f, releaseFrom = 1.0f;
-  for (long i = 0; i < static_cast<long>(note.size()); ++i) {
+  for (long i = 0; i < n; ++i) {
     float env;
     if (i < attack) {
       env = static_cast<float>(i + 1) / static_cast<float>(attack);
@@ -73,22 +86,12 @@ std::vector<float> RenderNote(const MusicTrack& track, const std::vector<float>&
       env = level;
       level *= fall;
     } else {
-      env = releaseFrom * static_cast<float>(held + release - i) / static_cast<float>(release);
+      env = releaseFrom * static_cast<float>(n - 1 - i) / static_cast<float>(release);
     }
     if (i == held - 1) releaseFrom = env;
-    const float bend = track.vibrato != 0.0f ? 1.0f + vibratoDepth * lfo.Next() : 1.0f;
-    float x = 0.0f;
-    for (size_t k = 0; k < frequencies.size(); ++k) {
-      const float f = frequencies[k] * bend;
-      if (track.detune != 0.0f) {
-        x += 0.5f * (main[k].Next(f, kRate) + second[k].Next(f * detune, kRate));
-      } else {
-        x += main[k].Next(f, kRate);
-      }
-    }
-    x *= voices;
+    float x = note[static_cast<size_t>(i)];
     if (filtered) {
-      if (i % 16 == 0) filter.Set(track.cutoff.At(static_cast<float>(i) / glide), track.q, kRate);
+      if (i % 16 == 0) filter.Set(cutoff.Skip(16), track.q, kRate);
       x = filter.Process(x, FilterType::Lowpass);
     }
     if (track.drive > 0.0f) x = std::tanh(x * drive) * driveNorm;
@@ -135,18 +138,18 @@ void RenderSynth(const MusicTrack& track, const MusicRecipe& recipe, const Grid&
 std::vector<float> MusicSynth::Render(const MusicRecipe& recipe, uint64_t seed) {
   std::vector<float> out(static_cast<size_t>(std::lround(recipe.lengthSeconds() * kRate)), 0.0f);
   const Grid grid{recipe.stepSeconds(), recipe.swing};
-  std::vector<float> track(out.size());
+  std::vector<float> buffer(out.size());
   for (size_t t = 0; t < recipe.tracks.size(); ++t) {
-    const MusicTrack& spec = recipe.tracks[t];
-    if (spec.patternSteps <= 0) continue;
-    std::fill(track.begin(), track.end(), 0.0f);
+    const MusicTrack& track = recipe.tracks[t];
+    if (track.patternSteps <= 0) continue;
+    std::fill(buffer.begin(), buffer.end(), 0.0f);
     SynthRandom random(seed + 0x9E3779B97F4A7C15ull * (t + 1));
-    if (spec.kind == TrackKind::Drum) {
-      RenderDrum(spec, recipe, grid, random, track);
+    if (track.kind == TrackKind::Drum) {
+      RenderDrum(track, recipe, grid, random, buffer);
     } else {
-      RenderSynth(spec, recipe, grid, track);
+      RenderSynth(track, recipe, grid, buffer);
     }
-    for (size_t i = 0; i < out.size(); ++i) out[i] += track[i] * spec.gain;
+    for (size_t i = 0; i < out.size(); ++i) out[i] += buffer[i] * track.gain;
   }
   SoundSynth::Normalize(out, recipe.peak);
   return out;

@@ -22,22 +22,53 @@ class Oscillator {
     const double p = phase_;
     double v = 0.0;
     switch (wave_) {
-      case Waveform::Sine: v = std::sin(2.0 * std::numbers::pi * p); break;
-      case Waveform::Triangle: v = 1.0 - 4.0 * std::fabs(p - 0.5); break;
-      case Waveform::Saw: v = 2.0 * p - 1.0 - PolyBlep(p, dt); break;
-      case Waveform::Square: {
-        double q = p + 0.5;
-        if (q >= 1.0) q -= 1.0;
-        v = (p < 0.5 ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(q, dt);
-        break;
-      }
+      case Waveform::Sine: v = Shape<Waveform::Sine>(p, dt); break;
+      case Waveform::Triangle: v = Shape<Waveform::Triangle>(p, dt); break;
+      case Waveform::Saw: v = Shape<Waveform::Saw>(p, dt); break;
+      case Waveform::Square: v = Shape<Waveform::Square>(p, dt); break;
     }
     phase_ += dt;
     if (phase_ >= 1.0) phase_ -= 1.0;
     return static_cast<float>(v);
   }
 
+  // Adds `n` samples at `frequency` × bend[i] (no bend when null), times `gain`, into `out`.
+  // The block form of Next, for long notes: the waveform is chosen once, not per sample.
+  void Add(float* out, long n, float frequency, const float* bend, float gain, float sampleRate) {
+    switch (wave_) {
+      case Waveform::Sine: Run<Waveform::Sine>(out, n, frequency, bend, gain, sampleRate); break;
+      case Waveform::Triangle: Run<Waveform::Triangle>(out, n, frequency, bend, gain, sampleRate); break;
+      case Waveform::Square: Run<Waveform::Square>(out, n, frequency, bend, gain, sampleRate); break;
+      case Waveform::Saw: Run<Waveform::Saw>(out, n, frequency, bend, gain, sampleRate); break;
+    }
+  }
+
  private:
+  template <Waveform W>
+  static double Shape(double p, double dt) {
+    if constexpr (W == Waveform::Sine) return std::sin(2.0 * std::numbers::pi * p);
+    if constexpr (W == Waveform::Triangle) return 1.0 - 4.0 * std::fabs(p - 0.5);
+    if constexpr (W == Waveform::Saw) return 2.0 * p - 1.0 - PolyBlep(p, dt);
+    if constexpr (W == Waveform::Square) {
+      double q = p + 0.5;
+      if (q >= 1.0) q -= 1.0;
+      return (p < 0.5 ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(q, dt);
+    }
+    return 0.0;
+  }
+  template <Waveform W>
+  void Run(float* out, long n, float frequency, const float* bend, float gain, float sampleRate) {
+    const double base = std::fabs(static_cast<double>(frequency)) / sampleRate;
+    double p = phase_;
+    for (long i = 0; i < n; ++i) {
+      const double dt = std::fmin(bend ? base * bend[i] : base, 0.5);
+      out[i] += gain * static_cast<float>(Shape<W>(p, dt));
+      p += dt;
+      if (p >= 1.0) p -= 1.0;
+    }
+    phase_ = p;
+  }
+
   // The residual that rounds off a unit step at phase 0 over one sample on each side.
   static double PolyBlep(double t, double dt) {
     if (t < dt) {

@@ -6,6 +6,7 @@
 
 #include "platform/audio/Envelope.h"
 #include "platform/audio/FormantVoice.h"
+#include "platform/audio/Glide.h"
 #include "platform/audio/Oscillator.h"
 #include "platform/audio/StateVariableFilter.h"
 
@@ -73,10 +74,10 @@ void Accumulate(const SoundLayer& layer, const Span& span, float* out, Source&& 
 void RenderNoise(const SoundLayer& layer, const Span& span, float k, SynthRandom& random, float* out) {
   Noise noise(layer.color, random);
   StateVariableFilter filter;
-  const SweepRange cutoff = layer.cutoff.Scaled(k);
-  Accumulate(layer, span, out, [&](long i, float u) {
+  Glide cutoff(layer.cutoff.Scaled(k), span.glideSamples);
+  Accumulate(layer, span, out, [&](long i, float) {
     if (layer.filter == FilterType::None) return noise.Next();
-    if (i % kRetuneEvery == 0) filter.Set(cutoff.At(u), layer.q, kRate);
+    if (i % kRetuneEvery == 0) filter.Set(cutoff.Skip(kRetuneEvery), layer.q, kRate);
     return filter.Process(noise.Next(), layer.filter);
   });
 }
@@ -84,12 +85,12 @@ void RenderNoise(const SoundLayer& layer, const Span& span, float k, SynthRandom
 void RenderTone(const SoundLayer& layer, const Span& span, float k, float* out) {
   Oscillator osc(layer.wave);
   StateVariableFilter filter;
-  const SweepRange freq = layer.freq.Scaled(k);
-  const SweepRange cutoff = layer.cutoff.Scaled(k);
-  Accumulate(layer, span, out, [&](long i, float u) {
-    const float x = osc.Next(freq.At(u), kRate);
+  Glide freq(layer.freq.Scaled(k), span.glideSamples);
+  Glide cutoff(layer.cutoff.Scaled(k), span.glideSamples);
+  Accumulate(layer, span, out, [&](long i, float) {
+    const float x = osc.Next(freq.Next(), kRate);
     if (layer.filter == FilterType::None) return x;
-    if (i % kRetuneEvery == 0) filter.Set(cutoff.At(u), layer.q, kRate);
+    if (i % kRetuneEvery == 0) filter.Set(cutoff.Skip(kRetuneEvery), layer.q, kRate);
     return filter.Process(x, layer.filter);
   });
 }
@@ -98,10 +99,10 @@ void RenderVoice(const SoundLayer& layer, const Span& span, float k, SynthRandom
   FormantVoice voice(layer.breath, layer.rasp, kRate, random);
   const auto from = FormantVoice::Of(layer.vowel.from, layer.voiceRegister);
   const auto to = FormantVoice::Of(layer.vowel.to, layer.voiceRegister);
-  const SweepRange pitch = layer.pitch.Scaled(k);
+  Glide pitch(layer.pitch.Scaled(k), span.glideSamples);
   const float vibratoStep = 2.0f * std::numbers::pi_v<float> * layer.vibratoRate / kRate;
   Accumulate(layer, span, out, [&](long i, float u) {
-    float f0 = pitch.At(u);
+    float f0 = pitch.Next();
     if (layer.vibrato != 0.0f) f0 *= std::exp2(layer.vibrato * std::sin(vibratoStep * static_cast<float>(i)) / 12.0f);
     return voice.Next(f0, FormantVoice::Blend(from, to, u));
   });
