@@ -55,14 +55,8 @@ unsigned long long Lineage(const Transform* t) {
 }
 
 bool OrderlyRemoval(const Component& component) {
-  const GameObject* o = component.gameObject();
-  if (!component.enabled() || !o->activeInHierarchy() || o->destroyPending()) return true;
-  // A component destroyed on its own is no longer listed by its object. Anything else
-  // means the whole scene is being torn down.
-  for (Component* c : o->GetComponents<Component>()) {
-    if (c == &component) return false;
-  }
-  return true;
+  // While a scene unloads nobody is told: its objects are going all at once.
+  return !component.scene()->unloading();
 }
 
 bool PhysicsWorld::MayTouch(const btCollisionObject& a, const btCollisionObject& b) {
