@@ -85,6 +85,10 @@ CharacterControl* AutoPlayer::Player() {
 }
 
 void AutoPlayer::RefreshFoes() {
+  // Enemies join a fight (waves, spawns) but never leave the scene while it lasts.
+  const float now = platform::Time::time();
+  if (now < nextFoeSearch_) return;
+  nextFoeSearch_ = now + kFoeSearchPeriod;
   for (game::EnemyControl* enemy : platform::Objects::FindObjectsOfType<game::EnemyControl>()) {
     CharacterControl* c = enemy->_characterControl;
     if (!c) continue;

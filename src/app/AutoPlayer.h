@@ -25,6 +25,7 @@ class AutoPlayer : public platform::Behaviour {
   static constexpr float kStrikeDepth = 0.45f;
   // An enemy this near that starts an attack facing the player is a wind-up to answer.
   static constexpr float kThreatDistance = 1.8f;
+  static constexpr float kFoeSearchPeriod = 0.5f;
 
   // Percent chances of the bot's choices.
   int guardChance = 30;
@@ -61,7 +62,8 @@ class AutoPlayer : public platform::Behaviour {
   float nextStrike_ = 0.0f;
   int flurryLeft_ = 0;
   float guardUntil_ = -1.0f;
-  float airStrikeAt_ = -1.0f;  // a jump in progress gets its air blow at this time
+  float airStrikeAt_ = -1.0f;
+  float nextFoeSearch_ = 0.0f;  // the scene is searched for new enemies twice a second  // a jump in progress gets its air blow at this time
   bool guarding_ = false;
 };
 
