@@ -33,6 +33,16 @@ ShellRun Shell(const std::string& command) {
   return r;
 }
 
+// xvfb-run -a can lose a race for a display number when several start at once: try again.
+ShellRun UnderXvfb(const std::string& args) {
+  ShellRun r;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    r = Shell("xvfb-run -a -s '-screen 0 1024x768x24' " + args);
+    if (r.output.find("Xvfb failed to start") == std::string::npos) break;
+  }
+  return r;
+}
+
 bool HaveXvfb() { return Shell("command -v xvfb-run").exitCode == 0; }
 
 struct Picture {
@@ -105,7 +115,7 @@ class Screenshot : public ::testing::Test {
 
 TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
   const auto png = dir.path() / "frame.png";
-  const ShellRun r = Shell("xvfb-run -a -s '-screen 0 1024x768x24' " + std::string(OA_BINARY) +
+  const ShellRun r = UnderXvfb(std::string(OA_BINARY) +
                            " --screenshot " + png.string() + " --frames 8 --width 640 --height 360 --data-dir " +
                            (dir.path() / "data").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -117,7 +127,7 @@ TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
 
 TEST_F(Screenshot, AHeadlessRunCanSaveItsLastFrame) {
   const auto png = dir.path() / "sim.png";
-  const ShellRun r = Shell("xvfb-run -a " + std::string(OA_BINARY) + " sim --frames 20 --screenshot " + png.string() +
+  const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " sim --frames 20 --screenshot " + png.string() +
                            " --data-dir " + (dir.path() / "data").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("sim: scene Sandbox, 20 frames"), std::string::npos) << r.output;
