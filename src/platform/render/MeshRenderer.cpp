@@ -1,5 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
+#include <cmath>
+
 #include "platform/core/Scene.h"
 #include "platform/render/RenderWorld.h"
 
@@ -11,6 +13,7 @@ void MeshRenderer::DescribeFields(Fields<MeshRenderer>& f) {
       .Field("offset", &MeshRenderer::offset)
       .Field("color", &MeshRenderer::color)
       .Field("emission", &MeshRenderer::emission)
+      .Field("shine", &MeshRenderer::shine)
       .Field("outline", &MeshRenderer::outline);
 }
 
@@ -20,6 +23,11 @@ Mat4 MeshRenderer::ModelMatrix() const {
   // Unit meshes are scaled to the size; spheres by their diameter on every axis.
   const Vec3 s = shape == MeshShape::Sphere ? Vec3(size.x) : size;
   return glm::scale(m, s);
+}
+
+float MeshRenderer::EmissionAt(float time) const {
+  if (shine <= 0.0f) return emission;
+  return emission + shine * (0.5f + 0.5f * std::sin(time * 4.0f * 3.14159265f));
 }
 
 void MeshRenderer::OnEnable() { scene()->System<RenderWorld>().meshes.Add(this); }

@@ -5,8 +5,8 @@
 // "size" (full extents in the object's local space, before its scale: a sphere uses x as its
 // diameter, a capsule and a cylinder x as the diameter and y as the height along local y, a
 // plane x and z), "offset" (local centre), "color", "emission" (0 = lit only, 1 = glows at
-// full colour), "outline" (draw the dark edge), "castShadow" (unused by the blob-shadow look,
-// kept for props that want one later).
+// full colour), "shine" (a glow that pulses twice a second up to this much more emission: lying
+// weapons and pickups), "outline" (draw the dark edge).
 #include "platform/assets/Fields.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
@@ -23,7 +23,11 @@ class MeshRenderer : public Component {
   Vec3 offset{0.0f};
   Color color = Color::White();
   float emission = 0.0f;
+  float shine = 0.0f;
   bool outline = true;
+
+  // Emission at a moment of game time (the shine pulses with it).
+  float EmissionAt(float time) const;
 
   // The shape's local-to-world matrix (the object's, then offset and size).
   Mat4 ModelMatrix() const;

@@ -150,12 +150,14 @@ void Renderer::Collect(Scene& scene) {
   RenderWorld* world = scene.FindSystem<RenderWorld>();
   if (!world) return;
   for (StreetBackdrop* b : world->backdrops) CollectBackdrop(*b);
+  const float now = scene.engine().time().time;
   for (MeshRenderer* m : world->meshes) {
+    const float emission = m->EmissionAt(now);
     if (m->shape == MeshShape::Capsule) {
       const Mat4 model = glm::translate(m->transform()->localToWorldMatrix(), m->offset);
-      items_.push_back({&Capsule(m->size.x, m->size.y), model, ToVec4(m->color), m->emission, m->outline});
+      items_.push_back({&Capsule(m->size.x, m->size.y), model, ToVec4(m->color), emission, m->outline});
     } else {
-      items_.push_back({&Unit(m->shape), m->ModelMatrix(), ToVec4(m->color), m->emission, m->outline});
+      items_.push_back({&Unit(m->shape), m->ModelMatrix(), ToVec4(m->color), emission, m->outline});
     }
     ++stats_.meshes;
   }
