@@ -82,6 +82,18 @@ TEST_F(UiFixture, ScaleGrowsAnElementAndItsChildrenAboutThePivot) {
   EXPECT_FLOAT_EQ(r.max.y, 540 + 200);
 }
 
+TEST_F(UiFixture, TheObjectsLocalPositionMovesItAndItsChildren) {
+  platform::GameObject* canvas = NewCanvas();
+  platform::GameObject* callout = Element("Callout", canvas, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  platform::GameObject* label = scene().CreateGameObject("Label", callout->transform());
+  label->AddComponent<platform::RectTransform>()->Stretch();
+  callout->transform()->SetLocalPosition({30, 120, 0});  // as a UI clip would
+  const platform::Rect r = ui().NodeOf(label)->screenRect();
+  EXPECT_FLOAT_EQ(r.min.x, 860 + 30);
+  EXPECT_FLOAT_EQ(r.min.y, 490 + 120);
+  EXPECT_FLOAT_EQ(r.width(), 200);
+}
+
 TEST_F(UiFixture, InactiveBranchesAndDisabledCanvasesAreNotLaidOut) {
   platform::GameObject* canvas = NewCanvas();
   platform::GameObject* a = Element("A", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10});

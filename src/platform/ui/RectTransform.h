@@ -3,7 +3,8 @@
 // a position and a size, with y up and units of the canvas's reference resolution:
 // the anchors are corners in the parent's rectangle (0..1 each way); the element's size is the
 // anchors' span plus sizeDelta; anchoredPosition moves the pivot from its place between the
-// anchors. The object's local scale (x, y) scales the element and its children about the pivot.
+// anchors. On top of that the object's local position (x, y) moves it and its children, and its
+// local scale (x, y) scales them about the pivot (UI clips animate both); rotation is not drawn.
 //
 // Template fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
 #include "platform/assets/Fields.h"

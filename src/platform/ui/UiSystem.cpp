@@ -26,6 +26,11 @@ UiNode ChildNode(const UiNode& parent, GameObject* o) {
   n.object = o;
   const RectTransform* rt = o->GetComponent<RectTransform>();
   n.rect = rt ? rt->RectIn(parent.rect) : parent.rect;
+  // The object's local position moves it on (canvas units): UI clips animate it for pops and
+  // flying call-outs.
+  const Vec2 moved(o->transform()->localPosition());
+  n.rect.min += moved;
+  n.rect.max += moved;
   const Vec2 s(o->transform()->localScale());
   if (s != Vec2(1.0f)) {
     // Scaling about the pivot: screen = ((p - pivot) * s + pivot) mapped by the parent.
