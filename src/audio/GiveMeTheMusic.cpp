@@ -1,12 +1,50 @@
 #include "audio/GiveMeTheMusic.h"
 
+#include "match/GamePlayManager.h"
+#include "meta/Config.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Trace.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace game {
 
+void GiveMeTheMusic::Awake() {
+  gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  if (_sourcePrefab.valid()) {
+    platform::GameObject* o = platform::Resources::Spawn(_sourcePrefab, {0, 0, 0}, platform::Identity());
+    o->transform()->SetParent(ListenerTransform(transform()), false);
+    o->transform()->SetLocalPosition({0, 0, 0});
+    _source = o->GetComponent<platform::AudioSource>();
+  }
+  if (_menu) PlayMusic("Menu");
+}
+
 void GiveMeTheMusic::PlayMusic(const std::string& name) {
-  _current = name;
-  platform::Trace::Emit("music", {{"name", name}});
+  for (const AudioClips& group : AudioList) {
+    if (group.name != name) continue;
+    _currentClip = group.Draw();
+    if (!_source) return;
+    if (_source->clip == _currentClip && _source->isPlaying()) return;
+    if (_current != name) platform::Trace::Emit("music", {{"name", name}});
+    _current = name;
+    _source->Stop();
+    currentSourceVolume = group.volume * musicVolume;
+    _source->loop = group.loop;
+    _source->clip = _currentClip;
+    _source->volume = currentSourceVolume * static_cast<float>(platform::PlayerPrefs::GetInt(Config::PP_Music));
+    _source->Play();
+  }
+}
+
+void GiveMeTheMusic::ChangeVolumeImmediate() {
+  if (_source) _source->volume = currentSourceVolume * static_cast<float>(platform::PlayerPrefs::GetInt(Config::PP_Music));
+}
+
+void GiveMeTheMusic::PlayFightMusic() {
+  if (_menu || !gamePlayManager) return;
+  const int level = gamePlayManager->_currentLevel;
+  PlayMusic(level == 2 ? "Level 2" : level == 3 ? "Level 3" : "Level 1");
 }
 
 }  // namespace game

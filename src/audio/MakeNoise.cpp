@@ -1,13 +1,61 @@
 #include "audio/MakeNoise.h"
 
+#include "meta/Config.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Trace.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace game {
+
+void MakeNoise::Awake() {
+  if (!_sourcePrefab.valid()) return;
+  platform::Transform* listener = ListenerTransform(transform());
+  for (int i = 0; i < _sourceCount; ++i) {
+    platform::GameObject* o = platform::Resources::Spawn(_sourcePrefab, {0, 0, 0}, platform::Identity());
+    o->transform()->SetParent(listener, false);
+    o->transform()->SetLocalPosition({0, 0, 0});
+    o->name = kIdleTag;
+    if (auto* source = o->GetComponent<platform::AudioSource>()) _sources.push_back(source);
+  }
+}
+
+void MakeNoise::Update() {
+  for (platform::AudioSource* s : _sources) {
+    if (!s->isPlaying()) s->gameObject()->name = kIdleTag;
+  }
+}
+
+platform::AudioSource* MakeNoise::TakeSource(const std::string& name) {
+  for (platform::AudioSource* s : _sources) {
+    if (!s->isPlaying()) return s;
+    if (s->gameObject()->name == name) {
+      s->Stop();
+      return s;
+    }
+  }
+  return _sources.empty() ? nullptr : _sources.front();
+}
 
 void MakeNoise::PlaySFX(const std::string& name) {
   _played[name] += 1;
   _lastPlayed = name;
   platform::Trace::Emit("sound", {{"name", name}});
+  const int setting = platform::PlayerPrefs::GetInt(Config::PP_Sound);
+  if (setting == 0) return;
+  for (const AudioClips& group : AudioList) {
+    if (group.name != name) continue;
+    platform::AudioSource* source = TakeSource(name);
+    if (!source) return;
+    source->gameObject()->name = name;
+    source->volume = group.volume * sfxVolume * static_cast<float>(setting);
+    source->loop = group.loop;
+    source->PlayOneShot(group.Draw());
+  }
+}
+
+void MakeNoise::ChangeVolumeImmediate() {
+  const float setting = static_cast<float>(platform::PlayerPrefs::GetInt(Config::PP_Sound));
+  for (platform::AudioSource* s : _sources) s->volume *= setting;
 }
 
 }  // namespace game

@@ -1,24 +1,47 @@
 #pragma once
-// The sound-effect player: effects are asked for by name. Until the audio sources arrive,
-// every effect played is written to the run trace ("sound") and counted, so that the
-// fight's sounds can be followed and tested.
+// The sound-effect player: effects are asked for by name and played on a small pool of
+// audio sources at the listener. A repeated effect restarts on its own source instead of
+// stacking; a full pool takes its first source. Every effect asked for is also written to
+// the run trace ("sound") and counted, whether or not it is heard.
 #include <map>
 #include <string>
+#include <vector>
 
+#include "audio/AudioClips.h"
 #include "platform/assets/Fields.h"
+#include "platform/assets/Prefab.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {
 
 class MakeNoise : public platform::Behaviour {
  public:
-  static void DescribeFields(platform::Fields<MakeNoise>& f) { f.Field("sfxVolume", &MakeNoise::sfxVolume); }
+  static constexpr const char* kIdleTag = "Audio";
 
+  static void DescribeFields(platform::Fields<MakeNoise>& f) {
+    f.Field("_sourcePrefab", &MakeNoise::_sourcePrefab)
+        .Field("_sourceCount", &MakeNoise::_sourceCount)
+        .Field("AudioList", &MakeNoise::AudioList)
+        .Field("sfxVolume", &MakeNoise::sfxVolume);
+  }
+
+  platform::Prefab _sourcePrefab;
+  std::vector<platform::AudioSource*> _sources;
+  int _sourceCount = 10;
+  std::vector<AudioClips> AudioList;
   float sfxVolume = 1.0f;
-  std::map<std::string, int> _played;  // how often each name was played
+
+  std::map<std::string, int> _played;  // how often each name was asked for
   std::string _lastPlayed;
 
+  void Awake() override;
+  void Update() override;
   void PlaySFX(const std::string& name);
+  void ChangeVolumeImmediate();
+
+ private:
+  platform::AudioSource* TakeSource(const std::string& name);
 };
 
 }  // namespace game

@@ -34,7 +34,9 @@ void GamePlayManager::Awake() {
   _camSlowMotionDelay = Objects::FindObjectOfType<CamSlowMotionDelay>();
   _levelDesignScript = Objects::FindObjectOfType<LevelDesignScript>();
   _giveMeTheMusic = GetComponent<GiveMeTheMusic>();
+  if (!_giveMeTheMusic) _giveMeTheMusic = platform::Objects::FindObjectOfType<GiveMeTheMusic>();
   _makeNoise = GetComponent<MakeNoise>();
+  if (!_makeNoise) _makeNoise = platform::Objects::FindObjectOfType<MakeNoise>();
 }
 
 void GamePlayManager::PlayerDie() {

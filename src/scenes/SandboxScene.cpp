@@ -6,6 +6,7 @@
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -21,6 +22,10 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   ground->layer = platform::LayerMask::NameToLayer("Environment");
   ground->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
   ground->AddComponent<platform::BoxCollider>()->size = {2.0f * kDepth, 1.0f, 2.0f * kHalfLength};
+
+  // The sound-effect and music players of the match.
+  platform::Resources& resources = scene.engine().resources();
+  resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
 
   platform::GameObject* managerObject = scene.CreateGameObject("GamePlayManager");
   GamePlayManager* manager = managerObject->AddComponent<GamePlayManager>();

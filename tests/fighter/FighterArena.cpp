@@ -39,9 +39,11 @@ FighterArena::FighterArena(uint32_t seed) : world(OA_DEFAULT_ASSETS, seed) {
   shake = camera->AddComponent<game::CamShake>();
   camera->AddComponent<game::CamSlowMotionDelay>();
 
-  GameObject* hub = scene.CreateGameObject("GameManager");
-  noise = hub->AddComponent<game::MakeNoise>();
-  hub->AddComponent<game::GiveMeTheMusic>();
+  // The match's own sound and music players, with their real clip groups.
+  platform::Resources& resources = world.engine().resources();
+  GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
+  hub->name = "GameManager";
+  noise = hub->GetComponent<game::MakeNoise>();
   manager = hub->AddComponent<game::GamePlayManager>();
   Ground(Vec3(0, -0.5f, 0), Vec3(8, 1, 60));
 }

@@ -1,7 +1,10 @@
 #pragma once
 // A sound: mono float samples in [-1, 1] at 44.1 kHz, immutable once made. Clips are owned
 // by a ClipLibrary (or by whoever made them) and outlive every source that plays them.
+// A library clip is made on first use (its samples, length or playback), so designer data
+// can name every clip without synthesizing them all; main thread only until it is made.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,21 +16,29 @@ class AudioClip {
  public:
   static constexpr int kFrequency = 44100;
 
+  using Maker = std::function<std::vector<float>()>;
+
   AudioClip(std::string name, std::vector<float> samples);
+  AudioClip(std::string name, Maker make);
 
   // The path it is found by in its library ("sfx/HeavyHit#1" for a variant).
   const std::string& name() const { return name_; }
-  float length() const { return static_cast<float>(samples_.size()) / kFrequency; }
-  int samples() const { return static_cast<int>(samples_.size()); }
+  float length() const { return static_cast<float>(Data().size()) / kFrequency; }
+  int samples() const { return static_cast<int>(Data().size()); }
   int frequency() const { return kFrequency; }
   int channels() const { return 1; }
-  const std::vector<float>& data() const { return samples_; }
+  const std::vector<float>& data() const { return Data(); }
+  bool made() const { return !make_; }
+  // Supplies the samples of a clip not made yet (made elsewhere, e.g. in parallel).
+  void Provide(std::vector<float> samples) const;
   // 16-bit copies, for devices and files that want them.
   std::vector<int16_t> ToInt16() const;
 
  private:
+  const std::vector<float>& Data() const;
   std::string name_;
-  std::vector<float> samples_;
+  mutable std::vector<float> samples_;
+  mutable Maker make_;
 };
 
 // Designer values name clips by library path, resolved in the running engine's library:

@@ -56,7 +56,8 @@ const AudioClip* ClipLibrary::Get(const std::string& path, int variant) {
   auto& slot = (*slots)[static_cast<size_t>(variant)];
   if (!slot) {
     const int count = static_cast<int>(slots->size());
-    slot = std::make_unique<AudioClip>(VariantName(path, variant, count), Synthesize(path, variant));
+    slot = std::make_unique<AudioClip>(VariantName(path, variant, count),
+                                       [this, path, variant] { return Synthesize(path, variant); });
   }
   return slot.get();
 }
@@ -121,9 +122,8 @@ void ClipLibrary::Preload() {
   };
   std::vector<Task> tasks;
   for (const std::string& path : recipes().Paths()) {
-    Slots* slots = SlotsOf(path);
-    for (size_t v = 0; v < slots->size(); ++v) {
-      if (!(*slots)[v]) tasks.push_back({path, static_cast<int>(v), {}});
+    for (int v = 0; v < VariantCount(path); ++v) {
+      if (!Get(path, v)->made()) tasks.push_back({path, v, {}});
     }
   }
   // Music first: the longest jobs, so no core is left with one at the end.
@@ -137,11 +137,8 @@ void ClipLibrary::Preload() {
   for (size_t w = 1; w < std::min(cores, tasks.size()); ++w) workers.emplace_back(work);
   work();
   for (std::thread& t : workers) t.join();
-  for (Task& t : tasks) {
-    auto& slots = clips_[t.path];
-    slots[static_cast<size_t>(t.variant)] =
-        std::make_unique<AudioClip>(VariantName(t.path, t.variant, static_cast<int>(slots.size())), std::move(t.samples));
-  }
+  // Clips handed out already keep their address: they are filled, not replaced.
+  for (Task& t : tasks) Get(t.path, t.variant)->Provide(std::move(t.samples));
 }
 
 }  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// A named group of clips: callers ask for the name, one clip of the group is drawn per play.
+#include <string>
+#include <vector>
+
+#include "platform/assets/Fields.h"
+#include "platform/audio/AudioClip.h"
+
+namespace game {
+
+struct AudioClips {
+  std::string name;
+  float volume = 1.0f;
+  bool loop = false;
+  std::vector<const platform::AudioClip*> clip;
+
+  static void DescribeFields(platform::Fields<AudioClips>& f) {
+    f.Required("name", &AudioClips::name)
+        .Field("volume", &AudioClips::volume)
+        .Field("loop", &AudioClips::loop)
+        .Required("clip", &AudioClips::clip);
+  }
+  // One clip drawn uniformly with the engine's random numbers; null for an empty group.
+  const platform::AudioClip* Draw() const;
+};
+
+// The object every pooled source sits on: the main camera's, so sounds are heard at the
+// listener; the given fallback when the scene has no camera.
+platform::Transform* ListenerTransform(platform::Transform* fallback);
+
+}  // namespace game
