@@ -1,5 +1,5 @@
-// One rendered frame of the sandbox arena (fighters, street backdrop, shadows, effects and a
-// HUD-sized UI) at 1280x720, on whatever GL the display offers: under xvfb-run that is Mesa's
+// One rendered frame of the sandbox arena (fighters, street backdrop, shadows, effects, a bar,
+// a call-out and the touch controls) at 1280x720, on whatever GL the display offers: under xvfb-run that is Mesa's
 // software rasterizer. CPU time counts every thread of the process (the rasterizer's too);
 // the FPS counter is frames per second of wall time, glFinish included.
 // Set OA_RENDER_PNG=file to save the measured frame.
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -32,13 +33,19 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-// A bar, a label and a few round buttons: about what the fight HUD draws.
+// A health bar and a call-out, about what the fight HUD draws, and the touch controls.
 void AddHud(platform::Scene& scene) {
   using namespace platform;
   GameObject* canvas = scene.CreateGameObject("Canvas");
   canvas->AddComponent<Canvas>();
-  GameObject* bar = scene.CreateGameObject("Bar", canvas->transform());
-  bar->AddComponent<RectTransform>()->Place({0, 1}, {40, -40}, {600, 48}, {0, 1});
+  GameObject* frame = scene.CreateGameObject("BarFrame", canvas->transform());
+  frame->AddComponent<RectTransform>()->Place({0, 1}, {40, -40}, {620, 64}, {0, 1});
+  Image* back = frame->AddComponent<Image>();
+  back->sprite = {"Pill"};
+  back->type = ImageType::Sliced;
+  back->color = {0.11f, 0.09f, 0.19f, 0.9f};
+  GameObject* bar = scene.CreateGameObject("Bar", frame->transform());
+  bar->AddComponent<RectTransform>()->Place({0, 0.5f}, {12, 0}, {596, 40}, {0, 0.5f});
   Image* fill = bar->AddComponent<Image>();
   fill->type = ImageType::Filled;
   fill->fillAmount = 0.7f;
@@ -46,14 +53,11 @@ void AddHud(platform::Scene& scene) {
   GameObject* label = scene.CreateGameObject("Label", canvas->transform());
   label->AddComponent<RectTransform>()->Place({0.5f, 1}, {0, -60}, {800, 90}, {0.5f, 1});
   Text* text = label->AddComponent<Text>();
-  text->text = "Level 1 complete: 42.5%";
-  text->fontSize = 56;
-  text->outlineColor = Color::Black();
-  for (int i = 0; i < 5; ++i) {
-    GameObject* b = scene.CreateGameObject("Button", canvas->transform());
-    b->AddComponent<RectTransform>()->Place({1, 0}, {-120.0f - 190.0f * static_cast<float>(i), 140}, {170, 170});
-    b->AddComponent<Image>()->sprite = {"Circle"};
-  }
+  text->text = "3 HIT!";
+  text->fontSize = 72;
+  text->color = {1.0f, 0.75f, 0.2f, 1.0f};
+  text->outlineColor = {0.11f, 0.09f, 0.19f, 1.0f};
+  Resources::Spawn("UI/TouchControls", Vec3(0.0f), Identity());
 }
 
 struct RenderRig {
