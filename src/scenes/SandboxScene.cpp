@@ -2,6 +2,7 @@
 
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
+#include "camera/CamFollow.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"
@@ -23,9 +24,12 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   ground->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
   ground->AddComponent<platform::BoxCollider>()->size = {2.0f * kDepth, 1.0f, 2.0f * kHalfLength};
 
-  // The sound-effect and music players of the match.
+  // The street, the follow camera with its shake and slow motion, the on-screen controls,
+  // and the sound-effect and music players of the match.
   platform::Resources& resources = scene.engine().resources();
-  resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
+  for (const char* part : {"Arena/Street", "Match/CameraRig", "UI/TouchControls", "Audio/SoundPlayers"}) {
+    resources.Instantiate(resources.LoadTemplate(part), scene);
+  }
 
   platform::GameObject* managerObject = scene.CreateGameObject("GamePlayManager");
   GamePlayManager* manager = managerObject->AddComponent<GamePlayManager>();
@@ -63,6 +67,10 @@ void SandboxScene::SpawnPlayer() {
   cc->_dontRun = false;
   cc->_stayInStage = true;
   manager->_playerControl = pc;
+  if (manager->_camFollow) {
+    manager->_camFollow->_target = player->transform();
+    manager->_camFollow->SetPosition(player->transform()->position());
+  }
 }
 
 void SandboxScene::SpawnEnemy(int i) {

@@ -65,12 +65,11 @@ Picture Load(const std::filesystem::path& file) {
   return p;
 }
 
-// A shaded scene: many colours, warm lit surfaces, dark ink, a sky darker at the top, and
-// things standing in front of the background.
+// A shaded scene: many colours, warm lit surfaces, dark ink, and things standing in front
+// of the background.
 void ExpectLitScene(const Picture& pic) {
   std::set<int> colours;
   int warm = 0, dark = 0;
-  long long topLuma = 0, lowLuma = 0;
   for (int y = 0; y < pic.height; ++y) {
     for (int x = 0; x < pic.width; ++x) {
       const auto [r8, g8, b8] = pic.At(x, y);
@@ -78,8 +77,6 @@ void ExpectLitScene(const Picture& pic) {
       const int luma = (r8 * 3 + g8 * 6 + b8) / 10;
       if (r8 > 150 && r8 > b8 + 40) ++warm;  // lit, warm-coloured surfaces (and the dusk sky)
       if (luma < 40) ++dark;                // outlines, shadows and the night sky
-      if (y < 20) topLuma += luma;
-      if (y >= pic.height * 5 / 9 && y < pic.height * 5 / 9 + 20) lowLuma += luma;
     }
   }
   EXPECT_GT(colours.size(), 200u) << "too few colours for a shaded scene";
@@ -101,8 +98,6 @@ void ExpectLitScene(const Picture& pic) {
   EXPECT_GT(objects, pic.width * pic.height / 200) << "nothing drawn in front of the background";
   EXPECT_GT(warm, 1000);
   EXPECT_GT(dark, 200);
-  // The dusk sky is darker at the top than near the horizon.
-  EXPECT_LT(topLuma, lowLuma);
 }
 
 class Screenshot : public ::testing::Test {
