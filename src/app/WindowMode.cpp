@@ -9,6 +9,7 @@
 #include "app/WindowEvents.h"
 #include "app/WindowOptions.h"
 #include "platform/assets/AssetError.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -18,6 +19,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "scenes/GameSetup.h"
+#include "scenes/SandboxScene.h"
 
 namespace app {
 namespace {
@@ -92,7 +94,14 @@ std::optional<int> RunWindow(const WindowOptions& options) {
   try {
     platform::Engine engine(EngineOptionsFor(options));
     game::SetUpGame(engine);
+    // Until the menus exist the window opens on the sandbox fight against several enemies.
+    game::SandboxScene::Options fight;
+    fight.enemies = options.enemies;
+    engine.scenes().Register(game::SandboxScene::kName,
+                             [fight](platform::Scene& s) { game::SandboxScene::Build(s, fight); });
     platform::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+    // A picture run stays silent; otherwise sound plays when a device opens (else silent).
+    if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
     engine.scenes().LoadScene(options.scene);
     return Loop(engine, *window, options);
   } catch (const platform::AssetError& e) {

@@ -12,6 +12,8 @@ namespace app {
 
 struct WindowOptions {
   std::string scene = "Sandbox";
+  int enemies = 3;     // in the sandbox fight
+  bool mute = false;   // no sound device
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", window.dataDir, "Folder for saved progress");
   cli.add_option("--assets", window.assetsDir, "Folder of designer data");
   cli.add_option("--seed", window.seed, "Seed of the random numbers");
+  cli.add_option("--enemies", window.enemies, "Enemies in the sandbox fight")->check(CLI::NonNegativeNumber);
+  cli.add_flag("--mute", window.mute, "No sound");
 
   std::string assetsDir;
   CLI::App* check = cli.add_subcommand("check-assets", "Validate all designer data (exit 2 on problems)");
