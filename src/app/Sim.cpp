@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -102,13 +103,22 @@ int Run(const SimOptions& options) {
 
 }  // namespace
 
+// The demonstration: the bot fights three enemies in the sandbox for half a minute.
+static SimOptions Demo(SimOptions o) {
+  o.sandbox = true;
+  o.autoplay = true;
+  o.enemies = std::max(o.enemies, 3);
+  o.seconds = std::max(o.seconds, 30.0f);
+  return o;
+}
+
 int RunSim(const SimOptions& options) {
   if (options.enemies < 0) {
     std::cerr << "--enemies must be 0 or more\n";
     return 2;
   }
   try {
-    return Run(options);
+    return Run(options.demo ? Demo(options) : options);
   } catch (const platform::AssetError& e) {
     std::cerr << "bad data: " << e.what() << "\n";
     return 2;
