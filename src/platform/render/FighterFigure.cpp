@@ -186,7 +186,7 @@ Vec3 FighterFigure::RestJoint(HumanoidBone bone, bool female) {
   const float shoulder = female ? 0.19f : 0.23f;
   const float hip = female ? 0.115f : 0.1f;
   const float k = female ? 0.95f : 1.0f;  // the whole frame is a little smaller
-  Vec3 p;
+  Vec3 p(0.0f);
   switch (bone) {
     case B::Hips: p = {0, 0.98f, 0}; break;
     case B::Spine: p = {0, 1.08f, 0}; break;
