@@ -22,13 +22,8 @@ class DecodeContext {
   std::string Path() const;
   [[noreturn]] void Fail(const std::string& expected) const;
 
-  void Push(std::string key) { path_.push_back(key.insert(0, 1, '.')); }
-  void PushIndex(size_t i) {
-    std::string part = std::to_string(i);
-    part.insert(0, 1, '[');
-    part.push_back(']');
-    path_.push_back(std::move(part));
-  }
+  void Push(const std::string& key) { path_.push_back(Part(".", key, "")); }
+  void PushIndex(size_t i) { path_.push_back(Part("[", std::to_string(i), "]")); }
   void Pop() { path_.pop_back(); }
   void SetBasePath(std::string base) { base_ = std::move(base); }
 
@@ -39,6 +34,12 @@ class DecodeContext {
   void RunFixups(Transform& root);
 
  private:
+  static std::string Part(const char* open, const std::string& text, const char* close) {
+    std::string part;
+    part.reserve(text.size() + 2);
+    part.append(open).append(text).append(close);
+    return part;
+  }
   std::string file_;
   Resources* resources_;
   std::string base_ = "$";

@@ -52,8 +52,8 @@ int LayerByName(const Json& j, DecodeContext& ctx) {
     const int layer = LayerMask::NameToLayer(j.get<std::string>());
     if (layer >= 0) return layer;
   }
-  ctx.Fail("a layer named in $.layers (" + LayerNameList() + "), found " +
-           (j.is_string() ? "\"" + j.get<std::string>() + "\"" : std::string(JsonTypeName(j))));
+  std::string found = j.is_string() ? j.dump() : std::string(JsonTypeName(j));
+  ctx.Fail("a layer named in $.layers (" + LayerNameList() + "), found " + found);
 }
 
 }  // namespace
