@@ -10,6 +10,7 @@
 #include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
 #include "platform/assets/AssetError.h"
+#include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -21,14 +22,6 @@
 
 namespace app {
 namespace {
-
-platform::EngineOptions EngineOptionsFor(const SimOptions& o) {
-  platform::EngineOptions e;
-  if (!o.assetsDir.empty()) e.assetsDir = o.assetsDir;
-  if (!o.dataDir.empty()) e.dataDir = o.dataDir;
-  e.seed = o.seed;
-  return e;
-}
 
 int CountErrors() {
   int errors = 0;

@@ -10,6 +10,7 @@
 #include "app/WindowOptions.h"
 #include "platform/assets/AssetError.h"
 #include "platform/audio/AudioSystem.h"
+#include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -23,14 +24,6 @@
 
 namespace app {
 namespace {
-
-platform::EngineOptions EngineOptionsFor(const WindowOptions& o) {
-  platform::EngineOptions e;
-  if (!o.assetsDir.empty()) e.assetsDir = o.assetsDir;
-  if (!o.dataDir.empty()) e.dataDir = o.dataDir;
-  e.seed = o.seed;
-  return e;
-}
 
 bool SaveFrame(const std::string& file, int width, int height) {
   const auto pixels = platform::Renderer::ReadPixels(width, height);
