@@ -22,6 +22,23 @@ bool InMask(const ShapeState& s, unsigned mask) {
   return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
 
+// Whether any collider of a Bullet object is on a masked layer: the others are skipped
+// before the costly shape tests.
+bool AnyInMask(const btBroadphaseProxy* proxy, unsigned mask) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const btCollisionShape* shape = o->getCollisionShape();
+  if (shape && shape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      const auto* s = static_cast<const ShapeState*>(compound->getChildShape(i)->getUserPointer());
+      if (s && InMask(*s, mask)) return true;
+    }
+    return false;
+  }
+  const ShapeState* s = ShapeOf(*o, -1);
+  return s && InMask(*s, mask);
+}
+
 // Every Bullet filter is opened (group and mask all bits); layers are tested per collider.
 void OpenFilter(int& group, int& mask) {
   group = -1;
@@ -33,6 +50,7 @@ class OverlapCollector : public btCollisionWorld::ContactResultCallback {
   OverlapCollector(const btCollisionObject& probe, unsigned mask) : probe_(probe), mask_(mask) {
     OpenFilter(m_collisionFilterGroup, m_collisionFilterMask);
   }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return AnyInMask(proxy, mask_); }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
     // Bullet also reports near misses at a positive distance.
@@ -57,6 +75,7 @@ class ClosestHit : public btCollisionWorld::RayResultCallback {
     // The default sub-simplex cast misses round surfaces by millimetres.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return AnyInMask(proxy, mask_); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     // Compounds report the child in the triangle index.
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
