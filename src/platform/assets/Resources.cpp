@@ -164,16 +164,16 @@ TemplateNode Resources::ParseNode(const Json& j, DecodeContext& ctx, bool isRoot
           ctx.Fail("only \"type\" and \"fields\" in a component");
         }
       }
-      ComponentSpec spec;
-      spec.type = ComponentRegistry::Find(c["type"].get<std::string>());
-      if (!spec.type) {
+      ComponentEntry entry;
+      entry.type = ComponentRegistry::Find(c["type"].get<std::string>());
+      if (!entry.type) {
         PathScope scope2(ctx, "type");
         ctx.Fail("a registered component type (\"" + c["type"].get<std::string>() + "\" is not one)");
       }
-      spec.fields = c.contains("fields") ? c["fields"] : Json::object();
+      entry.fields = c.contains("fields") ? c["fields"] : Json::object();
       PathScope f(ctx, "fields");
-      spec.jsonPath = ctx.Path();
-      node.components.push_back(std::move(spec));
+      entry.jsonPath = ctx.Path();
+      node.components.push_back(std::move(entry));
     }
   }
   if (j.contains("children")) {
@@ -196,10 +196,10 @@ GameObject* Resources::Build(const TemplateNode& node, Scene& scene, Transform* 
   o->transform()->SetLocalRotation(node.rotation);
   o->transform()->SetLocalScale(node.scale);
   o->SetActive(node.active);
-  for (const ComponentSpec& spec : node.components) {
-    Component* c = o->Attach(spec.type->create());
-    ctx.SetBasePath(spec.jsonPath);
-    spec.type->decode(spec.fields, *c, ctx);
+  for (const ComponentEntry& entry : node.components) {
+    Component* c = o->Attach(entry.type->create());
+    ctx.SetBasePath(entry.jsonPath);
+    entry.type->decode(entry.fields, *c, ctx);
   }
   for (const TemplateNode& child : node.children) Build(child, scene, o->transform(), ctx);
   return o;

@@ -19,7 +19,7 @@
 
 namespace platform {
 
-struct ComponentSpec {
+struct ComponentEntry {
   const ComponentRegistry::Info* type = nullptr;
   Json fields;
   std::string jsonPath;  // of the component's "fields" in its file
@@ -33,7 +33,7 @@ struct TemplateNode {
   Vec3 position{0.0f};
   Quat rotation = Identity();
   Vec3 scale{1.0f};
-  std::vector<ComponentSpec> components;
+  std::vector<ComponentEntry> components;
   std::vector<TemplateNode> children;
 };
 
