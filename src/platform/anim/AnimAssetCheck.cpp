@@ -82,7 +82,7 @@ class AnimChecker {
   }
 
   // A string field of a component in a template that must name an existing JSON asset.
-  void NamedFile(const Template& t, const ComponentSpec& component, const char* field, const char* what,
+  void NamedFile(const Template& t, const ComponentEntry& component, const char* field, const char* what,
                  bool controller) {
     if (!component.fields.is_object() || !component.fields.contains(field) || !component.fields[field].is_string())
       return;
@@ -102,7 +102,7 @@ class AnimChecker {
   }
 
   void Node(const Template& t, const TemplateNode& node) {
-    for (const ComponentSpec& component : node.components) {
+    for (const ComponentEntry& component : node.components) {
       if (component.type->name == "Animator") NamedFile(t, component, "controller", "animator controller", true);
       if (component.type->name == "RigBuilder") NamedFile(t, component, "rig", "rig", false);
     }
