@@ -55,7 +55,8 @@ void PlayerControl::Start() {
 
 void PlayerControl::LoadDuelProfile() {
   if (PlayerPrefs::HasKey("index")) {
-    index = PlayerPrefs::GetInt("index", index);
+    // Kept inside the avatar table whatever the file says.
+    index = DataFunctions::SafeAvatarIndex(PlayerPrefs::GetInt("index", index));
     platform::Log::Info("INDEX: " + std::to_string(index));
   }
   if (PlayerPrefs::HasKey("pvpName")) {

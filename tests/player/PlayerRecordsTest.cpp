@@ -140,6 +140,17 @@ TEST(PlayerControlValues, StatisticsAndTheDuelProfileComeBackInTheNextRun) {
   EXPECT_TRUE(platform::Log::Contains("Name: Ace"));
 }
 
+TEST(PlayerControlValues, AStoredAvatarOutsideTheTableIsKeptInsideIt) {
+  for (auto [stored, expected] : {std::pair{42, 8}, {-3, 0}, {8, 8}}) {
+    testsupport::TestWorld world;
+    PlayerPrefs::SetInt("index", stored);
+    PlayerControl* pc = Describe(world.scene(), 3);
+    pc->gameObject()->SetActive(true);
+    world.Frames(1);
+    EXPECT_EQ(pc->index, expected) << "stored " << stored;
+  }
+}
+
 TEST(PlayerControlValues, AnAbsentDuelProfileLeavesTheFieldsAndSaysNothing) {
   testsupport::TestWorld world;
   platform::Log::Clear();
