@@ -147,3 +147,16 @@ TEST(FrameOrder, FindsSearchActiveObjectsByNameTagAndType) {
   EXPECT_EQ(world.scene().FindWithTag("Player"), nullptr);
   EXPECT_EQ(world.scene().FindObjectOfType<Recorder>(), nullptr);
 }
+
+TEST(FrameOrder, AChildDestroyedBeforeItsParentInOneFrameIsDestroyedOnce) {
+  std::vector<std::string> log;
+  testsupport::TestWorld world;
+  GameObject* parent = world.scene().CreateGameObject("Parent");
+  GameObject* child = world.scene().CreateGameObject("Child", parent->transform());
+  child->AddComponent<Recorder>(&log);
+  world.scene().Destroy(child);
+  world.scene().Destroy(parent);
+  world.Frames(1);
+  EXPECT_EQ(Count(log, "OnDestroy"), 1);
+  EXPECT_EQ(Count(log, "OnDisable"), 1);
+}

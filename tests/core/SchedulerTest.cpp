@@ -158,3 +158,33 @@ TEST(Routines, AreRefusedOnAnInactiveObject) {
   EXPECT_EQ(t->StartCoroutine(t->Forever(&ticks)), 0u);
   EXPECT_EQ(ticks, 0);
 }
+
+namespace {
+
+// A routine that starts another whose first step stops every routine of the first's owner.
+class Nested : public Behaviour {
+ public:
+  int outerSteps = 0;
+  Routine Outer() {
+    ++outerSteps;
+    StartCoroutine(Inner());
+    ++outerSteps;  // still runs: the outer step returns before it is destroyed
+    co_await NextFrame();
+    ++outerSteps;  // never reached
+  }
+  Routine Inner() {
+    StopAllCoroutines();
+    co_await NextFrame();
+  }
+};
+
+}  // namespace
+
+TEST(Routines, ARoutineStoppedByOneItStartedEndsSafelyAfterItsStep) {
+  testsupport::TestWorld world;
+  Nested* n = world.scene().CreateGameObject("N")->AddComponent<Nested>();
+  n->StartCoroutine(n->Outer());
+  world.Frames(3);
+  EXPECT_EQ(n->outerSteps, 2);
+  EXPECT_EQ(n->RunningCoroutines(), 0);
+}

@@ -21,20 +21,20 @@ Scene::~Scene() {
 void Scene::Unload() {
   if (unloading_) return;
   unloading_ = true;
+  // By index: a hook may still create objects or add components.
   if (live_) {
-    for (auto& o : objects_) {
-      if (!o->live_) continue;
-      for (auto& c : o->components_) {
-        if (c->enableDelivered_) {
-          c->enableDelivered_ = false;
-          c->OnDisable();
-        }
-      }
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      GameObject& o = *objects_[i];
+      if (!o.live_) continue;
+      for (size_t k = 0; k < o.components_.size(); ++k) DeliverEnable(*o.components_[k], false);
     }
-    for (auto& o : objects_) {
-      if (!o->live_) continue;
-      for (auto& c : o->components_) {
-        if (c->awoken_) c->OnDestroy();
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      GameObject& o = *objects_[i];
+      if (!o.live_) continue;
+      for (size_t k = 0; k < o.components_.size(); ++k) {
+        Component& c = *o.components_[k];
+        if (c.awoken_) c.OnDestroy();
+        c.awoken_ = false;
       }
     }
   }
@@ -224,12 +224,14 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::Teardown(GameObject& o) {
-  for (auto& c : o.components_) {
-    if (o.live_) DeliverEnable(*c, false);
+  for (size_t k = 0; k < o.components_.size(); ++k) {
+    if (o.live_) DeliverEnable(*o.components_[k], false);
   }
-  for (auto& c : o.components_) {
-    if (o.live_ && c->awoken_) c->OnDestroy();
-    scheduler_.Forget(c.get());
+  for (size_t k = 0; k < o.components_.size(); ++k) {
+    Component& c = *o.components_[k];
+    if (o.live_ && c.awoken_) c.OnDestroy();
+    c.awoken_ = false;  // once only
+    scheduler_.Forget(&c);
   }
 }
 
@@ -249,8 +251,15 @@ void Scene::FlushDestroys() {
   while (!pendingDestroy_.empty()) {
     std::vector<GameObject*> batch;
     batch.swap(pendingDestroy_);
+    // A child destroyed before its parent in the same frame is collected twice.
     std::vector<GameObject*> doomed;
     for (GameObject* root : batch) Collect(root, doomed);
+    std::vector<GameObject*> seen;
+    std::erase_if(doomed, [&seen](GameObject* o) {
+      if (std::find(seen.begin(), seen.end(), o) != seen.end()) return true;
+      seen.push_back(o);
+      return false;
+    });
     for (GameObject* o : doomed) Teardown(*o);
     for (GameObject* o : doomed) {
       for (auto& c : o->components_) std::erase(pendingStart_, c.get());

@@ -20,6 +20,7 @@ class Routine {
     WaitKind wait = WaitKind::None;
     float until = 0.0f;   // for the time waits
     int frame = 0;        // frame in which a NextFrame wait was asked
+    bool resuming = false;  // a step is on the stack: stopping it must wait until it returns
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }

@@ -19,9 +19,7 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
   const RoutineId id = nextRoutine_++;
   const size_t index = routines_.size();
   routines_.push_back({id, owner, h});
-  Routine::Handle outer = std::exchange(running_, h);
-  h.resume();
-  running_ = outer;
+  Step(h);
   RoutineEntry& entry = routines_[index];
   if (h.done() || entry.dead) {
     h.destroy();
@@ -33,8 +31,9 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
 
 void Scheduler::Kill(RoutineEntry& entry) {
   entry.dead = true;
-  // A routine that stops itself is destroyed once its step returns.
-  if (entry.handle && entry.handle != running_) {
+  // A routine stopped while one of its steps is on the stack (it stops itself, or a routine
+  // it started stops it) is destroyed once that step returns.
+  if (entry.handle && !entry.handle.promise().resuming) {
     entry.handle.destroy();
     entry.handle = {};
   }
@@ -108,9 +107,7 @@ void Scheduler::RunRoutines() {
     Routine::Handle h = routines_[i].handle;
     if (!Ready(h)) continue;
     h.promise().wait = WaitKind::None;
-    Routine::Handle outer = std::exchange(running_, h);
-    h.resume();
-    running_ = outer;
+    Step(h);
     RoutineEntry& entry = routines_[i];  // the vector may have grown during the step
     if (h.done() || entry.dead) {
       h.destroy();
@@ -142,6 +139,12 @@ void Scheduler::RunInvokes() {
     }
     fn();
   }
+}
+
+void Scheduler::Step(Routine::Handle h) {
+  h.promise().resuming = true;
+  h.resume();
+  h.promise().resuming = false;
 }
 
 void Scheduler::Compact() {

@@ -58,7 +58,7 @@ class Scheduler {
     bool dead = false;
   };
   bool Ready(const Routine::Handle& h) const;
-  void Resume(RoutineEntry& entry);
+  static void Step(Routine::Handle h);
   void Kill(RoutineEntry& entry);
   void RunRoutines();
   void RunInvokes();
@@ -69,7 +69,6 @@ class Scheduler {
   std::vector<InvokeEntry> invokes_;
   RoutineId nextRoutine_ = 1;
   uint64_t nextSeq_ = 1;
-  Routine::Handle running_{};
 };
 
 }  // namespace platform
