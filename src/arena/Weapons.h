@@ -30,6 +30,12 @@ class GamePlayManager;
 class Weapons : public platform::Behaviour {
  public:
   static void DescribeFields(platform::Fields<Weapons>& f);
+  // A weapon swings its attacks by index: it needs at least one.
+  void ValidateFields(platform::DecodeContext& ctx) const {
+    if (!_weaponAttacks.empty()) return;
+    platform::PathScope scope(ctx, "_weaponAttacks");
+    ctx.Fail("at least one attack");
+  }
 
   bool _enemyCantPick = false;
   float _damage = 1.0f;

@@ -40,6 +40,48 @@ platform::GameObject* SpawnInactive(const char* path) {
 
 }  // namespace
 
+namespace {
+
+template <class Set>
+void RequireSet(const DataAsset<Set>& set, const char* field, platform::DecodeContext& ctx) {
+  if (set.valid()) return;
+  platform::PathScope scope(ctx, field);
+  ctx.Fail("a data asset path (this fighter cannot fight without it)");
+}
+
+template <class Set>
+void RequireSets(const std::vector<DataAsset<Set>>& sets, const char* field, platform::DecodeContext& ctx) {
+  platform::PathScope scope(ctx, field);
+  if (sets.empty()) ctx.Fail("at least one attack set");
+  for (size_t i = 0; i < sets.size(); ++i) {
+    platform::PathScope item(ctx, i);
+    if (!sets[i].valid()) ctx.Fail("a data asset path, not null");
+  }
+}
+
+void RequireWeaponType(int type, const char* field, platform::DecodeContext& ctx) {
+  if (type >= 0 && type < static_cast<int>(Config::WeaponNames.size())) return;
+  platform::PathScope scope(ctx, field);
+  ctx.Fail("a weapon type from 0 to " + std::to_string(Config::WeaponNames.size() - 1));
+}
+
+}  // namespace
+
+void CharacterControl::ValidateFields(platform::DecodeContext& ctx) const {
+  RequireSets(_punches, "_punches", ctx);
+  RequireSets(_kicks, "_kicks", ctx);
+  RequireSet(_punchBacks, "_punchBacks", ctx);
+  RequireSet(_kickBacks, "_kickBacks", ctx);
+  RequireSet(_jumpPunches, "_jumpPunches", ctx);
+  RequireSet(_jumpKicks, "_jumpKicks", ctx);
+  RequireSet(_groundPunches, "_groundPunches", ctx);
+  RequireSet(_groundKicks, "_groundKicks", ctx);
+  RequireSet(_reactions, "_reactions", ctx);
+  RequireWeaponType(_bothtHandWeapon, "_bothtHandWeapon", ctx);
+  RequireWeaponType(_leftHandWeapon, "_leftHandWeapon", ctx);
+  RequireWeaponType(_rightHandWeapon, "_rightHandWeapon", ctx);
+}
+
 void CharacterControl::DescribeFields(platform::Fields<CharacterControl>& f) {
   using C = CharacterControl;
   f.Field("_dontRun", &C::_dontRun)

@@ -49,6 +49,9 @@ class CharacterControl : public platform::Behaviour {
   static constexpr const char* kCancelCombo = "CancelCombo";
 
   static void DescribeFields(platform::Fields<CharacterControl>& f);
+  // Every attack list has a set, every set slot and the reactions are given, and the held
+  // weapons name weapon types: the fight indexes all of them without further checks.
+  void ValidateFields(platform::DecodeContext& ctx) const;
 
   // ---- set-up and movement (designer) ----
   bool _dontRun = false;

@@ -30,6 +30,17 @@ class Weapons;
 class GamePlayManager : public platform::Behaviour {
  public:
   static void DescribeFields(platform::Fields<GamePlayManager>& f);
+  // Fighters are clamped into [_up, _down] and enemies into [_left + 1, _right - 1].
+  void ValidateFields(platform::DecodeContext& ctx) const {
+    if (_up > _down) {
+      platform::PathScope scope(ctx, "_down");
+      ctx.Fail("a bound not below _up");
+    }
+    if (_right - _left < 2.0f) {
+      platform::PathScope scope(ctx, "_right");
+      ctx.Fail("a bound at least 2 beyond _left");
+    }
+  }
 
   int _currentLevel = 0;
   PlayerControl* _playerControl = nullptr;

@@ -8,7 +8,9 @@
 //   }
 //
 // Decoding a JSON object into it rejects unknown fields, wrong types and missing required
-// values with an AssetError naming the file, the path and the expectation.
+// values with an AssetError naming the file, the path and the expectation. A type with a
+// member `void ValidateFields(platform::DecodeContext&) const` is checked by it once its
+// fields are decoded (ranges, non-empty lists), with ctx.Fail for what is wrong.
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -56,6 +58,7 @@ class Fields {
         ctx.Fail("a value for the required field \"" + e.name + "\"");
       }
     }
+    if constexpr (requires(const T& t, DecodeContext& c) { t.ValidateFields(c); }) out.ValidateFields(ctx);
   }
   bool Has(const std::string& name) const { return FindEntry(name) != nullptr; }
 
