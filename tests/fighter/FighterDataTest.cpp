@@ -1,55 +1,157 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
+#include "FighterArena.h"
+#include "enemy/EnemyControl.h"
+#include "fighter/AnimationEvents.h"
+#include "fighter/ChangeState.h"
 #include "fighter/CharacterControl.h"
+#include "meta/Config.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetError.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/PlayerControl.h"
 #include "scenes/GameSetup.h"
-#include "support/TestWorld.h"
+#include "support/TempDir.h"
 
-using namespace platform;
+using game::AnimStates;
+using game::CharacterControl;
+using platform::Vec3;
 
-namespace {
-
-// The base fighter's own designer values, with one change, decoded into a fresh fighter.
-std::string ErrorWith(const char* field, const Json& value) {
-  testsupport::TestWorld world;
-  game::SetUpGame(world.engine());
-  Resources& r = world.engine().resources();
-  Json fields;
-  for (const Json& c : r.LoadJson("templates/Fighters/Base.json")["components"]) {
-    if (c["type"] == "CharacterControl") fields = c["fields"];
+TEST(FighterDataTest, EveryFighterTemplateLoadsWithCompleteData) {
+  fightertest::FighterArena arena;
+  const char* fighters[] = {"Fighters/Player/Kenji", "Fighters/Player/Mia", "Fighters/Enemy/Thug",
+                            "Fighters/Enemy/Brawler", "Fighters/Enemy/Kicker"};
+  std::set<float> speeds;
+  for (const char* path : fighters) {
+    platform::GameObject* o = platform::Resources::Spawn(path, Vec3(0), platform::Identity());
+    auto* cc = o->GetComponent<CharacterControl>();
+    ASSERT_NE(cc, nullptr) << path;
+    EXPECT_GE(cc->_punches.size(), 3u) << path;
+    EXPECT_GE(cc->_kicks.size(), 2u) << path;
+    for (const auto& set : cc->_punches) EXPECT_TRUE(set->_comboStyle) << path;
+    EXPECT_TRUE(cc->_reactions.valid()) << path;
+    EXPECT_NE(cc->RightHandWeaponHolder, nullptr) << path;
+    EXPECT_NE(o->GetComponentInChildren<game::AnimationEvents>(), nullptr) << path;
+    const bool isPlayer = o->GetComponent<game::PlayerControl>() != nullptr;
+    EXPECT_EQ(o->layer, platform::LayerMask::NameToLayer(isPlayer ? "Player" : "Enemy")) << path;
+    speeds.insert(cc->_speed);
   }
-  fields[field] = value;
-  fields.erase("LeftHandWeaponHolder");  // object paths of the base's tree, not needed here
-  fields.erase("RightHandWeaponHolder");
-  game::CharacterControl fighter;
-  DecodeContext ctx("Fighters/Base.json", &r);
-  try {
-    FieldsOf<game::CharacterControl>().DecodeInto(fields, fighter, ctx);
-  } catch (const AssetError& e) {
-    return e.what();
-  }
-  return "";
+  EXPECT_GE(speeds.size(), 4u);  // the fighters move at different speeds
 }
 
-}  // namespace
+TEST(FighterDataTest, SetUpDerivesStatsPrefixesAndFacing) {
+  fightertest::FighterArena arena;
+  CharacterControl* mia = arena.Player("Fighters/Player/Mia");
+  auto* pc = mia->_playerControl;
+  EXPECT_EQ(mia->_femalePrefix, "F");
+  EXPECT_FLOAT_EQ(mia->_maximumHealth, pc->_healthU);
+  EXPECT_FLOAT_EQ(mia->_currentHealth, pc->_healthU);
+  EXPECT_FLOAT_EQ(mia->_punchDamage, pc->_punchPowerU / 3.0f);
+  EXPECT_FLOAT_EQ(mia->_kickDamage, pc->_kickPowerU * 0.5f);
+  EXPECT_FLOAT_EQ(mia->_grabDamage, (mia->_punchDamage + mia->_kickDamage) * 0.5f);
+  EXPECT_EQ(mia->_direction, 1);
+  EXPECT_EQ(mia->HitLayerMask, platform::LayerMask::GetMask({"Enemy", "DestroyableObject"}));
+  ASSERT_NE(mia->powerUpEffectLeft, nullptr);
+  EXPECT_FALSE(mia->powerUpEffectLeft->activeSelf());
+  EXPECT_EQ(mia->powerUpEffectRight->transform()->parent(), mia->RightHandWeaponHolder);
+  EXPECT_NE(mia->_ShadowTransform, nullptr);
+  EXPECT_EQ(mia->_ShadowTransform->parent(), nullptr);
+  EXPECT_FALSE(mia->HitEffect->activeSelf());
 
-TEST(FighterData, SetsAndWeaponTypesTheFightIndexesAreCheckedAtLoad) {
+  CharacterControl* thug = arena.Enemy("Fighters/Enemy/Thug");
+  EXPECT_EQ(thug->_femalePrefix, "");
+  EXPECT_EQ(thug->_direction, -1);
+  EXPECT_FLOAT_EQ(thug->_rot, 180.0f);
+  EXPECT_EQ(thug->HitLayerMask, platform::LayerMask::GetMask({"Player", "DestroyableObject"}));
+  const auto& names = game::Config::MaleNames;
+  EXPECT_NE(std::find(names.begin(), names.end(), thug->_enemyControl->_name), names.end());
+}
+
+TEST(FighterDataTest, AnEnemyNameFromTheTemplateIsKept) {
+  fightertest::FighterArena arena;
+  platform::GameObject* o = platform::Resources::Spawn("Fighters/Enemy/Kicker", Vec3(0), platform::Identity());
+  auto* ec = o->GetComponent<game::EnemyControl>();
+  ec->_name = "Rose";
+  ec->_playerCharacterControl = o->GetComponent<CharacterControl>();
+  ec->AwakeProc();
+  EXPECT_EQ(ec->_name, "Rose");
+}
+
+TEST(FighterDataTest, BadAttackAndReactionDataIsAClearLoadError) {
   struct Case {
-    const char* field;
-    Json value;
-    const char* fragment;
+    const char* file;
+    const char* json;
+    std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"_punches", Json::array(), "$._punches: expected at least one attack set"},
-      {"_kicks", Json::array({nullptr}), "$._kicks[0]: expected a data asset path, not null"},
-      {"_reactions", nullptr, "$._reactions: expected a data asset path"},
-      {"_groundKicks", nullptr, "$._groundKicks"},
-      {"_rightHandWeapon", 8, "$._rightHandWeapon: expected a weapon type from 0 to 7"},
-      {"_leftHandWeapon", -1, "$._leftHandWeapon"},
+      {"attacks/Empty",
+       R"({"_comboStyle": true, "_attacks": []})",
+       {"fighter/attacks/Empty.json", "$._attacks", "at least one attack"}},
+      {"attacks/BadType",
+       R"({"_attacks": [{"Attack": {"_animation": "Fighter/Jab"}, "_attackType": "Kick", "CollSize": [1, 1]}]})",
+       {"fighter/attacks/BadType.json", "$._attacks[0]._attackType", "\"FaceAttack\""}},
+      {"reactions/Hole", R"({"_leftFaceWeak": []})", {"fighter/reactions/Hole.json", "required field"}},
   };
   for (const Case& c : cases) {
-    const std::string error = ErrorWith(c.field, c.value);
-    EXPECT_NE(error.find(c.fragment), std::string::npos) << c.field << ": " << error;
+    testsupport::TempDir dir;
+    std::filesystem::copy(OA_DEFAULT_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
+    const auto file = dir.path() / "fighter" / (std::string(c.file) + ".json");
+    std::ofstream(file) << c.json;
+    const std::string set = std::filesystem::path(c.file).filename().string();
+    const bool attack = std::string(c.file).rfind("attacks", 0) == 0;
+    std::ofstream(dir.path() / "templates" / "Fighters" / "Broken.json")
+        << R"({"extends": "Fighters/Enemy/Thug", "components": [{"type": "CharacterControl", "fields": {)"
+        << (attack ? R"("_punches": [")" + set + R"("])" : R"("_reactions": ")" + set + R"(")") << "}}]}";
+    testsupport::TestWorld world(dir.path());
+    game::SetUpGame(world.engine());
+    std::string error;
+    try {
+      world.engine().resources().LoadTemplate("Fighters/Broken");
+    } catch (const platform::AssetError& e) {
+      error = e.what();
+    }
+    for (const std::string& f : c.fragments) EXPECT_NE(error.find(f), std::string::npos) << c.file << ": " << error;
   }
-  EXPECT_EQ(ErrorWith("_rightHandWeapon", 7), "");
+}
+
+TEST(AnimationEventsTest, TwoHitEffectsInARowShowOneEffectAtTheSecondHeight) {
+  fightertest::FighterArena arena;
+  CharacterControl* thug = arena.Enemy();
+  arena.Frames(2);
+  auto* events = thug->_animationEvents;
+  events->ShowHitEffect(1.0f);
+  events->ShowHitEffect(1.7f);
+  EXPECT_TRUE(thug->HitEffect->activeSelf());
+  EXPECT_NEAR(thug->HitEffect->transform()->position().y, thug->_animatorTransform->position().y + 1.7f, 1e-4f);
+}
+
+TEST(AnimationEventsTest, AForceRaisedByAClipDoesNothing) {
+  fightertest::FighterArena arena;
+  CharacterControl* thug = arena.Enemy();
+  arena.Frames(20);
+  const Vec3 before = thug->_myTransform->position();
+  thug->_animationEvents->gameObject()->SendMessage("AddForce", 5.0f);
+  arena.Frames(10);
+  EXPECT_NEAR(glm::distance(thug->_myTransform->position(), before), 0.0f, 1e-3f);
+}
+
+TEST(AnimationEventsTest, ChangeStateLeavesAHoldInPlaceOnlyWhenAskedTo) {
+  fightertest::FighterArena arena;
+  CharacterControl* thug = arena.Enemy();
+  game::ChangeState hook;
+  hook._animStates = AnimStates::PICK;
+  hook._checkGrabCondition = true;
+  thug->_state = AnimStates::GRABBED;
+  hook.OnStateEnter(*thug->_animator, {}, 0);
+  EXPECT_EQ(thug->_state, AnimStates::GRABBED);
+  hook._checkGrabCondition = false;
+  hook.OnStateEnter(*thug->_animator, {}, 0);
+  EXPECT_EQ(thug->_state, AnimStates::PICK);
 }
