@@ -90,7 +90,7 @@ void PlayerControl::Reset() {
   CharacterControl& cc = *_characterControl;
   cc._currentHealth = cc._maximumHealth;
   for (const char* flag : {"StandUp", "KnockingDown", "JumpAttacking", "Death"}) cc.SetAnimBool(flag, false);
-  cc._state = AnimStates::IDLE;
+  cc.SetState(AnimStates::IDLE);
   cc.ResetTriggers();
   cc.SetUIHealth();
 }

@@ -143,7 +143,6 @@ class PlayerControl : public platform::Behaviour {
   void GiveWeaponReward();
 
  private:
-  void ClearFirstInputWait();
   void StartPowerUp();
   void Punch();
   void Kick();

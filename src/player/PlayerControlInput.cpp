@@ -36,18 +36,12 @@ void PlayerControl::UpdateProc() {
 void PlayerControl::StartPowerUp() {
   CharacterControl& cc = *_characterControl;
   MakeInaktive(kPowerUpInactive);
-  _inactive = true;
   _powerUpCharacter = false;
   _poweredUp = true;
   cc.SetAnimBool("PowerUpMirror", cc._direction < 0);
   cc.SetAnimTrigger("PowerUp");
 }
 
-void PlayerControl::ClearFirstInputWait() {
-  if (!_waitForInput) return;
-  _inactive = false;
-  _waitForInput = false;
-}
 
 void PlayerControl::Combat() {
   CharacterControl& cc = *_characterControl;
@@ -57,34 +51,34 @@ void PlayerControl::Combat() {
   _axis.z = Input::GetAxis(Input::kHorizontal);
   const bool arrowHeld = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::RightArrow) ||
                          Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::DownArrow);
-  if (arrowHeld) ClearFirstInputWait();
+  if (arrowHeld) WaitforInput();
 
   // The first matching rule wins. Keys are counted whether or not the fighter could act.
   if (Input::GetKey(KeyCode::V)) {
-    ClearFirstInputWait();
+    WaitforInput();
     cc.Defence(true);
     ++defendNum;  // counts frames of holding
   } else if (Input::GetKeyUp(KeyCode::V)) {
-    ClearFirstInputWait();
+    WaitforInput();
     cc.Defence(false);
     ++defendNum;
   } else if (Input::GetKeyDown(KeyCode::Z)) {
-    ClearFirstInputWait();
+    WaitforInput();
     Punch();
     ++punchesNum;
     StartCoroutine(IpunchCount());
   } else if (Input::GetKeyDown(KeyCode::X)) {
-    ClearFirstInputWait();
+    WaitforInput();
     Kick();
     ++kicksNum;
     StartCoroutine(IkickCount());
   } else if (Input::GetKeyDown(KeyCode::C)) {
-    ClearFirstInputWait();
+    WaitforInput();
     GrabCommand(cc);
     ++grabsNum;
     StartCoroutine(IgrabCount());
   } else if (Input::GetKeyDown(KeyCode::Space)) {
-    ClearFirstInputWait();
+    WaitforInput();
     cc.Jump();
     ++jumpNum;
     StartCoroutine(IjumpCount());
