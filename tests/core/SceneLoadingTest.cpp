@@ -88,3 +88,31 @@ TEST(SceneLoading, AnUnknownSceneIsReportedAndNothingChanges) {
   auto op = world.engine().scenes().LoadSceneAsync("Nowhere");
   EXPECT_TRUE(op->isDone);
 }
+
+TEST(SceneLoading, ASurvivorKeepsItsDelayedCallsAndRoutinesAcrossTheLoad) {
+  testsupport::TestWorld world;
+  SceneManager& scenes = world.engine().scenes();
+  scenes.Register("A", BuildA);
+  scenes.Register("B", BuildB);
+  scenes.LoadScene("A");
+
+  class Keeper : public Behaviour {
+   public:
+    int calls = 0;
+    int steps = 0;
+    Routine Tick() {
+      for (;;) {
+        ++steps;
+        co_await NextFrame();
+      }
+    }
+  };
+  Keeper* k = world.scene().CreateGameObject("Keeper")->AddComponent<Keeper>();
+  k->Invoke("Later", 0.5f, [k] { ++k->calls; });
+  k->StartCoroutine(k->Tick());
+  Objects::DontDestroyOnLoad(k->gameObject());
+  scenes.LoadScene("B");
+  world.Seconds(1.0f);
+  EXPECT_EQ(k->calls, 1);
+  EXPECT_GT(k->steps, 30);
+}

@@ -280,6 +280,11 @@ void Scene::MoveTo(GameObject* root, Scene& target) {
     if (it == objects_.end()) continue;
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
+    // What the object's components have pending goes with them.
+    for (auto& c : owned->components_) {
+      scheduler_.MoveOwner(c.get(), target.scheduler_);
+      if (std::erase(pendingStart_, c.get()) > 0) target.pendingStart_.push_back(c.get());
+    }
     owned->scene_ = &target;
     target.objects_.push_back(std::move(owned));
   }

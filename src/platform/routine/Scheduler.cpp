@@ -158,6 +158,22 @@ void Scheduler::Run() {
   Compact();
 }
 
+void Scheduler::MoveOwner(const Component* owner, Scheduler& to) {
+  for (RoutineEntry& e : routines_) {
+    if (e.owner != owner || e.dead) continue;
+    to.routines_.push_back({to.nextRoutine_++, e.owner, e.handle});
+    e.handle = {};
+    e.dead = true;
+  }
+  for (InvokeEntry& e : invokes_) {
+    if (e.owner != owner || e.dead) continue;
+    InvokeEntry moved = e;
+    moved.seq = to.nextSeq_++;
+    to.invokes_.push_back(std::move(moved));
+    e.dead = true;
+  }
+}
+
 void Scheduler::Forget(const Component* owner) {
   StopAll(owner);
   CancelInvoke(owner);

@@ -40,6 +40,9 @@ class Scheduler {
   void Run();
   // Drops everything an owner has pending (its destruction).
   void Forget(const Component* owner);
+  // Hands an owner's routines and delayed calls to another scene's scheduler (the owner
+  // moved there), in their order.
+  void MoveOwner(const Component* owner, Scheduler& to);
 
  private:
   struct RoutineEntry {
