@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include <string>
 #include <vector>
 
@@ -22,11 +24,8 @@ constexpr int kFighters = 40;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_AnimatorUpdate40Fighters(benchmark::State& state) {
-  platform::Log::SetEcho(false);
-  platform::EngineOptions options;
-  options.dataDir = std::filesystem::temp_directory_path() / "oa-bench";
-  platform::Engine engine(options);
-  platform::ConfigureEngine(engine);
+  std::unique_ptr<platform::Engine> owned = bench::QuietEngine();
+  platform::Engine& engine = *owned;
   platform::Scene& scene = engine.activeScene();
   std::vector<platform::Animator*> animators;
   for (int i = 0; i < kFighters; ++i) {

@@ -2,6 +2,8 @@
 // a pending delayed call: the engine's own cost per frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -19,10 +21,8 @@ class Busy : public platform::Behaviour {
 };
 
 void BM_EngineFrame1000(benchmark::State& state) {
-  platform::Log::SetEcho(false);
-  platform::EngineOptions options;
-  options.dataDir = std::filesystem::temp_directory_path() / "oa-bench";
-  platform::Engine engine(options);
+  std::unique_ptr<platform::Engine> owned = bench::QuietEngine();
+  platform::Engine& engine = *owned;
   for (int i = 0; i < 1000; ++i) {
     engine.activeScene().CreateGameObject("B" + std::to_string(i))->AddComponent<Busy>();
   }

@@ -5,6 +5,8 @@
 // measure nothing.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -35,11 +37,8 @@ btVector3 Spot(int i) {
 }
 
 void BM_OurLayerStep(benchmark::State& state) {
-  platform::Log::SetEcho(false);
-  platform::EngineOptions options;
-  options.dataDir = std::filesystem::temp_directory_path() / "oa-bench";
-  platform::Engine engine(options);
-  platform::ConfigureEngine(engine);
+  std::unique_ptr<platform::Engine> owned = bench::QuietEngine();
+  platform::Engine& engine = *owned;
   platform::Scene& scene = engine.activeScene();
   const int env = platform::LayerMask::NameToLayer("Environment");
   const int enemy = platform::LayerMask::NameToLayer("Enemy");
