@@ -125,12 +125,16 @@ void CharacterControl::DescribeFields(platform::Fields<CharacterControl>& f) {
 
 // ---- set-up ----
 
-void CharacterControl::AwakeProc() {
-  _myTransform = transform();
-  _myRigidbody = GetComponent<platform::Rigidbody>();
+void CharacterControl::FindModel() {
   _animator = gameObject()->GetComponentInChildren<platform::Animator>(true);
   _animatorOverrideController = _animator;
   _animatorTransform = _animator->transform();
+}
+
+void CharacterControl::AwakeProc() {
+  _myTransform = transform();
+  _myRigidbody = GetComponent<platform::Rigidbody>();
+  FindModel();
   _animationEvents = gameObject()->GetComponentInChildren<AnimationEvents>(true);
   _flicker = GetComponent<Flicker>();
 
@@ -203,9 +207,7 @@ void DeriveFighterStats(CharacterControl& fighter, float health, float punchPowe
 
 void CharacterControl::Start() {
   _powerUpSpeedMultiplyer = 1.0f;
-  _animator = gameObject()->GetComponentInChildren<platform::Animator>(true);
-  _animatorOverrideController = _animator;
-  _animatorTransform = _animator->transform();
+  FindModel();
   SetLocomotionAnimationStates();
 }
 

@@ -259,6 +259,8 @@ class CharacterControl : public platform::Behaviour {
   void AlreadyHasWeapon();
 
  private:
+  // The model child: its animator (also the clip override) and its transform.
+  void FindModel();
   // Punch and kick share their steps; these carry what differs.
   struct ComboKind {
     std::vector<DataAsset<AttackSet>> CharacterControl::*forward;
