@@ -45,7 +45,7 @@ std::string Health(const game::CharacterControl& cc) {
 std::string Fighters(platform::Scene& scene) {
   std::string s;
   for (game::CharacterControl* cc : scene.FindObjectsOfType<game::CharacterControl>()) {
-    s += " " + platform::Trace::NameOf(cc->gameObject()) + " " + Health(*cc);
+    s.append(" ").append(platform::Trace::NameOf(cc->gameObject())).append(" ").append(Health(*cc));
   }
   return s.empty() ? " none" : s;
 }

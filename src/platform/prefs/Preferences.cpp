@@ -122,13 +122,15 @@ bool SameValue(const StoredValue& a, const StoredValue& b) {
 
 std::filesystem::path FreeCorruptName(const std::filesystem::path& file) {
   std::filesystem::path base = file;
-  base += ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  base += ".corrupt-";
+  base += std::to_string(static_cast<long long>(std::time(nullptr)));
   std::filesystem::path candidate = base;
   std::error_code ec;
   // Two bad files within one second must not overwrite each other's copy.
   for (int n = 2; std::filesystem::exists(candidate, ec); ++n) {
     candidate = base;
-    candidate += "-" + std::to_string(n);
+    candidate += "-";
+    candidate += std::to_string(n);
   }
   return candidate;
 }
