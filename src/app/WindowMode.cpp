@@ -90,6 +90,7 @@ std::optional<int> RunWindow(const WindowOptions& options) {
     // Until the menus exist the window opens on the sandbox fight against several enemies.
     game::SandboxScene::Options fight;
     fight.enemies = options.enemies;
+    fight.restartAfter = 4.0f;
     engine.scenes().Register(game::SandboxScene::kName,
                              [fight](platform::Scene& s) { game::SandboxScene::Build(s, fight); });
     platform::Screen::SetSize(window->drawableWidth(), window->drawableHeight());

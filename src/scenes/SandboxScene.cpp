@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerControl.h"
 
@@ -48,6 +49,13 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
 void SandboxScene::Awake() {
   SpawnPlayer();
   for (int i = 0; i < options.enemies; ++i) SpawnEnemy(i);
+}
+
+void SandboxScene::Update() {
+  if (options.restartAfter <= 0.0f || IsInvoking("Restart")) return;
+  const bool over = manager->_gameOver || (options.ai && options.enemies > 0 && manager->_activeEnemies.empty());
+  if (!over) return;
+  Invoke("Restart", options.restartAfter, [] { platform::Engine::Current().scenes().LoadScene(kName); });
 }
 
 std::string SandboxScene::PlayerTemplate() const {

@@ -38,6 +38,9 @@ class SandboxScene : public platform::Behaviour {
     std::string playerTemplate;
     std::string enemyTemplate = kEnemyTemplate;
     bool ai = true;  // false: the enemies stand still
+    // Seconds after the player falls, or the last enemy does, before the fight starts
+    // again (the window game); 0: never (tests and headless runs).
+    float restartAfter = 0.0f;
   };
 
   static void Build(platform::Scene& scene);
@@ -47,6 +50,7 @@ class SandboxScene : public platform::Behaviour {
   GamePlayManager* manager = nullptr;
 
   void Awake() override;
+  void Update() override;
 
  private:
   void SpawnPlayer();

@@ -88,10 +88,11 @@ const char* const kPunchScript =
 // The sandbox as the run builds it, in-process, to read the values a run starts from.
 class Sandbox {
  public:
-  explicit Sandbox(int enemies) {
+  explicit Sandbox(int enemies, float restartAfter = 0.0f) {
     game::SetUpGame(world.engine());
     game::SandboxScene::Options options;
     options.enemies = enemies;
+    options.restartAfter = restartAfter;
     world.engine().scenes().Register(game::SandboxScene::kName,
                                      [options](platform::Scene& s) { game::SandboxScene::Build(s, options); });
     world.engine().scenes().LoadScene(game::SandboxScene::kName);
@@ -131,6 +132,22 @@ TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
     EXPECT_FLOAT_EQ(enemies[i]->transform()->position().z, 1.5f * static_cast<float>(i + 1));
     EXPECT_FLOAT_EQ(enemies[i]->transform()->position().x, 0.0f);
   }
+}
+
+TEST(SandboxScene, WithARestartTheFightBeginsAgainAfterTheMatchEnds) {
+  Sandbox sandbox(1, 1.0f);
+  sandbox.world.Seconds(2.0f);
+  auto* manager = platform::Objects::FindObjectOfType<game::GamePlayManager>();
+  ASSERT_FALSE(manager->_gameOver);
+  EXPECT_EQ(platform::Objects::FindObjectOfType<game::GamePlayManager>(), manager) << "no restart mid-fight";
+  manager->PlayerDie();
+  sandbox.world.Seconds(0.5f);
+  EXPECT_EQ(platform::Objects::FindObjectOfType<game::GamePlayManager>(), manager);
+  sandbox.world.Seconds(1.0f);
+  auto* fresh = platform::Objects::FindObjectOfType<game::GamePlayManager>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->_gameOver);
+  EXPECT_GT(fresh->_playerControl->_characterControl->_currentHealth, 0.0f);
 }
 
 TEST(SandboxRun, ThePlayerWalksUpAndLandsAThreePunchCombo) {
