@@ -47,6 +47,7 @@ Color Lerp(const Color& a, const Color& b, float t) {
 
 Renderer::Renderer()
     : toon_(std::make_unique<ShaderProgram>("toon", shaders::kToonVertex, shaders::kToonFragment)),
+      ink_(std::make_unique<ShaderProgram>("ink", shaders::kToonVertex, shaders::kInkFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       shadow_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       particle_(std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment)),
@@ -143,7 +144,7 @@ void Renderer::CollectBackdrop(StreetBackdrop& backdrop) {
     baked.mesh = std::make_unique<GpuMesh>(StreetBuilder::Bake(*pieces));
     baked.source = pieces;
   }
-  items_.push_back({baked.mesh.get(), backdrop.transform()->localToWorldMatrix(), Vec4(1.0f), 0.0f, true});
+  backdropItems_.push_back({baked.mesh.get(), backdrop.transform()->localToWorldMatrix(), Vec4(1.0f), 0.0f, true});
 }
 
 void Renderer::Collect(Scene& scene) {
@@ -176,15 +177,32 @@ void Renderer::Collect(Scene& scene) {
   }
 }
 
+// After the opaque pass: the far-plane triangle passes the depth test only where the cleared
+// depth is left, so the sky is shaded just where it shows.
 void Renderer::DrawSky(const SceneLighting& light) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   sky_->Use();
   sky_->Set("uTop", ToVec3(light.skyTop));
   sky_->Set("uHorizon", ToVec3(light.skyHorizon));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
   ++stats_.drawCalls;
+}
+
+void Renderer::SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light) {
+  program.Use();
+  program.Set("uViewProj", view.projection * view.view);
+  program.Set("uLightDir", glm::normalize(light.lightDirection));
+  program.Set("uLightColor", ToVec3(light.lightColor));
+  program.Set("uAmbient", ToVec3(light.ambient));
+  program.Set("uRim", ToVec3(light.rim));
+  program.Set("uCameraPos", view.position);
+  program.Set("uFogColor", ToVec3(light.fogColor));
+  program.Set("uFog", Vec2(light.fogStart, light.fogEnd));
 }
 
 void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
@@ -194,24 +212,17 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
   glEnable(GL_CULL_FACE);
   // The view mirrors the world (it is read as left-handed), which turns front faces clockwise.
   glFrontFace(GL_CW);
-  toon_->Use();
-  toon_->Set("uViewProj", view.projection * view.view);
-  toon_->Set("uLightDir", glm::normalize(light.lightDirection));
-  toon_->Set("uLightColor", ToVec3(light.lightColor));
-  toon_->Set("uAmbient", ToVec3(light.ambient));
-  toon_->Set("uRim", ToVec3(light.rim));
-  toon_->Set("uCameraPos", view.position);
-  toon_->Set("uFogColor", ToVec3(light.fogColor));
-  toon_->Set("uFog", Vec2(light.fogStart, light.fogEnd));
   for (bool outlinePass : {false, true}) {
+    ShaderProgram& program = outlinePass ? *ink_ : *toon_;
+    SetSceneUniforms(program, view, light);
     glCullFace(outlinePass ? GL_FRONT : GL_BACK);
-    toon_->Set("uOutline", outlinePass ? 0.0022f : 0.0f);
+    program.Set("uOutline", outlinePass ? 0.0022f : 0.0f);
     for (const DrawItem& item : items_) {
       if (outlinePass && !item.outline) continue;
-      toon_->Set("uModel", item.model);
-      toon_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-      toon_->Set("uColor", item.color);
-      toon_->Set("uEmission", item.emission);
+      program.Set("uModel", item.model);
+      program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+      program.Set("uColor", item.color);
+      if (!outlinePass) program.Set("uEmission", item.emission);
       item.mesh->Draw();
       ++stats_.drawCalls;
     }
@@ -294,18 +305,22 @@ void Renderer::Render(Engine& engine, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const ViewSetup view = SetUpView(width, height);
   const SceneLighting light = FindLighting(engine);
-  DrawSky(light);
   items_.clear();
+  backdropItems_.clear();
   for (auto& [key, baked] : backdrops_) baked.seen = false;
   Scene* scenes[] = {&engine.activeScene(), &engine.persistentScene()};
   for (Scene* s : scenes) Collect(*s);
   // Backdrops gone from the scenes free their meshes.
   std::erase_if(backdrops_, [](const auto& entry) { return !entry.second.seen; });
+  // The street goes after the fighters and props that stand in front of it, so the depth test
+  // rejects its hidden pixels before they are shaded.
+  items_.insert(items_.end(), backdropItems_.begin(), backdropItems_.end());
   DrawOpaque(view, light);
+  DrawSky(light);
   for (Scene* s : scenes) DrawShadows(*s, view);
   for (Scene* s : scenes) DrawParticles(*s, view);
   stats_.uiQuads = ui_->Render(engine, width, height);
-  stats_.drawCalls += stats_.uiQuads > 0 ? 1 : 0;
+  stats_.drawCalls += ui_->drawCalls();
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {

@@ -68,13 +68,14 @@ class Renderer {
   void Collect(Scene& scene);
   void CollectBackdrop(StreetBackdrop& backdrop);
   void DrawSky(const SceneLighting& light);
+  static void SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light);
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
   void DrawShadows(Scene& scene, const ViewSetup& view);
   void DrawParticles(Scene& scene, const ViewSetup& view);
   const GpuMesh& Unit(MeshShape shape);
   const GpuMesh& Capsule(float diameter, float height);
 
-  std::unique_ptr<ShaderProgram> toon_, sky_, shadow_, particle_;
+  std::unique_ptr<ShaderProgram> toon_, ink_, sky_, shadow_, particle_;
   std::unique_ptr<UiRenderer> ui_;
   std::map<MeshShape, std::unique_ptr<GpuMesh>> units_;
   std::map<std::pair<int, int>, std::unique_ptr<GpuMesh>> capsules_;
@@ -86,7 +87,7 @@ class Renderer {
   std::map<const StreetBackdrop*, BakedBackdrop> backdrops_;
   std::unique_ptr<GpuMesh> shadowDisc_;
   unsigned int emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
-  std::vector<DrawItem> items_;
+  std::vector<DrawItem> items_, backdropItems_;
   RenderStats stats_;
 };
 

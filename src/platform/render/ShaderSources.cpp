@@ -3,9 +3,10 @@
 namespace platform::shaders {
 
 // Toon shading: three light bands from the key light, a rim light on the silhouette, emission,
-// and linear depth fog. With uOutline > 0 the same program draws the inverted hull: vertices
+// and linear depth fog. With uOutline > 0 the vertex stage draws the inverted hull: vertices
 // pushed out along their normals by a width that grows with distance (a constant width on
-// screen), flat dark ink.
+// screen), which the ink fragment stage fills with flat dark ink. The ink has its own fragment
+// program because the software rasterizer runs both sides of a branch, even a uniform one.
 const char* const kToonVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -37,7 +38,6 @@ in vec3 vWorld;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform float uEmission;
-uniform float uOutline;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -50,11 +50,6 @@ void main() {
   vec3 base = uColor.rgb * vColor.rgb;
   float dist = length(uCameraPos - vWorld);
   float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-  if (uOutline > 0.0) {
-    vec3 ink = mix(vec3(0.05, 0.04, 0.07), base * 0.25, 0.35);
-    fragColor = vec4(mix(ink, uFogColor, fog), 1.0);
-    return;
-  }
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCameraPos - vWorld);
   float ndl = dot(n, -uLightDir);
@@ -69,13 +64,31 @@ void main() {
 }
 )";
 
-// A full-screen triangle with the dusk gradient; drawn first, behind everything.
+const char* const kInkFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+  vec3 base = uColor.rgb * vColor.rgb;
+  float dist = length(uCameraPos - vWorld);
+  float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  vec3 ink = mix(vec3(0.05, 0.04, 0.07), base * 0.25, 0.35);
+  fragColor = vec4(mix(ink, uFogColor, fog), 1.0);
+}
+)";
+
+// A full-screen triangle with the dusk gradient on the far plane. Drawn after the opaque
+// geometry with the depth test on, it shades only the pixels nothing else covered.
 const char* const kSkyVertex = R"(#version 330 core
 out float vHeight;
 void main() {
   vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
   vHeight = p.y * 0.5 + 0.5;
-  gl_Position = vec4(p, 0.999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -155,8 +168,8 @@ void main() {
 }
 )";
 
-// UI quads in pixels. Mode 0 samples the sprite atlas; mode 1 the font's distance field, with
-// an optional outline colour carried in the second colour.
+// UI quads in pixels. Mode 0 (the sprite program) samples the sprite atlas; mode 1 (the text
+// program) the font's distance field, with an optional outline colour carried in the second colour.
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -167,29 +180,34 @@ uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vOutline;
-flat out int vMode;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vOutline = aOutline;
-  vMode = int(aMode + 0.5);
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
+// The sprite and the text stages are separate programs: the software rasterizer would run
+// both sides of a per-vertex branch for every pixel. The renderer switches between them along
+// the drawing order.
+const char* const kUiSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uSprites;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uSprites, vUv) * vColor;
+}
+)";
+
+const char* const kUiTextFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
-flat in int vMode;
-uniform sampler2D uSprites;
 uniform sampler2D uFont;
 out vec4 fragColor;
 void main() {
-  if (vMode == 0) {
-    fragColor = texture(uSprites, vUv) * vColor;
-    return;
-  }
   float d = texture(uFont, vUv).r;
   float w = max(fwidth(d), 0.02);
   float fill = smoothstep(0.5 - w, 0.5 + w, d);

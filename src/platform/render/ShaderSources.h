@@ -5,6 +5,7 @@ namespace platform::shaders {
 
 extern const char* const kToonVertex;
 extern const char* const kToonFragment;
+extern const char* const kInkFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kShadowVertex;
@@ -12,6 +13,7 @@ extern const char* const kShadowFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+extern const char* const kUiSpriteFragment;
+extern const char* const kUiTextFragment;
 
 }  // namespace platform::shaders

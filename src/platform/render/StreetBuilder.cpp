@@ -1,5 +1,6 @@
 #include "platform/render/StreetBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/MeshBuilder.h"
@@ -137,8 +138,19 @@ std::vector<BackdropPiece> StreetBuilder::Pieces(const StreetLayout& layout) {
 }
 
 MeshData StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
+  // The street is seen from +x: pieces whose front is nearer go first, so the depth test hides
+  // what lies behind them (the wall behind a window, the skyline behind a house) before it is
+  // shaded. Opaque pieces look the same in any order, but for the odd pixel where two meet at
+  // exactly the same depth.
+  std::vector<const BackdropPiece*> order;
+  order.reserve(pieces.size());
+  for (const BackdropPiece& p : pieces) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](const BackdropPiece* a, const BackdropPiece* b) {
+    return a->center.x + a->size.x * 0.5f > b->center.x + b->size.x * 0.5f;
+  });
   MeshData mesh;
-  for (const BackdropPiece& p : pieces) {
+  for (const BackdropPiece* piece : order) {
+    const BackdropPiece& p = *piece;
     const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
     const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
     mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));

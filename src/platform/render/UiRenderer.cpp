@@ -31,10 +31,13 @@ GLuint MakeTexture(GLint internalFormat, GLenum format, int size, const void* pi
   return tex;
 }
 
+bool IsText(const UiVertex& v) { return v.mode > 0.5f; }
+
 }  // namespace
 
 UiRenderer::UiRenderer()
-    : program_(std::make_unique<ShaderProgram>("ui", shaders::kUiVertex, shaders::kUiFragment)) {
+    : spriteProgram_(std::make_unique<ShaderProgram>("ui sprites", shaders::kUiVertex, shaders::kUiSpriteFragment)),
+      textProgram_(std::make_unique<ShaderProgram>("ui text", shaders::kUiVertex, shaders::kUiTextFragment)) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -67,6 +70,7 @@ UiRenderer::~UiRenderer() {
 
 int UiRenderer::Render(Engine& engine, int width, int height) {
   mesh_.Clear();
+  drawCalls_ = 0;
   // Canvases of both scenes by sortingOrder; at equal order the persistent scene's overlays
   // (advertisements) go on top, as pointers see them.
   struct Layer {
@@ -92,10 +96,12 @@ int UiRenderer::Render(Engine& engine, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_->Use();
-  program_->Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
-  program_->Set("uSprites", 0);
-  program_->Set("uFont", 1);
+  for (ShaderProgram* program : {spriteProgram_.get(), textProgram_.get()}) {
+    program->Use();
+    program->Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+    program->Set("uSprites", 0);
+    program->Set("uFont", 1);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sprites_);
   glActiveTexture(GL_TEXTURE1);
@@ -104,7 +110,17 @@ int UiRenderer::Render(Engine& engine, int width, int height) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.vertices.size() * sizeof(UiVertex)),
                mesh_.vertices.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh_.vertices.size()));
+  // One draw per run of triangles on the same atlas, in drawing order, so overlaps blend as before.
+  const size_t count = mesh_.vertices.size();
+  for (size_t first = 0; first < count;) {
+    const bool text = IsText(mesh_.vertices[first]);
+    size_t end = first + 3;
+    while (end < count && IsText(mesh_.vertices[end]) == text) end += 3;
+    (text ? textProgram_ : spriteProgram_)->Use();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(std::min(end, count) - first));
+    ++drawCalls_;
+    first = end;
+  }
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   return static_cast<int>(mesh_.triangleCount());
