@@ -3,6 +3,7 @@
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
+#include "meta/Config.h"
 #include "meta/GlobalVariables.h"
 #include "meta/StopWatch.h"
 #include "platform/anim/Animator.h"
@@ -216,11 +217,28 @@ bool EnemyControl::Combat() {
   return false;
 }
 
+void EnemyControl::SetUpFighter(CharacterControl& fighter) {
+  if (!_name.empty()) return;
+  const auto& names = fighter._cinsiyet == cinsiyet::Male ? Config::MaleNames : Config::FemaleNames;
+  _name = names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
+}
+
+void EnemyControl::BlowReceived() {
+  _dontMove = true;
+  CancelJumpingAttackInvoke();
+}
+
+void EnemyControl::BackToIdle() {
+  if (!_dontMove) return;
+  _dontMove = false;
+  Seed();
+}
+
 bool EnemyControl::CantCombo() {
   if (Roll() >= _attackFreq) return true;
   if (_combatLock) return true;
   const CharacterControl& player = *_playerCharacterControl;
-  if (player._playerControl && player._playerControl->_inactive) return true;
+  if (player._controller && player._controller->IsInactive()) return true;
   return PlayerStateBlocksCombo(player._state, _canAttackWhilePlayerInAir);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fighter/FighterController.h"
 #include "platform/assets/Fields.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
@@ -32,7 +33,7 @@ class Onbording;
 class StopWatch;
 class Weapons;
 
-class EnemyControl : public platform::Behaviour {
+class EnemyControl : public platform::Behaviour, public FighterController {
  public:
   // Names of the delayed calls on this component.
   static constexpr const char* kCombatUnLock = "CombatUnLock";
@@ -108,7 +109,7 @@ class EnemyControl : public platform::Behaviour {
   void AwakeProc();
   void SetValues();
   void Seed();
-  void UpdateProc();
+  void UpdateProc() override;
   bool Combat();
   bool CantCombo();
   void Movement();
@@ -117,11 +118,21 @@ class EnemyControl : public platform::Behaviour {
   void CombatUnLock();
   void JumpingAttack();
   void CancelJumpingAttackInvoke();
-  void Defence();
+  void Defence() override;
   void DefenceOff();
   void AvoidGrab();
   void AvoidGrabbing();
-  void AttackAfterEskiv();
+  void AttackAfterEskiv() override;
+
+  // ---- what the fighter asks its controller ----
+  bool IsPlayer() const override { return false; }
+  // A name from the fighter's sex, unless the designer gave one.
+  void SetUpFighter(CharacterControl& fighter) override;
+  int EskivFreq() const override { return _eskivFreq; }
+  void BlowReceived() override;
+  void BackToIdle() override;
+  bool IsBoss() const override { return _boss; }
+  const std::string& DisplayName() const override { return _name; }
   void Attack();
   void DialogueStart();
 

@@ -5,8 +5,8 @@
 
 #include "audio/MakeNoise.h"
 #include "camera/Flicker.h"
-#include "enemy/EnemyControl.h"
 #include "fighter/AnimationEvents.h"
+#include "fighter/FighterController.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "platform/anim/Animator.h"
@@ -18,7 +18,6 @@
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/PlayerControl.h"
 
 namespace game {
 
@@ -143,7 +142,8 @@ void CharacterControl::AwakeProc() {
   InstantiateEffects();
 
   _femalePrefix = _cinsiyet == cinsiyet::Female ? "F" : "";
-  if (GetComponent<PlayerControl>()) {
+  _controller = GetComponent<FighterController>();
+  if (IsPlayer()) {
     SetUpAsPlayer();
   } else {
     SetUpAsEnemy();
@@ -165,10 +165,7 @@ void CharacterControl::InstantiateEffects() {
 
 void CharacterControl::SetUpAsPlayer() {
   EnemyLayer = platform::LayerMask::NameToLayer("Enemy");
-  _playerControl = GetComponent<PlayerControl>();
-  _playerControl->SetValues();
-  DeriveFighterStats(*this, _playerControl->_healthU, _playerControl->_punchPowerU, _playerControl->_kickPowerU,
-                     _playerControl->_weaponTecniqueU);
+  _controller->SetUpFighter(*this);
   // The glowing hands of the power-up, parented to the weapon holders.
   auto handEffect = [](platform::Transform* holder) {
     platform::GameObject* effect = SpawnInactive("PowerUpEffect");
@@ -186,11 +183,7 @@ void CharacterControl::SetUpAsPlayer() {
 
 void CharacterControl::SetUpAsEnemy() {
   EnemyLayer = platform::LayerMask::NameToLayer("Player");
-  _enemyControl = GetComponent<EnemyControl>();
-  if (_enemyControl && _enemyControl->_name.empty()) {
-    const auto& names = _cinsiyet == cinsiyet::Male ? Config::MaleNames : Config::FemaleNames;
-    _enemyControl->_name = names[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(names.size())))];
-  }
+  if (_controller) _controller->SetUpFighter(*this);
   _rot = 180.0f;
   _direction = -1;
 }
@@ -225,11 +218,7 @@ void CharacterControl::Update() {
   // The hold check (GrabCheck) joins here with the grabs.
   AnimatorMovement();
   ShadowFollow();
-  if (_playerControl) {
-    _playerControl->UpdateProc();
-  } else if (_enemyControl) {
-    _enemyControl->UpdateProc();
-  }
+  if (_controller) _controller->UpdateProc();
 }
 
 void CharacterControl::LateUpdate() {
@@ -298,10 +287,7 @@ void CharacterControl::ToIDLE() {
     SetState(IDLE);
     SetAnimBool("KnockingDown", false);
     SetAnimBool("JumpAttacking", false);
-    if (_enemyControl && _enemyControl->_dontMove) {
-      _enemyControl->_dontMove = false;
-      _enemyControl->Seed();
-    }
+    if (_controller) _controller->BackToIdle();
     return;
   }
   SetAnimationState("Die", Pick(_reactions->_diesStand));
@@ -356,10 +342,9 @@ const AnimationO& CharacterControl::Pick(const std::vector<AnimationO>& animatio
   return animations[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(animations.size())))];
 }
 
-float CharacterControl::EskivFreq() const {
-  if (_playerControl) return static_cast<float>(_playerControl->_eskivFreq);
-  if (_enemyControl) return static_cast<float>(_enemyControl->_eskivFreq);
-  return 0.0f;
-}
+float CharacterControl::EskivFreq() const { return _controller ? static_cast<float>(_controller->EskivFreq()) : 0.0f; }
+
+bool CharacterControl::IsPlayer() const { return _controller && _controller->IsPlayer(); }
+bool CharacterControl::IsEnemy() const { return _controller && !_controller->IsPlayer(); }
 
 }  // namespace game

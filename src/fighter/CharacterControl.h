@@ -36,10 +36,9 @@ namespace game {
 
 class AnimationEvents;
 class BreakableObj;
-class EnemyControl;
+class FighterController;
 class Flicker;
 class GamePlayManager;
-class PlayerControl;
 class Weapons;
 
 class CharacterControl : public platform::Behaviour {
@@ -154,8 +153,7 @@ class CharacterControl : public platform::Behaviour {
   platform::Animator* _animatorOverrideController = nullptr;
   platform::Rigidbody* _myRigidbody = nullptr;
   AnimationEvents* _animationEvents = nullptr;
-  PlayerControl* _playerControl = nullptr;
-  EnemyControl* _enemyControl = nullptr;
+  FighterController* _controller = nullptr;  // the player's or an enemy's, found at set-up
   GamePlayManager* _gamePlayManager = nullptr;  // written by the match manager after set-up
   Flicker* _flicker = nullptr;
   std::string _femalePrefix;
@@ -187,7 +185,9 @@ class CharacterControl : public platform::Behaviour {
   void SetAnimFloat(const std::string& anim, float value);
   // Writes _state, tracing the change. Every state change goes through here.
   void SetState(AnimStates state);
-  bool IsPlayer() const { return _playerControl != nullptr; }
+  bool IsPlayer() const;
+  // Driven by an enemy's controller (a fighter may have no controller at all).
+  bool IsEnemy() const;
   // A voice or body sound: the fighter's prefix ("F" for a female fighter) + name.
   void PlayVoice(const std::string& name) const;
   // An impact sound, without prefix.

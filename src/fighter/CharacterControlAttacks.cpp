@@ -3,8 +3,8 @@
 
 #include "arena/Weapons.h"
 #include "camera/CamShake.h"
-#include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/FighterController.h"
 #include "match/GamePlayManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -177,7 +177,7 @@ void CharacterControl::Check4Hit() {
     if (c->gameObject()->layer == DestroyableObjectLayer) continue;
     CharacterControl* target = FighterOf(c);
     if (!target || target == this || !target->CanReact(attack)) continue;
-    if (_playerControl && target->_enemyControl) target->_enemyControl->Defence();  // it may guard first
+    if (IsPlayer() && target->IsEnemy()) target->_controller->Defence();  // it may guard first
     target->_attackDirection = _direction;
     if (target->_state != AnimStates::KNOCKINGDOWN && target->_state != AnimStates::KNOCKDOWN) counting = true;
     const float damage = _currentDamage * (_powerUpSpeedMultiplyer > 1.0f ? 2.0f : 1.0f);
@@ -192,7 +192,7 @@ void CharacterControl::Check4Hit() {
     _comboInd = 0;
     return;
   }
-  if (_playerControl) _standingGrabCount = 0;
+  if (IsPlayer()) _standingGrabCount = 0;
   if (_gamePlayManager && _gamePlayManager->_camShake) _gamePlayManager->_camShake->Shake(kLandedShake);
   if (!counting) return;
   _comboInd += 1;

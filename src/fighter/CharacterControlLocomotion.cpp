@@ -6,6 +6,7 @@
 #include "camera/CamShake.h"
 #include "fighter/AnimationEvents.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/FighterController.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "platform/anim/Animator.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/PlayerControl.h"
 
 namespace game {
 
@@ -134,7 +134,7 @@ void CharacterControl::KnockDown() {
 void CharacterControl::StandUp() {
   using enum AnimStates;
   if (_state == JUMP || _state == AIR || _state == KNOCKINGDOWN || _state == JUMPATTACK || _state == DEATH) return;
-  if (_playerControl) _playerControl->MakeInaktive(0.5f);
+  if (_controller) _controller->MakeInaktive(0.5f);
   SetState(STANDINGUP);
   SetAnimBool("StandUp", true);
 }

@@ -3,11 +3,11 @@
 #include "camera/CamFollow.h"
 #include "fighter/AnimationEvents.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/FighterController.h"
 #include "fighter/PowerUpScript.h"
 #include "match/GamePlayManager.h"
 #include "match/LevelDesignScript.h"
 #include "platform/core/GameObject.h"
-#include "player/PlayerControl.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void CharacterControl::PoweringUpEnd() {
 }
 
 void CharacterControl::PowerUpEnd() {
-  if (_playerControl) _playerControl->_poweredUp = false;
+  if (_controller) _controller->PowerUpEnded();
   _powerUpSpeedMultiplyer = 1.0f;
   SetAnimFloat("IdleSpeed", _idle._animationSpeed);
   SetAnimFloat("WalkSpeed", _walk._animationSpeed);

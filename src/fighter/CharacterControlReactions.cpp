@@ -3,9 +3,9 @@
 #include "arena/Weapons.h"
 #include "camera/CamSlowMotionDelay.h"
 #include "camera/Flicker.h"
-#include "enemy/EnemyControl.h"
 #include "fighter/AnimationEvents.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/FighterController.h"
 #include "fighter/PowerUpScript.h"
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
@@ -15,7 +15,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
-#include "player/PlayerControl.h"
 
 namespace game {
 
@@ -39,6 +38,15 @@ void SlowMotion(GamePlayManager* m, float duration) {
 
 HUDScript* Hud(GamePlayManager* m) { return m ? m->_hUDScript : nullptr; }
 
+// The match's player, else the first player in the scene.
+const FighterController* ThePlayer(GamePlayManager* m) {
+  if (m && m->PlayerController()) return m->PlayerController();
+  for (const FighterController* c : platform::Objects::FindObjectsOfType<FighterController>()) {
+    if (c->IsPlayer()) return c;
+  }
+  return nullptr;
+}
+
 PowerUpScript* PowerUpBar(GamePlayManager* m) {
   if (m && m->_powerUpScript) return m->_powerUpScript;
   return platform::Objects::FindObjectOfType<PowerUpScript>();
@@ -49,7 +57,7 @@ PowerUpScript* PowerUpBar(GamePlayManager* m) {
 bool CharacterControl::CanReact(const AttackO& attackObject) const {
   using enum AnimStates;
   if (_state == KNOCKDOWN && attackObject._attackType != AttackType::GroundAttack) return false;
-  if (_playerControl && _playerControl->_inactive) return false;
+  if (_controller && _controller->IsInactive()) return false;
   switch (_state) {
     case KNOCKINGDOWN:
     case PICK:
@@ -65,15 +73,12 @@ bool CharacterControl::CanReact(const AttackO& attackObject) const {
 
 void CharacterControl::MakeReaction(const AttackO& attackObject, float damage, Weapons* weapon, bool cantEskiv,
                                     bool slowMotionEffect) {
-  if (_playerControl && _playerControl->_inactive) {
+  if (_controller && _controller->IsInactive()) {
     EmitReaction("ignored", 0.0f);
     return;
   }
   // Dropping a carried object arrives with the lift.
-  if (_enemyControl) {
-    _enemyControl->_dontMove = true;
-    _enemyControl->CancelJumpingAttackInvoke();
-  }
+  if (_controller) _controller->BlowReceived();
   ResetTriggers();
   SetAnimFloat("Speed", 0.0f);
 
@@ -87,7 +92,7 @@ void CharacterControl::MakeReaction(const AttackO& attackObject, float damage, W
       Defence(false);
       SetState(AnimStates::HIT);
       TakeBlow(attackObject, damage, weapon, powered, knockDown, 1.0f, slowMotionEffect, false);
-    } else if (_playerControl) {
+    } else if (IsPlayer()) {
       if (Dodgeable(type) && !cantEskiv) {
         Defence(false);
         SetState(AnimStates::HIT);
@@ -113,7 +118,7 @@ void CharacterControl::MakeReaction(const AttackO& attackObject, float damage, W
   if (Dodgeable(type) && !cantEskiv && _attackDirection != _direction && Random::Range(0, 100) < EskivFreq() &&
       !CantEskiv()) {
     Dodge(attackObject);
-    if (_enemyControl) _enemyControl->AttackAfterEskiv();
+    if (_controller) _controller->AttackAfterEskiv();
     return;
   }
   float liftFactor = 1.0f;
@@ -131,15 +136,13 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
   if (_powerUpSpeedMultiplyer > 1.0f) damage *= 0.5f;
 
   PowerUpScript* bar = PowerUpBar(_gamePlayManager);
-  if (_playerControl) {
+  if (IsPlayer()) {
     _standingGrabCount = 0;
-    _playerControl->MakeInaktive(powered ? 1.5f : 0.75f);
+    _controller->MakeInaktive(powered ? 1.5f : 0.75f);
     if (bar) bar->SetPowerUpBarValue(-_powerUpHitValue);
   } else {
-    const PlayerControl* player = _gamePlayManager && _gamePlayManager->_playerControl
-                                      ? _gamePlayManager->_playerControl
-                                      : platform::Objects::FindObjectOfType<PlayerControl>();
-    if (bar && !(player && player->_poweredUp)) bar->SetPowerUpBarValue(_powerUpAttackValue);
+    const FighterController* player = ThePlayer(_gamePlayManager);
+    if (bar && !(player && player->IsPoweredUp())) bar->SetPowerUpBarValue(_powerUpAttackValue);
   }
 
   const float healthBefore = _currentHealth;
@@ -157,7 +160,7 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
     PlaySound("HeavyHit");
     if (knockDown) {
       SetState(AnimStates::KNOCKINGDOWN);
-      if (_enemyControl) {
+      if (IsEnemy()) {
         if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Knockdown!!", _direction);
         PlayVoice("EnemyKO");
         if (slowMotionEffect) SlowMotion(_gamePlayManager, kKnockDownSlowMotion);
@@ -174,7 +177,7 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
     }
     PlayVoice("Hurt");
     AddForce(Vec2(Random::Range(0.5f, 1.5f), 0.0f));
-    if (_enemyControl) {
+    if (IsEnemy()) {
       if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Powered!", _direction);
     }
     heavy = true;
@@ -263,7 +266,7 @@ void CharacterControl::Defence(bool tf) {
 
 void CharacterControl::SetHealth(float value) {
   _currentHealth = std::clamp(_currentHealth + value, 0.0f, _maximumHealth);
-  if (_enemyControl) {
+  if (IsEnemy()) {
     if (HUDScript* hud = Hud(_gamePlayManager)) hud->TextHitEffect(_direction);
   }
   SetUIHealth();
@@ -272,10 +275,10 @@ void CharacterControl::SetHealth(float value) {
 void CharacterControl::SetUIHealth() {
   HUDScript* hud = Hud(_gamePlayManager);
   if (!hud) return;
-  if (_playerControl) {
+  if (IsPlayer()) {
     hud->PlayerHealthChange(_maximumHealth, _currentHealth);
-  } else if (_enemyControl) {
-    hud->EnemyStatusChanger(_maximumHealth, _currentHealth, _enemyControl->_name, gameObject());
+  } else if (IsEnemy()) {
+    hud->EnemyStatusChanger(_maximumHealth, _currentHealth, _controller->DisplayName(), gameObject());
   }
 }
 
@@ -306,21 +309,21 @@ bool CharacterControl::IsDeath() {
   SetAnimBool("Death", true);
   PlaySound("HeavyHit");
 
-  if (_playerControl) {
-    _playerControl->_inactive = true;  // stays set
+  if (IsPlayer()) {
+    _controller->StayInactive();
     PlayVoice("PlayerDeath");
     SlowMotion(_gamePlayManager, kPlayerDeathSlowMotion);
     if (_gamePlayManager) _gamePlayManager->PlayerDie();
-  } else if (_enemyControl) {
+  } else if (IsEnemy()) {
     if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Defeated", _direction);
-    if (_enemyControl->_boss) {
+    if (_controller->IsBoss()) {
       PlaySound("BossDeath");
     } else {
       PlayVoice("EnemyDeath");
     }
     if (_flicker) _flicker->StartCoroutine(_flicker->FlickerCoroutine(kDeathBlinkDelay));
     SlowMotion(_gamePlayManager, kEnemyDeathSlowMotion);
-    if (_gamePlayManager) _gamePlayManager->EnemyDie(_enemyControl);
+    if (_gamePlayManager) _gamePlayManager->EnemyDie(_controller);
   }
   SetState(AnimStates::DEATH);
   SetAnimBool("KnockingDown", false);

@@ -111,7 +111,7 @@ void CharacterControl::SetWeaponValues(Weapons* weapon) {
 }
 
 void CharacterControl::WeaponPicked() {
-  if (_playerControl) PlaySound("Pick");
+  if (IsPlayer()) PlaySound("Pick");
   ParentWeaponToHand();
 }
 

@@ -7,11 +7,13 @@
 #include "camera/CamFollow.h"
 #include "camera/CamShake.h"
 #include "camera/CamSlowMotionDelay.h"
+#include "enemy/EnemyControl.h"
 #include "fighter/PowerUpScript.h"
 #include "match/HUDScript.h"
 #include "match/LevelDesignScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "player/PlayerControl.h"
 
 namespace game {
 
@@ -54,5 +56,9 @@ void GamePlayManager::EnemyDie(EnemyControl* enemyControl) {
   if (_hUDScript) _hUDScript->LevelStatusChanger(_levelCompletePercent);
   std::erase(_activeEnemies, enemyControl);
 }
+
+void GamePlayManager::EnemyDie(FighterController* enemy) { EnemyDie(dynamic_cast<EnemyControl*>(enemy)); }
+
+FighterController* GamePlayManager::PlayerController() const { return _playerControl; }
 
 }  // namespace game

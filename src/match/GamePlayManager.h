@@ -19,6 +19,7 @@ class CamFollow;
 class CamShake;
 class CamSlowMotionDelay;
 class EnemyControl;
+class FighterController;
 class GiveMeTheMusic;
 class HUDScript;
 class LevelDesignScript;
@@ -79,6 +80,10 @@ class GamePlayManager : public platform::Behaviour {
   void PlayerDie();
   // An enemy's death: counted, shown on the HUD and taken out of the fight.
   void EnemyDie(EnemyControl* enemyControl);
+  // The same, for a fighter that knows its enemy only as its controller.
+  void EnemyDie(FighterController* enemy);
+  // The player's controller, for fighters that ask about the player.
+  FighterController* PlayerController() const;
 };
 
 }  // namespace game

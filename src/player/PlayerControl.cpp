@@ -12,6 +12,11 @@
 
 namespace game {
 
+void PlayerControl::SetUpFighter(CharacterControl& fighter) {
+  SetValues();
+  DeriveFighterStats(fighter, _healthU, _punchPowerU, _kickPowerU, _weaponTecniqueU);
+}
+
 using platform::PlayerPrefs;
 
 void PlayerControl::DescribeFields(platform::Fields<PlayerControl>& f) {

@@ -15,6 +15,7 @@
 #include "platform/assets/Fields.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "fighter/FighterController.h"
 #include "platform/routine/Routine.h"
 
 namespace game {
@@ -25,7 +26,7 @@ class HUDScript;
 class SelfInfo;
 class GiveMeTheMusic;
 
-class PlayerControl : public platform::Behaviour {
+class PlayerControl : public platform::Behaviour, public FighterController {
  public:
   static void DescribeFields(platform::Fields<PlayerControl>& f);
 
@@ -113,14 +114,14 @@ class PlayerControl : public platform::Behaviour {
   void Start() override;
 
   // The per-frame input step; called by the fighter's frame update, never by the frame loop.
-  void UpdateProc();
+  void UpdateProc() override;
   // Reads the axes and action keys and issues at most one fighter command.
   void Combat();
   // Turns the axes into facing, walk animation and motion.
   void Movemet();
 
   // Opens the invulnerability window for `delay` seconds (a later call restarts it).
-  void MakeInaktive(float delay);
+  void MakeInaktive(float delay) override;
   void CancelInactive();
   void CancelInactiveInvoke();
   void WaitforInput();
@@ -128,6 +129,16 @@ class PlayerControl : public platform::Behaviour {
   void Reset();
   // Upgraded stats from the saved upgrade counts of this character.
   void SetValues();
+
+  // ---- what the fighter asks its controller ----
+  bool IsPlayer() const override { return true; }
+  // The upgraded values and the fighter's stats derived from them.
+  void SetUpFighter(CharacterControl& fighter) override;
+  int EskivFreq() const override { return _eskivFreq; }
+  bool IsInactive() const override { return _inactive; }
+  void StayInactive() override { _inactive = true; }
+  bool IsPoweredUp() const override { return _poweredUp; }
+  void PowerUpEnded() override { _poweredUp = false; }
 
   // Fight statistics: each adds one, stores it and flushes the store.
   void TotalCareerFights();

@@ -216,7 +216,7 @@ TEST_P(EnemyComboGate, RefusesOnTheFirstConditionThatHoldsAndAlwaysRollsOnce) {
   enemy->_attackFreq = c.attackFreq;
   enemy->_combatLock = c.lock;
   enemy->_canAttackWhilePlayerInAir = c.airAllowed;
-  player->_playerControl->_inactive = c.inactive;
+  player->GetComponent<game::PlayerControl>()->_inactive = c.inactive;
   player->_state = c.playerState;
   int after = -1;
   SeedFor([&](RandomGenerator& g) {

@@ -49,7 +49,7 @@ TEST(FighterDataTest, EveryFighterTemplateLoadsWithCompleteData) {
 TEST(FighterDataTest, SetUpDerivesStatsPrefixesAndFacing) {
   fightertest::FighterArena arena;
   CharacterControl* mia = arena.Player("Fighters/Player/Mia");
-  auto* pc = mia->_playerControl;
+  auto* pc = mia->GetComponent<game::PlayerControl>();
   EXPECT_EQ(mia->_femalePrefix, "F");
   EXPECT_FLOAT_EQ(mia->_maximumHealth, pc->_healthU);
   EXPECT_FLOAT_EQ(mia->_currentHealth, pc->_healthU);
@@ -71,7 +71,7 @@ TEST(FighterDataTest, SetUpDerivesStatsPrefixesAndFacing) {
   EXPECT_FLOAT_EQ(thug->_rot, 180.0f);
   EXPECT_EQ(thug->HitLayerMask, platform::LayerMask::GetMask({"Player", "DestroyableObject"}));
   const auto& names = game::Config::MaleNames;
-  EXPECT_NE(std::find(names.begin(), names.end(), thug->_enemyControl->_name), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), thug->GetComponent<game::EnemyControl>()->_name), names.end());
 }
 
 TEST(FighterDataTest, AnEnemyNameFromTheTemplateIsKept) {

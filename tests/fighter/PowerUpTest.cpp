@@ -29,7 +29,7 @@ class PowerUpTest : public ::testing::Test {
 
 TEST_F(PowerUpTest, ThePowerUpAnimationPowersTheFighterUpAndReturnsToIdle) {
   game::CamFollow& cam = *arena.manager->_camFollow;
-  player->_playerControl->_poweredUp = true;
+  player->GetComponent<game::PlayerControl>()->_poweredUp = true;
   player->SetAnimTrigger("PowerUp");
   arena.Frames(1);  // the animator enters its power-up state; its hook starts the power-up
   EXPECT_EQ(player->_state, AnimStates::POWERINGUP);
@@ -52,7 +52,7 @@ TEST_F(PowerUpTest, ThePowerUpAnimationPowersTheFighterUpAndReturnsToIdle) {
 }
 
 TEST_F(PowerUpTest, ABlowTakenWhilePoweredUpEndsThePowerUp) {
-  player->_playerControl->_poweredUp = true;
+  player->GetComponent<game::PlayerControl>()->_poweredUp = true;
   player->PowerUpStart();
   arena.bar->_powerUpBarFill = 1.0f;
   player->_attackDirection = -player->_direction;
@@ -60,7 +60,7 @@ TEST_F(PowerUpTest, ABlowTakenWhilePoweredUpEndsThePowerUp) {
   blow.Attack._animation.path = "Fighter/Jab";
   blow._attackType = game::AttackType::BoddyAttack;
   player->MakeReaction(blow, 2.0f, nullptr, false, true);
-  EXPECT_FALSE(player->_playerControl->_poweredUp);
+  EXPECT_FALSE(player->GetComponent<game::PlayerControl>()->_poweredUp);
   EXPECT_FLOAT_EQ(player->_powerUpSpeedMultiplyer, 1.0f);
   EXPECT_FALSE(player->powerUpEffectLeft->activeSelf());
   EXPECT_NEAR(arena.bar->_powerUpBarFill, 0.7f, 1e-5f);

@@ -113,9 +113,9 @@ TEST_P(ReactionsTest, ResolvesTheBlow) {
   CharacterControl* target = c.who == Who::Player ? player : enemy;
   target->_maximumHealth = target->_currentHealth = 100.0f;
   if (c.who == Who::Player) {
-    player->_playerControl->_eskivFreq = c.eskivFreq;
+    player->GetComponent<game::PlayerControl>()->_eskivFreq = c.eskivFreq;
   } else {
-    enemy->_enemyControl->_eskivFreq = c.eskivFreq;
+    enemy->GetComponent<game::EnemyControl>()->_eskivFreq = c.eskivFreq;
   }
   target->_state = c.state;
   target->_attackDirection = c.fromBehind ? target->_direction : -target->_direction;
@@ -184,12 +184,12 @@ TEST_F(ReactionFixture, ABlockedBlowPushesTheGuardAwayFromTheAttacker) {
 }
 
 TEST_F(ReactionFixture, ADodgePlaysInTheAttackSlotAndHopsAway) {
-  enemy->_enemyControl->_eskivFreq = 100;
+  enemy->GetComponent<game::EnemyControl>()->_eskivFreq = 100;
   enemy->MakeReaction(Blow(AttackType::FaceAttack, AttackDirection::Right), 10.0f, nullptr, false, true);
   EXPECT_EQ(enemy->_animator->GetOverride("Attack").path, "Fighter/Dodge");
   EXPECT_TRUE(enemy->_animator->GetBool("AttackMirror"));
   EXPECT_TRUE(enemy->_attackLock);
-  EXPECT_TRUE(enemy->_enemyControl->IsInvoking(game::EnemyControl::kAttack));  // its counter
+  EXPECT_TRUE(enemy->GetComponent<game::EnemyControl>()->IsInvoking(game::EnemyControl::kAttack));  // its counter
 }
 
 TEST_F(ReactionFixture, CustomReactionsReplaceTheReactionSet) {
@@ -225,17 +225,17 @@ TEST_F(ReactionFixture, ALyingFighterIsOnlyReachedByGroundBlows) {
 
 TEST_F(ReactionFixture, ThePlayersInvulnerabilityWindowLetsBlowsPass) {
   EXPECT_FLOAT_EQ(Taken(player, Blow(AttackType::BoddyAttack), 10.0f), 10.0f);
-  EXPECT_TRUE(player->_playerControl->_inactive);
+  EXPECT_TRUE(player->GetComponent<game::PlayerControl>()->_inactive);
   EXPECT_FALSE(player->CanReact(Blow(AttackType::BoddyAttack)));
   EXPECT_FLOAT_EQ(Taken(player, Blow(AttackType::BoddyAttack), 10.0f), 0.0f);
   EXPECT_EQ(Trace::Events("reaction").back()["outcome"], "ignored");
   arena.Seconds(0.8f);  // 0.75 s after an ordinary blow
-  EXPECT_FALSE(player->_playerControl->_inactive);
+  EXPECT_FALSE(player->GetComponent<game::PlayerControl>()->_inactive);
   EXPECT_FLOAT_EQ(Taken(player, Blow(AttackType::BoddyAttack, AttackDirection::Left, true), 10.0f), 10.0f);
   arena.Seconds(0.8f);
-  EXPECT_TRUE(player->_playerControl->_inactive);  // 1.5 s after a powered blow
+  EXPECT_TRUE(player->GetComponent<game::PlayerControl>()->_inactive);  // 1.5 s after a powered blow
   arena.Seconds(0.8f);
-  EXPECT_FALSE(player->_playerControl->_inactive);
+  EXPECT_FALSE(player->GetComponent<game::PlayerControl>()->_inactive);
 }
 
 TEST_F(ReactionFixture, APoweredUpFighterTakesHalfDamage) {
@@ -246,22 +246,22 @@ TEST_F(ReactionFixture, APoweredUpFighterTakesHalfDamage) {
 TEST_F(ReactionFixture, ThePowerUpBarFillsWithBlowsOnEnemiesAndEmptiesWithBlowsTaken) {
   Taken(enemy, Blow(AttackType::BoddyAttack), 1.0f);
   EXPECT_FLOAT_EQ(arena.bar->_powerUpBarFill, 0.5f);
-  player->_playerControl->_poweredUp = true;
+  player->GetComponent<game::PlayerControl>()->_poweredUp = true;
   enemy->_state = AnimStates::IDLE;
   Taken(enemy, Blow(AttackType::BoddyAttack), 1.0f);
   EXPECT_FLOAT_EQ(arena.bar->_powerUpBarFill, 0.5f);  // no charge while powered up
-  player->_playerControl->_poweredUp = false;
+  player->GetComponent<game::PlayerControl>()->_poweredUp = false;
   Taken(player, Blow(AttackType::BoddyAttack), 1.0f);
   EXPECT_NEAR(arena.bar->_powerUpBarFill, 0.2f, 1e-5f);
 }
 
 TEST_F(ReactionFixture, AnEnemyBlowCountsOnTheHudAndShowsItsHealth) {
-  enemy->_enemyControl->_name = "Brian";
+  enemy->GetComponent<game::EnemyControl>()->_name = "Brian";
   Taken(enemy, Blow(AttackType::BoddyAttack), 25.0f);
   EXPECT_EQ(arena.hud->HitValue, 1);
   EXPECT_EQ(arena.hud->_enemyName, "Brian");
   EXPECT_FLOAT_EQ(arena.hud->_enemyHealthFill, 0.75f);
-  EXPECT_TRUE(enemy->_enemyControl->_dontMove);
+  EXPECT_TRUE(enemy->GetComponent<game::EnemyControl>()->_dontMove);
 }
 
 TEST_F(ReactionFixture, DeathComesOnlyAtExactlyZeroHealth) {
@@ -290,7 +290,7 @@ TEST_F(ReactionFixture, DeathComesOnlyAtExactlyZeroHealth) {
 TEST_F(ReactionFixture, ThePlayersDeathStopsTheMatch) {
   Taken(player, Blow(AttackType::BoddyAttack), 500.0f);
   EXPECT_EQ(player->_state, AnimStates::DEATH);
-  EXPECT_TRUE(player->_playerControl->_inactive);
+  EXPECT_TRUE(player->GetComponent<game::PlayerControl>()->_inactive);
   EXPECT_TRUE(arena.manager->_gameOver);
   EXPECT_EQ(arena.SoundsNamed("PlayerDeath"), 1);
 }

@@ -117,7 +117,7 @@ TEST_F(WeaponsTest, AHeldWeaponSwingsCannotBeDodgedAndWearsOnALandedBlow) {
   player->PunchCombo();
   ASSERT_TRUE(Idle());
   bat->_useCount = 3;
-  enemy->_enemyControl->_eskivFreq = 100;  // would dodge any unarmed face blow
+  enemy->GetComponent<game::EnemyControl>()->_eskivFreq = 100;  // would dodge any unarmed face blow
   KeepEnemyAt(1.0f);
   player->PunchCombo();
   EXPECT_EQ(Trace::Events("attack").back()["set"], "Bat");

@@ -342,5 +342,5 @@ TEST_F(PlayerInput, ADeadPlayerStaysUntouchableAndTheReviveBringsItBack) {
 TEST_F(PlayerInput, TheFighterTakesTheUpgradedStats) {
   EXPECT_FLOAT_EQ(cc->_maximumHealth, pc->_healthU);
   EXPECT_FLOAT_EQ(cc->_punchDamage, pc->_punchPowerU / 3.0f);
-  EXPECT_EQ(cc->_playerControl, pc);
+  EXPECT_EQ(cc->_controller, static_cast<game::FighterController*>(pc));
 }

@@ -1,0 +1,10 @@
+#include "fighter/FighterController.h"
+
+namespace game {
+
+const std::string& FighterController::DisplayName() const {
+  static const std::string kNone;
+  return kNone;
+}
+
+}  // namespace game
