@@ -9,6 +9,7 @@
 #include "app/TraceSummary.h"
 #include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/AssetError.h"
 #include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
@@ -78,7 +79,7 @@ int Run(const SimOptions& options) {
   game::SetUpGame(engine);
   TraceSession trace(options.traceFile);
   if (!options.inputFile.empty()) platform::ScriptedInput::Load(options.inputFile).Attach(engine);
-  engine.sceneLoaded.push_back([](platform::Scene& s) { platform::Trace::Emit("scene", {{"name", s.name()}}); });
+  engine.sceneLoaded.push_back([](platform::Scene& s) { platform::Trace::Emit(game::trace::kScene, {{game::trace::field::kName, s.name()}}); });
   if (options.autoplay) {
     engine.sceneLoaded.push_back(
         [](platform::Scene& s) { s.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>(); });

@@ -2,6 +2,7 @@
 
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Trace.h"
@@ -26,7 +27,7 @@ void GiveMeTheMusic::PlayMusic(const std::string& name) {
     _currentClip = group.Draw();
     if (!_source) return;
     if (_source->clip == _currentClip && _source->isPlaying()) return;
-    if (_current != name) platform::Trace::Emit("music", {{"name", name}});
+    if (_current != name) platform::Trace::Emit(trace::kMusic, {{trace::field::kName, name}});
     _current = name;
     _source->Stop();
     currentSourceVolume = group.volume * musicVolume;

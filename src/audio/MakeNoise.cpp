@@ -1,6 +1,7 @@
 #include "audio/MakeNoise.h"
 
 #include "meta/Config.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Trace.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -39,7 +40,7 @@ platform::AudioSource* MakeNoise::TakeSource(const std::string& name) {
 void MakeNoise::PlaySFX(const std::string& name) {
   _played[name] += 1;
   _lastPlayed = name;
-  platform::Trace::Emit("sound", {{"name", name}});
+  platform::Trace::Emit(trace::kSound, {{trace::field::kName, name}});
   const int setting = platform::PlayerPrefs::GetInt(Config::PP_Sound);
   if (setting == 0) return;
   for (const AudioClips& group : AudioList) {

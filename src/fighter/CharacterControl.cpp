@@ -9,6 +9,7 @@
 #include "fighter/FighterController.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -298,7 +299,9 @@ void CharacterControl::ToIDLE() {
 void CharacterControl::SetState(AnimStates state) {
   if (state == _state) return;
   platform::Trace::Emit(
-      "state", {{"obj", platform::Trace::NameOf(gameObject())}, {"from", StateName(_state)}, {"to", StateName(state)}});
+      trace::kState, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                      {trace::field::kFrom, StateName(_state)},
+                      {trace::field::kTo, StateName(state)}});
   _state = state;
 }
 

@@ -6,6 +6,7 @@
 #include "fighter/CharacterControl.h"
 #include "fighter/FighterController.h"
 #include "match/GamePlayManager.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -111,7 +112,9 @@ void CharacterControl::PrepeareAttack(const AttackSet& attackSet) {
     index = RandomIndex(attackSet._attacks.size());
   }
   platform::Trace::Emit(
-      "attack", {{"obj", platform::Trace::NameOf(gameObject())}, {"set", attackSet._assetName}, {"index", index}});
+      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                       {trace::field::kSet, attackSet._assetName},
+                       {trace::field::kIndex, index}});
   StartCoroutine(MakeAttack(attackSet._attacks[static_cast<size_t>(index)]));
   if (attackSet._comboStyle) {
     CancelInvoke(kCancelCombo);

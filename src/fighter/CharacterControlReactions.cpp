@@ -9,6 +9,7 @@
 #include "fighter/PowerUpScript.h"
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
@@ -74,7 +75,7 @@ bool CharacterControl::CanReact(const AttackO& attackObject) const {
 void CharacterControl::MakeReaction(const AttackO& attackObject, float damage, Weapons* weapon, bool cantEskiv,
                                     bool slowMotionEffect) {
   if (_controller && _controller->IsInactive()) {
-    EmitReaction("ignored", 0.0f);
+    EmitReaction(trace::outcome::kIgnored, 0.0f);
     return;
   }
   // Dropping a carried object arrives with the lift.
@@ -149,7 +150,7 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
   SetHealth(-damage);
   const float taken = healthBefore - _currentHealth;
   if (IsDeath()) {
-    EmitReaction("death", taken);
+    EmitReaction(trace::outcome::kDeath, taken);
     return;
   }
 
@@ -172,7 +173,7 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
       SetAnimTrigger("KnockDown");
       _knockDownForce = Random::Range(2.5f, 3.25f);
       AddForce(Vec2(_knockDownForce, Random::Range(2.0f, 3.0f) * liftFactor));
-      EmitReaction("knockdown", taken);
+      EmitReaction(trace::outcome::kKnockdown, taken);
       return;
     }
     PlayVoice("Hurt");
@@ -197,7 +198,7 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
     StandUpInvoke(kGroundBeatingStandUp);
   }
   SetAnimationState("Reaction", reaction);
-  EmitReaction(heavy ? "heavy" : "weak", taken);
+  EmitReaction(heavy ? trace::outcome::kHeavy : trace::outcome::kWeak, taken);
 }
 
 const std::vector<AnimationO>& CharacterControl::ReactionFamily(const AttackO& attackObject, bool heavy,
@@ -230,7 +231,7 @@ void CharacterControl::Dodge(const AttackO& attackObject) {
   _attackLock = true;
   // It plays like an attack and ends through the same events.
   SetAnimationState("Attack", dodge);
-  EmitReaction("dodged", 0.0f);
+  EmitReaction(trace::outcome::kDodged, 0.0f);
 }
 
 void CharacterControl::BlockBlow(const AttackO& attackObject) {
@@ -238,15 +239,15 @@ void CharacterControl::BlockBlow(const AttackO& attackObject) {
   _animationEvents->ShowDefendEffect(attackObject._hitPosition);
   AddForce(Vec2(Random::Range(1.5f, 2.0f), 0.0f));  // pushed away from the attacker
   SetUIHealth();
-  EmitReaction("blocked", 0.0f);
+  EmitReaction(trace::outcome::kBlocked, 0.0f);
 }
 
 void CharacterControl::EmitReaction(const char* outcome, float damage) const {
-  platform::Trace::Emit("reaction", {{"obj", platform::Trace::NameOf(gameObject())},
-                                     {"by", _lastAttacker ? platform::Trace::NameOf(_lastAttacker) : ""},
-                                     {"outcome", outcome},
-                                     {"damage", damage},
-                                     {"health", _currentHealth}});
+  platform::Trace::Emit(trace::kReaction, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                                          {trace::field::kBy, _lastAttacker ? platform::Trace::NameOf(_lastAttacker) : ""},
+                                          {trace::field::kOutcome, outcome},
+                                          {trace::field::kDamage, damage},
+                                          {trace::field::kHealth, _currentHealth}});
 }
 
 // ---- guarding ----

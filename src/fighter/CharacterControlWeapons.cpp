@@ -6,6 +6,7 @@
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -145,8 +146,9 @@ void CharacterControl::UseWeapon() {
   const AttackO& drawn = attacks[static_cast<size_t>(index)];
   _currentDamage = weapon->_currentDamage;
   platform::Trace::Emit(
-      "attack",
-      {{"obj", platform::Trace::NameOf(gameObject())}, {"set", weapon->gameObject()->name}, {"index", index}});
+      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                       {trace::field::kSet, weapon->gameObject()->name},
+                       {trace::field::kIndex, index}});
   StartCoroutine(MakeAttack(HandCopy(drawn, HeldOffHand(*weapon))));
   _usedWeapon = weapon;  // the routine's first step cleared it
 }
@@ -165,7 +167,9 @@ void CharacterControl::ThrowWeapon(Weapons* weapon) {
       weapon->_throwDamage * _weaponDamageMuliplyer * (_powerUpSpeedMultiplyer > 1.0f ? 2.0f : 1.0f);
   _throwedWeapon = weapon;
   platform::Trace::Emit(
-      "attack", {{"obj", platform::Trace::NameOf(gameObject())}, {"set", weapon->gameObject()->name}, {"index", 0}});
+      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                       {trace::field::kSet, weapon->gameObject()->name},
+                       {trace::field::kIndex, 0}});
   SetState(AnimStates::ATTACK);
   _attackLock = true;
   AnimationO throwAnimation = HandCopy(weapon->_throwAttack, HeldOffHand(*weapon)).Attack;

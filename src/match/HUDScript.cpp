@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "meta/TraceEvents.h"
 #include "platform/core/Trace.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void HUDScript::InfoTextEffect(const std::string& text, int direction) {
   _effectId = LabelFor(direction);
   TextInfo[static_cast<size_t>(_effectId)] = text;
   // The pop animation of the label (delayed call "InformationAnimation") comes with the widgets.
-  platform::Trace::Emit("callout", {{"text", text}});
+  platform::Trace::Emit(trace::kCallout, {{trace::field::kText, text}});
 }
 
 }  // namespace game

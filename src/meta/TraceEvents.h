@@ -15,12 +15,12 @@ inline constexpr const char* kWeapon = "weapon";      // obj, weapon, what, dama
 inline constexpr const char* kPowerUp = "powerup";    // what, bar
 inline constexpr const char* kPickup = "pickup";      // what, by, value, health
 inline constexpr const char* kCrate = "crate";
-inline constexpr const char* kCallout = "callout";    // text
+inline constexpr const char* kCallout = "callout";  // text
 
 // ---- the match ----
-inline constexpr const char* kLevel = "level";  // level, difficulty, special, waves, enemies, bosses, oranges
-inline constexpr const char* kWave = "wave";    // index
-inline constexpr const char* kSpawn = "spawn";  // obj, kind, boss, side, z, health, punch, kick, technique, oranges
+inline constexpr const char* kLevel = "level";      // level, difficulty, special, waves, enemies, bosses, oranges
+inline constexpr const char* kWave = "wave";        // index
+inline constexpr const char* kSpawn = "spawn";      // obj, kind, boss, side, z, health, punch, kick, technique, oranges
 inline constexpr const char* kDeath = "death";      // obj
 inline constexpr const char* kPercent = "percent";  // value
 inline constexpr const char* kMatch = "match";      // result, level, percent, oranges

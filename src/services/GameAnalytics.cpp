@@ -1,5 +1,6 @@
 #include "services/GameAnalytics.h"
 
+#include "meta/TraceEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -42,13 +43,13 @@ void GameAnalytics::OnDependencyStatus(DependencyStatus status) {
 
 void GameAnalytics::Send(const std::string& eventName,
                          const std::vector<std::pair<std::string, std::string>>& params) {
-  nlohmann::json fields = {{"name", eventName}};
+  nlohmann::json fields = {{trace::field::kName, eventName}};
   if (!params.empty()) {
     nlohmann::json p = nlohmann::json::object();
     for (const auto& [key, value] : params) p[key] = value;
-    fields["params"] = std::move(p);
+    fields[trace::field::kParams] = std::move(p);
   }
-  platform::Trace::Emit("analytics", std::move(fields));
+  platform::Trace::Emit(trace::kAnalytics, std::move(fields));
 }
 
 void GameAnalytics::LogEvent(const std::string& eventName) {
