@@ -1,6 +1,6 @@
 // Spawning 100 enemies from a template that is already loaded, as a wave does in a level:
 // the object tree, every component with its designer values, the fighter's set-up hooks.
-// Reports the time per enemy; the scene is emptied between rounds outside the clock.
+// items_per_second is enemies spawned per second of CPU time; the scene is emptied between rounds outside the clock.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -41,9 +41,6 @@ void BM_Spawn100Enemies(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kEnemies);
-  // Wall time per enemy spawned.
-  state.counters["us_per_enemy"] = benchmark::Counter(static_cast<double>(state.iterations() * kEnemies) * 1e-6,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Spawn100Enemies)->Unit(benchmark::kMicrosecond);
 
