@@ -1,5 +1,5 @@
-// One frame of the sandbox fight: the player, played by the autoplay bot, against eight
-// enemies - AI decisions, physics steps, animators, hit checks and reactions - at the fixed
+// One frame of the sandbox fight: the player, played by the autoplay bot, against 1 to
+// 40 enemies - AI decisions, physics steps, animators, hit checks and reactions - at the fixed
 // headless frame of 1/60 s. Reports the time per frame, its share of a 60 FPS frame and how
 // much faster than real time a headless run plays.
 //
@@ -58,7 +58,7 @@ void BM_SandboxFrame(benchmark::State& state) {
   state.counters["pct_of_60fps"] =
       benchmark::Counter(frames * kFrame / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SandboxFrame)->Arg(8)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SandboxFrame)->Arg(1)->Arg(3)->Arg(6)->Arg(12)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

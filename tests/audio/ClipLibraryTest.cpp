@@ -77,6 +77,28 @@ TEST_F(LibraryFixture, PreloadMakesTheSameSamplesAsMakingThemOneByOne) {
   EXPECT_EQ(i, 5u);
 }
 
+TEST_F(LibraryFixture, PlayingToNoDeviceMakesNoSamplesYetKeepsEachClipsLength) {
+  testsupport::TestWorld world(assets_.path());
+  ClipLibrary& clips = AudioSystem::Of(world.engine()).clips();
+  GameObject* speaker = world.scene().CreateGameObject("Speaker");
+  auto* music = speaker->AddComponent<AudioSource>();
+  music->clip = clips.Get("kit/Loop");
+  music->Play();
+  for (const AudioClip* hit : clips.Resolve("kit/Hit")) music->PlayOneShot(hit);
+  world.Frames(3);
+  EXPECT_TRUE(music->isPlaying());
+  std::vector<const AudioClip*> all = clips.Resolve("kit/Hit");
+  all.push_back(clips.Get("kit/Loop"));
+  all.push_back(clips.Get("kit/Beep"));
+  for (const AudioClip* c : all) {
+    EXPECT_FALSE(c->made()) << c->name();
+    // The length told before making must be the length made: every variant of the pitch
+    // spread, and a music loop.
+    const int told = c->samples();
+    EXPECT_EQ(static_cast<int>(c->data().size()), told) << c->name();
+  }
+}
+
 TEST_F(LibraryFixture, CodeMadeClipsJoinAsVariantsButNeverShadowARecipe) {
   testsupport::TestWorld world(assets_.path());
   ClipLibrary& clips = AudioSystem::Of(world.engine()).clips();

@@ -51,14 +51,22 @@ std::filesystem::path Resources::TemplateFile(const std::string& path) const {
 
 bool Resources::TemplateExists(const std::string& path) const {
   if (path.empty() || path.find("..") != std::string::npos) return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(TemplateFile(path), ec);
+  return IsFile("templates/" + path + ".json");
 }
 
 bool Resources::FileExists(const std::string& file) const {
   if (file.empty() || file.find("..") != std::string::npos) return false;
+  return IsFile(file);
+}
+
+bool Resources::IsFile(const std::string& file) const {
+  // Designer data names the same few files again and again (every spawn checks its
+  // template references): the assets folder does not change under a running game.
+  if (auto it = isFile_.find(file); it != isFile_.end()) return it->second;
   std::error_code ec;
-  return std::filesystem::is_regular_file(root_ / file, ec);
+  const bool found = std::filesystem::is_regular_file(root_ / file, ec);
+  isFile_.emplace(file, found);
+  return found;
 }
 
 const Json& Resources::LoadJson(const std::string& file) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/Prefab.h"
@@ -50,11 +51,14 @@ class Resources {
   TemplateNode ParseNode(const Json& j, DecodeContext& ctx, bool isRoot);
   GameObject* Build(const TemplateNode& node, Scene& scene, Transform* parent, DecodeContext& ctx);
   std::filesystem::path TemplateFile(const std::string& path) const;
+  // Whether assets/<file> is a regular file, looked up once.
+  bool IsFile(const std::string& file) const;
 
   Engine& engine_;
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<Template>> templates_;
   std::map<std::string, std::unique_ptr<Json>> json_;
+  mutable std::unordered_map<std::string, bool> isFile_;
 };
 
 }  // namespace platform

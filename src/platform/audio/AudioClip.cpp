@@ -9,6 +9,9 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples) : name_(std::
 
 AudioClip::AudioClip(std::string name, Maker make) : name_(std::move(name)), make_(std::move(make)) {}
 
+AudioClip::AudioClip(std::string name, Maker make, int sampleCount)
+    : name_(std::move(name)), make_(std::move(make)), knownCount_(sampleCount) {}
+
 const std::vector<float>& AudioClip::Data() const {
   if (make_) Provide(make_());
   return samples_;

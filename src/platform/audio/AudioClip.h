@@ -20,11 +20,14 @@ class AudioClip {
 
   AudioClip(std::string name, std::vector<float> samples);
   AudioClip(std::string name, Maker make);
+  // A clip whose length is known before it is made: asking for its length or sample count
+  // then makes nothing, so a run that plays to no device never synthesizes a sample.
+  AudioClip(std::string name, Maker make, int sampleCount);
 
   // The path it is found by in its library ("sfx/HeavyHit#1" for a variant).
   const std::string& name() const { return name_; }
-  float length() const { return static_cast<float>(Data().size()) / kFrequency; }
-  int samples() const { return static_cast<int>(Data().size()); }
+  float length() const { return static_cast<float>(samples()) / kFrequency; }
+  int samples() const { return make_ && knownCount_ >= 0 ? knownCount_ : static_cast<int>(Data().size()); }
   int frequency() const { return kFrequency; }
   int channels() const { return 1; }
   const std::vector<float>& data() const { return Data(); }
@@ -39,6 +42,7 @@ class AudioClip {
   std::string name_;
   mutable std::vector<float> samples_;
   mutable Maker make_;
+  int knownCount_ = -1;
 };
 
 // Designer values name clips by library path, resolved in the running engine's library:

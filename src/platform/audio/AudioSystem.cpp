@@ -30,7 +30,10 @@ bool AudioSystem::OpenDevice() {
     return false;
   }
   std::string error;
+  // The device's thread reads samples: they are made here, before it starts.
+  mixer_.SetListening(true);
   if (!device_.Open(error)) {
+    mixer_.SetListening(false);
     Log::Warning("Audio: no sound device (" + error + "), running silent");
     return false;
   }

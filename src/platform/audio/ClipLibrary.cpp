@@ -50,14 +50,21 @@ std::vector<float> ClipLibrary::Synthesize(const std::string& path, int variant)
   return MusicSynth::Render(*book.Music(path), book.Seed(path));
 }
 
+int ClipLibrary::SampleCount(const std::string& path) {
+  const RecipeBook& book = recipes();
+  if (const SoundRecipe* sound = book.Sound(path)) return static_cast<int>(SoundSynth::SampleCount(sound->length));
+  return static_cast<int>(MusicSynth::SampleCount(*book.Music(path)));
+}
+
 const AudioClip* ClipLibrary::Get(const std::string& path, int variant) {
   Slots* slots = SlotsOf(path);
   if (!slots || variant < 0 || variant >= static_cast<int>(slots->size())) return nullptr;
   auto& slot = (*slots)[static_cast<size_t>(variant)];
   if (!slot) {
     const int count = static_cast<int>(slots->size());
-    slot = std::make_unique<AudioClip>(VariantName(path, variant, count),
-                                       [this, path, variant] { return Synthesize(path, variant); });
+    slot = std::make_unique<AudioClip>(
+        VariantName(path, variant, count), [this, path, variant] { return Synthesize(path, variant); },
+        SampleCount(path));
   }
   return slot.get();
 }

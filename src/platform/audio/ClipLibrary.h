@@ -49,6 +49,7 @@ class ClipLibrary {
   using Slots = std::vector<std::unique_ptr<AudioClip>>;
   Slots* SlotsOf(const std::string& path);
   std::vector<float> Synthesize(const std::string& path, int variant);
+  int SampleCount(const std::string& path);
   static std::string VariantName(const std::string& path, int variant, int count);
 
   Resources& resources_;

@@ -16,6 +16,7 @@ Mixer::Voice* Mixer::Find(VoiceId id) {
 
 void Mixer::Start(VoiceId id, const AudioClip* clip, double offset, float gain, float rate, bool loop) {
   if (!clip || clip->samples() == 0) return;
+  if (listening_) clip->data();
   std::lock_guard lock(mutex_);
   std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
   voices_.push_back({id, clip, std::max(0.0, offset) * clip->frequency(), gain, rate, loop});
@@ -28,6 +29,13 @@ void Mixer::Set(VoiceId id, float gain, float rate, bool loop) {
     v->rate = rate;
     v->loop = loop;
   }
+}
+
+void Mixer::SetListening(bool listening) {
+  std::lock_guard lock(mutex_);
+  listening_ = listening;
+  if (!listening_) return;
+  for (const Voice& v : voices_) v.clip->data();
 }
 
 void Mixer::Stop(VoiceId id) {

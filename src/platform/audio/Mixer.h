@@ -30,6 +30,11 @@ class Mixer {
   // Scales the whole mix (the listener's volume).
   void SetMasterGain(float gain);
 
+  // Whether a device renders the mix. Clips are made on first use, on the game thread; a
+  // mix nobody renders needs no samples, so only a listened-to mixer makes the clips of the
+  // voices it starts (and, when listening begins, of the voices it has).
+  void SetListening(bool listening);
+
  private:
   struct Voice {
     VoiceId id;
@@ -45,6 +50,7 @@ class Mixer {
   std::vector<Voice> voices_;
   std::vector<float> scratch_;
   float masterGain_ = 1.0f;
+  bool listening_ = false;
 };
 
 }  // namespace platform

@@ -135,8 +135,10 @@ void RenderSynth(const MusicTrack& track, const MusicRecipe& recipe, const Grid&
 }
 }  // namespace
 
+long MusicSynth::SampleCount(const MusicRecipe& recipe) { return std::lround(recipe.lengthSeconds() * kRate); }
+
 std::vector<float> MusicSynth::Render(const MusicRecipe& recipe, uint64_t seed) {
-  std::vector<float> out(static_cast<size_t>(std::lround(recipe.lengthSeconds() * kRate)), 0.0f);
+  std::vector<float> out(static_cast<size_t>(SampleCount(recipe)), 0.0f);
   const Grid grid{recipe.stepSeconds(), recipe.swing};
   std::vector<float> buffer(out.size());
   for (size_t t = 0; t < recipe.tracks.size(); ++t) {

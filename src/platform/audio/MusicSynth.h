@@ -12,6 +12,8 @@ class MusicSynth {
  public:
   // The recipe must have been read by RecipeBook (its patterns parsed).
   static std::vector<float> Render(const MusicRecipe& recipe, uint64_t seed);
+  // How many samples Render makes of the recipe, without making them.
+  static long SampleCount(const MusicRecipe& recipe);
 };
 
 }  // namespace platform

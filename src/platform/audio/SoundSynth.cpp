@@ -111,7 +111,7 @@ void RenderVoice(const SoundLayer& layer, const Span& span, float k, SynthRandom
 
 std::vector<float> SoundSynth::RenderLayers(const std::vector<SoundLayer>& layers, float length, float pitchScale,
                                             SynthRandom& random) {
-  std::vector<float> out(static_cast<size_t>(std::max(0L, std::lround(length * kRate))), 0.0f);
+  std::vector<float> out(static_cast<size_t>(SampleCount(length)), 0.0f);
   const long total = static_cast<long>(out.size());
   for (const SoundLayer& layer : layers) {
     const Span span = SpanOf(layer, length, total);
@@ -132,6 +132,8 @@ void SoundSynth::Normalize(std::vector<float>& samples, float peak) {
   const float k = peak / loudest;
   for (float& s : samples) s *= k;
 }
+
+long SoundSynth::SampleCount(float length) { return std::max(0L, std::lround(length * kRate)); }
 
 std::vector<float> SoundSynth::Render(const SoundRecipe& recipe, int variant, uint64_t seed) {
   // Each variant has its own stream, so variants differ in their noise as well as in pitch.

@@ -15,6 +15,8 @@ class SoundSynth {
 
   // One variant of a recipe, normalised to the recipe's peak (times the variant's gain).
   static std::vector<float> Render(const SoundRecipe& recipe, int variant, uint64_t seed);
+  // How many samples Render makes of the recipe, whatever the variant, without making them.
+  static long SampleCount(float length);
   // The layers summed over `length` seconds with every frequency × pitchScale; not normalised.
   static std::vector<float> RenderLayers(const std::vector<SoundLayer>& layers, float length, float pitchScale,
                                          SynthRandom& random);

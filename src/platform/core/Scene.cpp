@@ -271,6 +271,7 @@ void Scene::FlushDestroys() {
 
 void Scene::MoveTo(GameObject* root, Scene& target) {
   if (&target == this) return;
+  ++moves_;
   root->transform()->SetParent(nullptr, true);
   std::vector<GameObject*> tree;
   Collect(root, tree);

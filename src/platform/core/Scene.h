@@ -95,6 +95,8 @@ class Scene {
 
   // Moves a root object and its subtree to another scene (objects that survive loads).
   void MoveTo(GameObject* root, Scene& target);
+  // Counts the moves of objects between scenes, in every scene.
+  static unsigned long long moveCount() { return moves_; }
 
   // Engine internals used by GameObject and Component.
   void DeliverActivation(GameObject& object, bool nowActive);
@@ -118,6 +120,7 @@ class Scene {
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
+  static inline unsigned long long moves_ = 0;
 };
 
 }  // namespace platform

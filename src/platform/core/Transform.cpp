@@ -9,14 +9,17 @@ namespace platform {
 void Transform::SetLocalPosition(const Vec3& p) {
   localPosition_ = p;
   ++version_;
+  ++changes_;
 }
 void Transform::SetLocalRotation(const Quat& q) {
   localRotation_ = glm::normalize(q);
   ++version_;
+  ++changes_;
 }
 void Transform::SetLocalScale(const Vec3& s) {
   localScale_ = s;
   ++version_;
+  ++changes_;
 }
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -58,6 +61,8 @@ Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
 
 void Transform::Detach() {
   if (!parent_) return;
+  ++changes_;
+  ++parentChanges_;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -75,6 +80,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRot);
   }
   ++version_;
+  ++changes_;
+  ++parentChanges_;
   owner_->OnParentChanged();
 }
 

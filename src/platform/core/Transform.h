@@ -58,6 +58,10 @@ class Transform {
 
   // Counts every change of this transform's local values; bodies compare it to follow moves.
   unsigned long long version() const { return version_; }
+  // Count every change of any transform, and every change of any parent: while neither
+  // moved, whoever mirrors transforms (the physics world) has nothing to look at.
+  static unsigned long long changeCount() { return changes_; }
+  static unsigned long long parentChangeCount() { return parentChanges_; }
 
  private:
   friend class GameObject;
@@ -69,6 +73,8 @@ class Transform {
   Quat localRotation_ = Identity();
   Vec3 localScale_{1.0f};
   unsigned long long version_ = 0;
+  static inline unsigned long long changes_ = 0;
+  static inline unsigned long long parentChanges_ = 0;
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ unsigned long long NextSerial() {
 }
 }  // namespace
 
-Collider::Collider() : serial_(NextSerial()) {}
+Collider::Collider(Shape shape) : serial_(NextSerial()), shape_(shape) {}
 
 Collider::~Collider() {
   // Disable hooks take colliders out of their worlds; this only guards against a missed one.

@@ -22,7 +22,9 @@ struct Bounds {
 
 class Collider : public Component {
  public:
-  Collider();
+  // Which primitive a collider is, so that the physics layer reads its values without a cast.
+  enum class Shape { Box = 0, Capsule = 1, Sphere = 2 };
+
   ~Collider() override;
   bool isTrigger = false;
   Vec3 center{0.0f};  // in the object's local space
@@ -37,15 +39,21 @@ class Collider : public Component {
   ShapeState* state() const { return state_; }
   // Rises with every collider made: queries list colliders in this (creation) order.
   unsigned long long serial() const { return serial_; }
+  Shape shape() const { return shape_; }
 
  protected:
+  explicit Collider(Shape shape);
+
+ private:
   friend class PhysicsWorld;
   ShapeState* state_ = nullptr;
   unsigned long long serial_ = 0;
+  Shape shape_;
 };
 
 class BoxCollider : public Collider {
  public:
+  BoxCollider() : Collider(Shape::Box) {}
   static void DescribeFields(Fields<BoxCollider>& f);
   Vec3 size{1.0f};
 };
@@ -53,6 +61,7 @@ class BoxCollider : public Collider {
 // Axis: 0 = x, 1 = y, 2 = z. Height includes the two caps.
 class CapsuleCollider : public Collider {
  public:
+  CapsuleCollider() : Collider(Shape::Capsule) {}
   static void DescribeFields(Fields<CapsuleCollider>& f);
   float radius = 0.5f;
   float height = 2.0f;
@@ -61,6 +70,7 @@ class CapsuleCollider : public Collider {
 
 class SphereCollider : public Collider {
  public:
+  SphereCollider() : Collider(Shape::Sphere) {}
   static void DescribeFields(Fields<SphereCollider>& f);
   float radius = 0.5f;
 };

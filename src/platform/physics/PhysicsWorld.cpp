@@ -254,15 +254,48 @@ void PhysicsWorld::WakeTouching(const std::vector<ShapeState*>& shapes) {
 }
 
 void PhysicsWorld::Sync() {
-  MigrateForeign();
-  // An object given a new parent may join a body, leave one or change bodies.
-  for (auto& s : shapes_) {
-    if (Lineage(s->collider->transform()) != s->lineage) topologyDirty_ = true;
+  // Queries come many times a step; each looks only at what could have changed since the
+  // last one.
+  if (seenSceneMoves_ != Scene::moveCount()) {
+    seenSceneMoves_ = Scene::moveCount();
+    MigrateForeign();
   }
+  // An object given a new parent may join a body, leave one or change bodies.
+  if (seenParentChanges_ != Transform::parentChangeCount()) {
+    seenParentChanges_ = Transform::parentChangeCount();
+    for (auto& s : shapes_) {
+      if (Lineage(s->collider->transform()) != s->lineage) topologyDirty_ = true;
+    }
+  }
+  bool changed = topologyDirty_;
   if (topologyDirty_) ResolveOwners();
+  changed = PollColliders() || changed;
+  if (matrixVersion_ != LayerCollisionMatrix::version()) {
+    matrixVersion_ = LayerCollisionMatrix::version();
+    RefreshFilters();
+  }
+  // Designer values and layers are plain fields, compared above; poses follow the
+  // transforms' change counters, so a world nobody moved is left alone.
+  if (!changed && seenTransformChanges_ == Transform::changeCount()) return;
+  for (auto& b : bodies_) SyncBody(*b);
   for (auto& s : shapes_) {
+    if (s->owner) continue;
+    if (s->needsBuild) {
+      BuildStatic(*s);
+    } else {
+      SyncStatic(*s);
+    }
+  }
+  seenTransformChanges_ = Transform::changeCount();
+}
+
+bool PhysicsWorld::PollColliders() {
+  bool changed = false;
+  for (auto& s : shapes_) {
+    if (s->collider->gameObject()->layer != s->layer) changed = true;
     const ShapeDesc desc = Describe(*s->collider);
     if (desc == s->desc) continue;
+    changed = true;
     // A changed size or trigger flag rebuilds the shape (and moves it between lists).
     const bool wasTrigger = s->desc.trigger;
     s->desc = desc;
@@ -276,19 +309,10 @@ void PhysicsWorld::Sync() {
       s->needsBuild = true;
     }
   }
-  if (matrixVersion_ != LayerCollisionMatrix::version()) {
-    matrixVersion_ = LayerCollisionMatrix::version();
-    RefreshFilters();
+  for (auto& b : bodies_) {
+    if (b->shapeDirty || b->rigidbody->gameObject()->layer != b->layer) changed = true;
   }
-  for (auto& b : bodies_) SyncBody(*b);
-  for (auto& s : shapes_) {
-    if (s->owner) continue;
-    if (s->needsBuild) {
-      BuildStatic(*s);
-    } else {
-      SyncStatic(*s);
-    }
-  }
+  return changed;
 }
 
 void PhysicsWorld::FixedStep(float dt) {

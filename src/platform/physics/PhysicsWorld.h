@@ -112,6 +112,8 @@ class PhysicsWorld : public SceneSystem {
   bool StillTouching(const ContactPair& pair) const;
 
   void RefreshAabbs();
+  // Compares designer values and layers with the built shapes; true if anything differs.
+  bool PollColliders();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -126,6 +128,10 @@ class PhysicsWorld : public SceneSystem {
   bool topologyDirty_ = false;
   bool aabbsStale_ = false;
   unsigned long long matrixVersion_ = 0;
+  // Engine-wide change counters as of the last sync (scene moves, parents, transforms).
+  unsigned long long seenSceneMoves_ = ~0ull;
+  unsigned long long seenParentChanges_ = ~0ull;
+  unsigned long long seenTransformChanges_ = ~0ull;
 };
 
 // Hashes the transform chain from `t` up to (not including) `stop`: any change of a local

@@ -52,17 +52,21 @@ ShapeDesc Describe(const Collider& collider) {
   ShapeDesc d;
   d.center = collider.center;
   d.trigger = collider.isTrigger;
-  if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-    d.kind = 0;
-    d.size = box->size;
-  } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-    d.kind = 1;
-    d.radius = capsule->radius;
-    d.height = capsule->height;
-    d.direction = capsule->direction;
-  } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-    d.kind = 2;
-    d.radius = sphere->radius;
+  d.kind = static_cast<int>(collider.shape());
+  switch (collider.shape()) {
+    case Collider::Shape::Box:
+      d.size = static_cast<const BoxCollider&>(collider).size;
+      break;
+    case Collider::Shape::Capsule: {
+      const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+      d.radius = capsule.radius;
+      d.height = capsule.height;
+      d.direction = capsule.direction;
+      break;
+    }
+    case Collider::Shape::Sphere:
+      d.radius = static_cast<const SphereCollider&>(collider).radius;
+      break;
   }
   return d;
 }

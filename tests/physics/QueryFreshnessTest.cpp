@@ -1,0 +1,78 @@
+// A query right after another one, with no physics step between them, still sees whatever
+// code changed in between: the world is only brought up to date where something changed,
+// and each kind of change must be noticed on its own.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "physics/PhysicsFixtures.h"
+#include "platform/physics/Physics.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using namespace physicstest;
+
+namespace {
+
+// A 2 x 2 x 2 wall at the origin, inside a "Street" object at the origin, and an empty
+// "Yard" object at x = 20.
+struct Street {
+  GameObject* street = nullptr;
+  GameObject* wall = nullptr;
+  GameObject* yard = nullptr;
+};
+
+struct Change {
+  std::string name;
+  std::function<void(Scene&, Street&)> apply;
+  float probeX;  // where a ray straight down is cast afterwards
+  bool hits;     // whether it finds something on the "Environment" layer
+};
+
+class QueryAfterQuery : public ::testing::TestWithParam<Change> {};
+
+TEST_P(QueryAfterQuery, SeesTheChange) {
+  testsupport::TestWorld world;
+  Street s;
+  s.street = world.scene().CreateGameObject("Street");
+  s.wall = MakeStaticBox(world.scene(), "Wall", Vec3(0.0f), Vec3(2.0f), Layer("Environment"));
+  s.wall->transform()->SetParent(s.street->transform());
+  s.yard = world.scene().CreateGameObject("Yard");
+  s.yard->transform()->SetPosition(Vec3(20.0f, 0.0f, 0.0f));
+  world.Frames(2);
+  const unsigned env = LayerMask::GetMask({"Environment"});
+  const Vec3 down(0.0f, -1.0f, 0.0f);
+  // The first query brings everything up to date; the second must not trust it blindly.
+  ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 5.0f, 0.0f), down, 10.0f, env));
+  ASSERT_TRUE(Physics::Raycast(Vec3(0.8f, 5.0f, 0.0f), down, 10.0f, env));
+
+  GetParam().apply(world.scene(), s);
+  EXPECT_EQ(Physics::Raycast(Vec3(GetParam().probeX, 5.0f, 0.0f), down, 10.0f, env), GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, QueryAfterQuery,
+    ::testing::Values(
+        Change{"NothingChanged", [](Scene&, Street&) {}, 0.8f, true},
+        Change{"WallMoved", [](Scene&, Street& s) { s.wall->transform()->SetPosition(Vec3(20.0f, 0.0f, 0.0f)); }, 20.0f,
+               true},
+        Change{"WallMovedAway", [](Scene&, Street& s) { s.wall->transform()->SetPosition(Vec3(20.0f, 0.0f, 0.0f)); },
+               0.0f, false},
+        Change{"ParentMoved", [](Scene&, Street& s) { s.street->transform()->SetPosition(Vec3(0.0f, 0.0f, 20.0f)); },
+               0.0f, false},
+        Change{"WallGivenAnotherParent",
+               [](Scene&, Street& s) { s.wall->transform()->SetParent(s.yard->transform(), false); }, 20.0f, true},
+        Change{"LayerChanged", [](Scene&, Street& s) { s.wall->layer = Layer("Enemy"); }, 0.0f, false},
+        Change{"WallShrunk", [](Scene&, Street& s) { s.wall->GetComponent<BoxCollider>()->size = Vec3(0.2f); }, 0.8f,
+               false},
+        Change{"ColliderDisabled", [](Scene&, Street& s) { s.wall->GetComponent<BoxCollider>()->SetEnabled(false); },
+               0.0f, false},
+        Change{"NewWallBuilt",
+               [](Scene& scene, Street&) {
+                 MakeStaticBox(scene, "Other", Vec3(30.0f, 0.0f, 0.0f), Vec3(1.0f), Layer("Environment"));
+               },
+               30.0f, true}),
+    [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+}  // namespace
