@@ -25,9 +25,7 @@ namespace {
 
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
-bool Alive(const CharacterControl& c) {
-  return c.gameObject()->activeInHierarchy() && c._state != AnimStates::DEATH;
-}
+bool Alive(const CharacterControl& c) { return c.gameObject()->activeInHierarchy() && c._state != AnimStates::DEATH; }
 
 // States in which the player's own commands can start something new.
 bool CanAct(AnimStates s) { return s == AnimStates::IDLE || s == AnimStates::ATTACK || s == AnimStates::GRAB; }

@@ -63,7 +63,8 @@ class AutoPlayer : public platform::Behaviour {
   int flurryLeft_ = 0;
   float guardUntil_ = -1.0f;
   float airStrikeAt_ = -1.0f;
-  float nextFoeSearch_ = 0.0f;  // the scene is searched for new enemies twice a second  // a jump in progress gets its air blow at this time
+  float nextFoeSearch_ = 0.0f;  // the scene is searched for new enemies twice a second  // a jump in progress gets its
+                                // air blow at this time
   bool guarding_ = false;
 };
 
