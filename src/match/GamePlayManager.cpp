@@ -236,9 +236,7 @@ void GamePlayManager::SetUpLevelEnemies() {
 void GamePlayManager::DealOranges(const std::vector<EnemyControl*>& enemies) {
   if (enemies.empty()) return;
   const int count = static_cast<int>(enemies.size());
-  const int share = _levelOrangeCount / count;
-  const int remainder = _levelOrangeCount % count;
-  for (int i = 0; i < count; ++i) enemies[static_cast<size_t>(i)]->_orangeCount = share + (i < remainder ? 1 : 0);
+  for (int i = 0; i < count; ++i) enemies[static_cast<size_t>(i)]->_orangeCount = OrangeShare(_levelOrangeCount, count, i);
 }
 
 void GamePlayManager::EmitLevel(int bosses) const {

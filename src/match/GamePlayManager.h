@@ -167,6 +167,9 @@ class GamePlayManager : public platform::Behaviour {
   void LevelCompLeted();
   void RevivePlayer();
   int RevivePrice() const { return _levelOrangeCount / 2; }
+  // Oranges of the enemy at `index` of `count` when `total` are dealt out: an equal share,
+  // and one more for each of the first (remainder) enemies.
+  static int OrangeShare(int total, int count, int index) { return total / count + (index < total % count ? 1 : 0); }
   // Whether the review panel opens on the completion that finds `playTime` stored.
   static bool ReviewDue(int playTime);
 
