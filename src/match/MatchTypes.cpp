@@ -4,6 +4,7 @@
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
 #include "match/HandPointer.h"
+#include "match/LevelChecks.h"
 #include "match/LevelDesignScript.h"
 #include "platform/assets/FactoryRegistry.h"
 
@@ -16,6 +17,7 @@ void RegisterMatchTypes() {
   ComponentRegistry::Register<LevelDesignScript>("LevelDesignScript");
   ComponentRegistry::Register<HandPointer>("HandPointer");
   ComponentRegistry::Register<BossChecker>("BossChecker");
+  RegisterLevelChecks();
 }
 
 }  // namespace game
