@@ -24,7 +24,17 @@ void CheckWaves(const std::string& file, int level, const LevelDesignScript& des
   }
 }
 
+bool HoldsLevels(const platform::Resources& resources) {
+  for (const std::string& path : resources.TemplatePaths()) {
+    if (path.rfind("Levels/", 0) == 0) return true;
+  }
+  return false;
+}
+
+// A data folder without any level (a fixture of other data) has nothing to check here; one
+// that holds a level must hold them all.
 void CheckLevels(platform::Resources& resources, std::vector<platform::AssetError>& errors) {
+  if (!HoldsLevels(resources)) return;
   platform::Scene scratch(platform::Engine::Current(), "LevelCheck");
   for (int level = 1; level <= DataFunctions::DuelLevel; ++level) {
     const std::string path = "Levels/Level" + std::to_string(level);
