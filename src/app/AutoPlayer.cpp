@@ -4,6 +4,8 @@
 
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/PowerUpScript.h"
+#include "match/HandPointer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
@@ -25,9 +27,7 @@ namespace {
 
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
-bool Alive(const CharacterControl& c) {
-  return c.gameObject()->activeInHierarchy() && c._state != AnimStates::DEATH;
-}
+bool Alive(const CharacterControl& c) { return c.gameObject()->activeInHierarchy() && c._state != AnimStates::DEATH; }
 
 // States in which the player's own commands can start something new.
 bool CanAct(AnimStates s) { return s == AnimStates::IDLE || s == AnimStates::ATTACK || s == AnimStates::GRAB; }
@@ -59,9 +59,11 @@ void AutoPlayer::Update() {
 
   CharacterControl* foe = NearestFoe(*me);
   if (!foe) {
-    Walk(0.0f, 0.0f);
+    // A cleared wave: walk on while the hint points the way.
+    Walk(WalkOnHintShown() ? 1.0f : 0.0f, 0.0f);
     return;
   }
+  if (PowerUpReady(*me)) Tap(KeyCode::P);
   const Vec3 a = me->_myTransform->position();
   const Vec3 b = foe->_myTransform->position();
   const float dz = b.z - a.z;
@@ -76,6 +78,17 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::OnDisable() { ReleaseAll(); }
+
+bool AutoPlayer::WalkOnHintShown() {
+  if (!hint_) hint_ = platform::Objects::FindObjectOfType<game::HandPointer>();
+  return hint_ && hint_->_isHandActive;
+}
+
+// A full bar is spent at once: in a crowd the powered blows end the fight soonest.
+bool AutoPlayer::PowerUpReady(const CharacterControl& me) {
+  if (!bar_) bar_ = platform::Objects::FindObjectOfType<game::PowerUpScript>();
+  return bar_ && bar_->_powerUpBarFill >= 1.0f && me._state == AnimStates::IDLE && me._powerUpSpeedMultiplyer == 1.0f;
+}
 
 CharacterControl* AutoPlayer::Player() {
   if (!player_) {

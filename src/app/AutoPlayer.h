@@ -3,7 +3,8 @@
 // player sees it - positions, facings, health and what each fighter is doing - and acts only
 // through the input layer, with the source "bot": it walks to the nearest enemy, punches and
 // kicks, guards when an enemy next to it winds up a blow, and sometimes jumps in with an air
-// attack or grabs. Its choices use the engine's seeded random numbers, so a seed replays.
+// attack or grabs, spends a full power-up bar, and walks on when the walk-on hint shows. Its choices use the engine's
+// seeded random numbers, so a seed replays.
 #include <vector>
 
 #include "fighter/AnimStates.h"
@@ -12,7 +13,9 @@
 
 namespace game {
 class CharacterControl;
-}
+class HandPointer;
+class PowerUpScript;
+}  // namespace game
 
 namespace app {
 
@@ -56,6 +59,8 @@ class AutoPlayer : public platform::Behaviour {
   void Hold(platform::KeyCode key, bool held);
   void Walk(float leftRight, float upDown);
   void ReleaseAll();
+  bool WalkOnHintShown();
+  bool PowerUpReady(const game::CharacterControl& me);
 
   game::CharacterControl* player_ = nullptr;
   std::vector<Foe> foes_;
@@ -63,8 +68,11 @@ class AutoPlayer : public platform::Behaviour {
   int flurryLeft_ = 0;
   float guardUntil_ = -1.0f;
   float airStrikeAt_ = -1.0f;
-  float nextFoeSearch_ = 0.0f;  // the scene is searched for new enemies twice a second  // a jump in progress gets its air blow at this time
+  float nextFoeSearch_ = 0.0f;  // the scene is searched for new enemies twice a second  // a jump in progress gets its
+                                // air blow at this time
   bool guarding_ = false;
+  game::HandPointer* hint_ = nullptr;
+  game::PowerUpScript* bar_ = nullptr;
 };
 
 }  // namespace app

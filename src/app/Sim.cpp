@@ -4,14 +4,17 @@
 #include <iostream>
 
 #include "app/AutoPlayer.h"
+#include "app/EngineSettings.h"
+#include "app/LevelLaunch.h"
 #include "app/SimOptions.h"
 #include "app/TraceSession.h"
 #include "app/TraceSummary.h"
 #include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
 #include "meta/TraceEvents.h"
+#include "match/FighterSetUpError.h"
+#include "match/GamePlayManager.h"
 #include "platform/assets/AssetError.h"
-#include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -60,18 +63,39 @@ void PrintSummary(platform::Engine& engine, const std::string& fighters, const T
   std::cout << "trace: " << trace.Describe() << "\n";
 }
 
-// Which scene the run plays; the level scene joins when the match flow does.
+// Which scene the run plays.
 std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
-  if (o.level > 0 && !o.sandbox) {
-    if (!engine.scenes().Has("Level")) throw std::runtime_error("--level needs the level scene, not built yet");
-    return "Level";
-  }
+  if (o.level != 0 && !o.sandbox) return PrepareLevel(engine, {o.level, o.difficulty, o.fighter});
   game::SandboxScene::Options sandbox;
   sandbox.enemies = o.enemies;
   sandbox.ai = !o.noAi;
   engine.scenes().Register(game::SandboxScene::kName,
                            [sandbox](platform::Scene& s) { game::SandboxScene::Build(s, sandbox); });
   return game::SandboxScene::kName;
+}
+
+// Runs frames until the level's match ends (its panel would open) or the frames run out.
+// Returns the level's match manager, or null in a scene without a level.
+const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int frames) {
+  const game::GamePlayManager* match = nullptr;
+  for (int i = 0; i < frames; ++i) {
+    engine.RunFrames(1);
+    if (!match) {
+      match = engine.activeScene().FindObjectOfType<game::GamePlayManager>();
+      if (match && !match->_playsLevel) match = nullptr;
+    }
+    if (match && !match->result().empty()) break;
+  }
+  return match;
+}
+
+// "result: completed, 100 %"
+std::string Result(const game::GamePlayManager& match) {
+  const std::string& r = match.result();
+  const char* word = r == game::trace::value::kCompleted ? "completed" : r.empty() ? "unfinished" : "game over";
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.0f %%", static_cast<double>(match._levelCompletePercent));
+  return std::string("result: ") + word + ", " + percent;
 }
 
 int Run(const SimOptions& options) {
@@ -85,12 +109,13 @@ int Run(const SimOptions& options) {
         [](platform::Scene& s) { s.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>(); });
   }
   engine.scenes().LoadScene(SceneFor(options, engine));
-  engine.RunFrames(FramesFor(options));
+  const game::GamePlayManager* match = RunUntilMatchEnds(engine, FramesFor(options));
   // A picture of the last frame when asked for (it needs a display).
   const int shot = options.screenshot.empty() ? 0 : SaveWindowScreenshot(engine, options.screenshot);
   const int errors = CountErrors();
   const std::string fighters = Fighters(engine.activeScene());
   PrintSummary(engine, fighters, trace.Finish(), errors);
+  if (match) std::cout << Result(*match) << "\n";
   if (shot != 0) return shot;
   return errors == 0 ? 0 : 1;
 }
@@ -115,6 +140,12 @@ int RunSim(const SimOptions& options) {
     return Run(options.demo ? Demo(options) : options);
   } catch (const platform::AssetError& e) {
     std::cerr << "bad data: " << e.what() << "\n";
+    return 2;
+  } catch (const LaunchError& e) {
+    std::cerr << "sim: " << e.what() << "\n";
+    return 2;
+  } catch (const game::FighterSetUpError& e) {
+    std::cerr << "cannot set up the level: " << e.what() << "\n";
     return 2;
   } catch (const platform::ScriptError& e) {
     std::cerr << "bad input script: " << e.what() << "\n";

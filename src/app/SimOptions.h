@@ -15,6 +15,8 @@ struct SimOptions {
   std::string screenshot;
   int frames = 0;
   int level = 0;
+  int difficulty = -1;  // stored under "DIFF" before the level loads; -1 keeps what is stored
+  int fighter = -1;     // the player fighter's _id; -1: the level's default
   int enemies = 1;
   bool sandbox = false;
   bool autoplay = false;

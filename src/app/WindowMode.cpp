@@ -6,11 +6,13 @@
 #include <iostream>
 #include <thread>
 
+#include "app/EngineSettings.h"
+#include "app/LevelLaunch.h"
 #include "app/WindowEvents.h"
 #include "app/WindowOptions.h"
+#include "match/FighterSetUpError.h"
 #include "platform/assets/AssetError.h"
 #include "platform/audio/AudioSystem.h"
-#include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -96,10 +98,16 @@ std::optional<int> RunWindow(const WindowOptions& options) {
     platform::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
     // A picture run stays silent; otherwise sound plays when a device opens (else silent).
     if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
-    engine.scenes().LoadScene(options.scene);
+    engine.scenes().LoadScene(options.level != 0 ? PrepareLevel(engine, {options.level}) : options.scene);
     return Loop(engine, *window, options);
   } catch (const platform::AssetError& e) {
     std::cerr << "bad data: " << e.what() << "\n";
+    return 2;
+  } catch (const LaunchError& e) {
+    std::cerr << "orange-alley: " << e.what() << "\n";
+    return 2;
+  } catch (const game::FighterSetUpError& e) {
+    std::cerr << "cannot set up the level: " << e.what() << "\n";
     return 2;
   } catch (const std::runtime_error& e) {
     std::cerr << "orange-alley: " << e.what() << "\n";

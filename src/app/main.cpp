@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
   simCmd->add_option("--assets", sim.assetsDir, "Folder of designer data");
   simCmd->add_option("--input", sim.inputFile, "Scripted input (JSON lines)");
   simCmd->add_option("--trace", sim.traceFile, "Write a trace of events (JSON lines)");
-  simCmd->add_option("--level", sim.level, "Level to play");
+  simCmd->add_option("--level", sim.level, "Level to play (1-26)");
+  simCmd->add_option("--difficulty", sim.difficulty, "Difficulty stored before the level loads (0-3)")
+      ->check(CLI::Range(0, 3));
+  simCmd->add_option("--fighter", sim.fighter, "Id of the player's fighter")->check(CLI::NonNegativeNumber);
   simCmd->add_option("--enemies", sim.enemies, "Enemies in the sandbox");
   simCmd->add_flag("--sandbox", sim.sandbox, "Play the sandbox arena");
   simCmd->add_flag("--autoplay", sim.autoplay, "A bot plays the player");
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", window.seed, "Seed of the random numbers");
   cli.add_option("--enemies", window.enemies, "Enemies in the sandbox fight")->check(CLI::NonNegativeNumber);
   cli.add_flag("--mute", window.mute, "No sound");
+  cli.add_option("--level", window.level, "Open this level (1-26) instead of the sandbox fight");
 
   std::string assetsDir;
   CLI::App* check = cli.add_subcommand("check-assets", "Validate all designer data (exit 2 on problems)");

@@ -1,7 +1,10 @@
 #include "match/MatchTypes.h"
 
+#include "match/BossChecker.h"
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
+#include "match/HandPointer.h"
+#include "match/LevelChecks.h"
 #include "match/LevelDesignScript.h"
 #include "platform/assets/FactoryRegistry.h"
 
@@ -12,6 +15,9 @@ void RegisterMatchTypes() {
   ComponentRegistry::Register<GamePlayManager>("GamePlayManager");
   ComponentRegistry::Register<HUDScript>("HUDScript");
   ComponentRegistry::Register<LevelDesignScript>("LevelDesignScript");
+  ComponentRegistry::Register<HandPointer>("HandPointer");
+  ComponentRegistry::Register<BossChecker>("BossChecker");
+  RegisterLevelChecks();
 }
 
 }  // namespace game

@@ -93,4 +93,13 @@ inline constexpr const char* kDeath = "death";
 inline constexpr const char* kIgnored = "ignored";
 }  // namespace outcome
 
+// Values of spawn's "side" and match's "result".
+namespace value {
+inline constexpr const char* kPlaced = "placed";
+inline constexpr const char* kLeft = "left";
+inline constexpr const char* kRight = "right";
+inline constexpr const char* kCompleted = "completed";
+inline constexpr const char* kGameOver = "game_over";
+}  // namespace value
+
 }  // namespace game::trace

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "player/PlayerTypes.h"
+#include "scenes/LevelScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void SetUpGame(platform::Engine& engine) {
   RegisterGameTypes();
   platform::ConfigureEngine(engine);
   engine.scenes().Register(SandboxScene::kName, [](platform::Scene& scene) { SandboxScene::Build(scene); });
+  engine.scenes().Register(LevelScene::kName, [](platform::Scene& scene) { LevelScene::Build(scene); });
 }
 
 }  // namespace game

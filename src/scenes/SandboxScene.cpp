@@ -1,10 +1,10 @@
 #include "scenes/SandboxScene.h"
 
+#include "camera/CamFollow.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
-#include "camera/CamFollow.h"
 #include "match/GamePlayManager.h"
-#include "meta/Config.h"
+#include "match/LevelValues.h"
 #include "meta/GlobalVariables.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -65,16 +65,10 @@ std::string SandboxScene::PlayerTemplate() const {
 }
 
 void SandboxScene::SpawnPlayer() {
-  platform::GameObject* player =
-      platform::Resources::Spawn(PlayerTemplate(), {0.0f, 0.0f, 0.0f}, platform::Identity());
+  platform::GameObject* player = platform::Resources::Spawn(PlayerTemplate(), {0.0f, 0.0f, 0.0f}, platform::Identity());
   player->name = "Player";
-  PlayerControl* pc = player->GetComponent<PlayerControl>();
-  pc->AwakeProc();
-  CharacterControl* cc = pc->_characterControl;
-  cc->_gamePlayManager = manager;
-  cc->_dontRun = false;
-  cc->_stayInStage = true;
-  manager->_playerControl = pc;
+  manager->SetUpPlayer(*player);
+  manager->_playerControl->_characterControl->_dontRun = false;
   if (manager->_camFollow) {
     manager->_camFollow->_target = player->transform();
     manager->_camFollow->SetPosition(player->transform()->position());
@@ -86,28 +80,14 @@ void SandboxScene::SpawnEnemy(int i) {
   platform::GameObject* enemy =
       platform::Resources::Spawn(options.enemyTemplate, {0.0f, 0.0f, z}, platform::Identity());
   enemy->name = "Enemy";  // whichever template: traces and summaries say "Enemy", "Enemy#2", ...
-  CharacterControl* cc = enemy->GetComponent<CharacterControl>();
-  EnemyControl* ec = enemy->GetComponent<EnemyControl>();
-  if (ec && !options.ai) {
-    enemy->scene()->Destroy(ec);
-    ec = nullptr;
+  if (!options.ai) {
+    if (EnemyControl* ec = enemy->GetComponent<EnemyControl>()) enemy->scene()->Destroy(ec);
   }
-  // Regular enemies of level 1 share the level's health budget.
-  const float health = Config::EnemyLevelHealth / static_cast<float>(options.enemies);
-  if (ec) {
-    ec->AwakeProc();
-    ec->_health = health;
-    ec->_punchPower = ec->_kickPower = Config::EnemyPower;
-    ec->_weaponTecnique = Config::EnemyWeaponTeqnique;
-    ec->SetValues();
-    ec->_playerCharacterControl = manager->_playerControl->_characterControl;
-    manager->_activeEnemies.push_back(ec);
-  } else {
-    cc->AwakeProc();
-    DeriveFighterStats(*cc, health, Config::EnemyPower, Config::EnemyPower, Config::EnemyWeaponTeqnique);
-  }
-  cc->_gamePlayManager = manager;
-  cc->_dontRun = false;
+  // Regular enemies of level 1 on the easiest difficulty share the level's health budget.
+  const EnemyStats stats = LevelValues(0, 1).Regular(options.enemies, false);
+  CharacterControl& cc = manager->SetUpEnemy(*enemy, stats);
+  if (EnemyControl* ec = enemy->GetComponent<EnemyControl>()) manager->_activeEnemies.push_back(ec);
+  cc._dontRun = false;
 }
 
 }  // namespace game

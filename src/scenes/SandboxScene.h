@@ -29,7 +29,7 @@ class SandboxScene : public platform::Behaviour {
   static constexpr const char* kPlayerTemplate = "Fighters/Player/Kenji";
   static constexpr const char* kEnemyTemplate = "Fighters/Enemy/Thug";
   static constexpr float kEnemySpacing = 1.5f;
-  static constexpr float kDepth = 3.0f;       // bounds of x: [-kDepth, kDepth]
+  static constexpr float kDepth = 3.0f;        // bounds of x: [-kDepth, kDepth]
   static constexpr float kHalfLength = 30.0f;  // the ground runs z in [-30, 30]
 
   struct Options {

@@ -30,23 +30,17 @@ EnemyArena::~EnemyArena() { platform::Trace::Close(); }
 
 game::CharacterControl* EnemyArena::SpawnPlayer(const Vec3& position) {
   platform::GameObject* o = platform::Resources::Spawn(kPlayerTemplate, position, platform::Identity());
-  auto* pc = o->GetComponent<game::PlayerControl>();
-  pc->AwakeProc();
-  player = pc->_characterControl;
-  player->_gamePlayManager = manager;
+  player = manager->SetUpPlayer(*o)._characterControl;
   player->_dontRun = false;
-  manager->_playerControl = pc;
   return player;
 }
 
 game::EnemyControl* EnemyArena::SpawnEnemy(const Vec3& position, const std::string& path) {
   platform::GameObject* o = platform::Resources::Spawn(path, position, platform::Identity());
   auto* enemy = o->GetComponent<game::EnemyControl>();
-  enemy->_playerCharacterControl = player;
-  enemy->AwakeProc();
-  enemy->_characterControl->_gamePlayManager = manager;
+  // The template's own stats, not a level's.
+  manager->SetUpEnemy(*o, {enemy->_health, enemy->_punchPower, enemy->_kickPower, enemy->_weaponTecnique});
   enemy->_characterControl->_dontRun = false;
-  enemy->SetValues();
   manager->_activeEnemies.push_back(enemy);
   return enemy;
 }

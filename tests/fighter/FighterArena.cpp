@@ -68,27 +68,23 @@ GameObject* FighterArena::Ground(const Vec3& center, const Vec3& size) {
 
 game::CharacterControl* FighterArena::Player(const std::string& path, const Vec3& position) {
   GameObject* o = platform::Resources::Spawn(path, position, platform::Identity());
-  auto* pc = o->GetComponent<game::PlayerControl>();
-  pc->AwakeProc();
-  player = o->GetComponent<game::CharacterControl>();
-  player->_gamePlayManager = manager;
-  manager->_playerControl = pc;
+  player = manager->SetUpPlayer(*o)._characterControl;
   return player;
 }
 
 game::CharacterControl* FighterArena::Enemy(const std::string& path, const Vec3& position) {
+  // An enemy is set up against a player: a test about the enemy alone gets one far away.
+  if (!player) Player("Fighters/Player/Kenji", kFarAway);
   GameObject* o = platform::Resources::Spawn(path, position, platform::Identity());
   auto* ec = o->GetComponent<game::EnemyControl>();
-  auto* cc = o->GetComponent<game::CharacterControl>();
-  ec->_playerCharacterControl = player ? player : cc;
   ec->_seeDistance = 0.0f;  // never notices the player by itself
   ec->_eskivFreq = 0;
   ec->_defenceFreq = -1;
-  ec->AwakeProc();
-  ec->SetValues();
-  cc->_gamePlayManager = manager;
+  // The template's own stats, not a level's.
+  game::CharacterControl& cc =
+      manager->SetUpEnemy(*o, {ec->_health, ec->_punchPower, ec->_kickPower, ec->_weaponTecnique});
   manager->_activeEnemies.push_back(ec);
-  return cc;
+  return &cc;
 }
 
 bool FighterArena::RunUntil(const std::function<bool()>& done, int maxFrames) {

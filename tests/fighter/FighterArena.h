@@ -26,6 +26,8 @@ namespace fightertest {
 
 class FighterArena {
  public:
+  static constexpr platform::Vec3 kFarAway{0.0f, 0.0f, -25.0f};
+
   explicit FighterArena(uint32_t seed = 1);
   ~FighterArena();
 
@@ -35,7 +37,8 @@ class FighterArena {
   game::CharacterControl* Player(const std::string& path = "Fighters/Player/Kenji",
                                  const platform::Vec3& position = {0, 0, 0});
   // An enemy fighter whose controller never engages on its own: it stays put unless a test
-  // makes it act, and it neither guards nor dodges unless the test asks.
+  // makes it act, and it neither guards nor dodges unless the test asks. Without a player
+  // yet, one is set up first at kFarAway.
   game::CharacterControl* Enemy(const std::string& path = "Fighters/Enemy/Thug",
                                 const platform::Vec3& position = {0, 0, 1});
   // Steps frames until the predicate holds; false if it never did within maxFrames.

@@ -1,0 +1,36 @@
+#include "scenes/LevelScene.h"
+
+#include "match/GamePlayManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+
+namespace game {
+
+void LevelScene::Build(platform::Scene& scene) {
+  // The ground's top face is at y = 0.
+  platform::GameObject* ground = scene.CreateGameObject("Ground");
+  ground->layer = platform::LayerMask::NameToLayer("Environment");
+  ground->transform()->SetLocalPosition({0.0f, -0.5f, 0.5f * (kFrom + kTo)});
+  ground->AddComponent<platform::BoxCollider>()->size = {2.0f * kDepth, 1.0f, kTo - kFrom};
+
+  // Everything the manager looks up must be in the scene before it wakes.
+  platform::Resources& resources = scene.engine().resources();
+  for (const char* part : {"Arena/Street", "Match/CameraRig", "UI/TouchControls", "Match/LevelHud"}) {
+    resources.Instantiate(resources.LoadTemplate(part), scene);
+  }
+  platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
+  hub->name = "GameManager";
+
+  platform::GameObject* managerObject = scene.CreateGameObject("GamePlayManager");
+  managerObject->SetActive(false);
+  GamePlayManager* manager = managerObject->AddComponent<GamePlayManager>();
+  manager->_playsLevel = true;
+  manager->_playerPrefab.path = kPlayerTemplate;
+  managerObject->SetActive(true);
+}
+
+}  // namespace game

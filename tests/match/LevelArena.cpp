@@ -1,0 +1,58 @@
+#include "LevelArena.h"
+
+#include "enemy/EnemyControl.h"
+#include "fighter/CharacterControl.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "scenes/GameSetup.h"
+#include "scenes/LevelScene.h"
+
+namespace matchtest {
+
+namespace {
+constexpr const char* kThug = "Fighters/Enemy/Thug";
+constexpr const char* kBoss = "Fighters/Boss/BigThug";
+}  // namespace
+
+LevelArena::LevelArena(const std::vector<WaveSpec>& waves, int level, uint32_t seed) : world(OA_DEFAULT_ASSETS, seed) {
+  platform::Log::SetEcho(false);
+  game::SetUpGame(world.engine());
+  platform::Trace::OpenMemory();
+  platform::Scene& scene = world.scene();
+  platform::GameObject* designObject = scene.CreateGameObject("Design");
+  auto* design = designObject->AddComponent<game::LevelDesignScript>();
+  design->_level = level;
+  float end = 0.0f;
+  for (const WaveSpec& spec : waves) {
+    game::Wave w;
+    w._maxSpawnEnemyCount = spec.room;
+    for (int i = 0; i < spec.placed; ++i) w.stillEnemies.push_back({{kThug}, {0.0f, 0.0f, end + 4.0f + float(i)}});
+    for (int i = 0; i < spec.ordinary; ++i) w.waweEnemies.push_back({kThug});
+    for (int i = 0; i < spec.bosses; ++i) w.bossEnemies.push_back({kBoss});
+    end += 15.0f;
+    w._endPoint = end;
+    design->_waves.push_back(w);
+  }
+  scene.CreateGameObject(game::GamePlayManager::kPlayerSpawnPos);
+  game::LevelScene::Build(scene);
+  manager = scene.FindObjectOfType<game::GamePlayManager>();
+  world.Frames(1);
+}
+
+LevelArena::~LevelArena() { platform::Trace::Close(); }
+
+void LevelArena::Kill(game::EnemyControl* enemy) {
+  game::CharacterControl& c = *enemy->_characterControl;
+  c._currentHealth = 0.0f;
+  manager->EnemyDie(enemy);
+  enemy->gameObject()->SetActive(false);
+}
+
+std::vector<std::string> LevelArena::Sides() const {
+  std::vector<std::string> sides;
+  for (const auto& line : platform::Trace::Events("spawn")) sides.push_back(line["side"]);
+  return sides;
+}
+
+}  // namespace matchtest
