@@ -4,13 +4,13 @@
 #include <iostream>
 
 #include "app/AutoPlayer.h"
+#include "app/EngineSettings.h"
 #include "app/SimOptions.h"
 #include "app/TraceSession.h"
 #include "app/TraceSummary.h"
+#include "app/UsageError.h"
 #include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
-#include "platform/assets/AssetError.h"
-#include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -62,7 +62,7 @@ void PrintSummary(platform::Engine& engine, const std::string& fighters, const T
 // Which scene the run plays; the level scene joins when the match flow does.
 std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
   if (o.level > 0 && !o.sandbox) {
-    if (!engine.scenes().Has("Level")) throw std::runtime_error("--level needs the level scene, not built yet");
+    if (!engine.scenes().Has("Level")) throw UsageError("--level needs the level scene, not built yet");
     return "Level";
   }
   game::SandboxScene::Options sandbox;
@@ -105,23 +105,6 @@ static SimOptions Demo(SimOptions o) {
   return o;
 }
 
-int RunSim(const SimOptions& options) {
-  if (options.enemies < 0) {
-    std::cerr << "--enemies must be 0 or more\n";
-    return 2;
-  }
-  try {
-    return Run(options.demo ? Demo(options) : options);
-  } catch (const platform::AssetError& e) {
-    std::cerr << "bad data: " << e.what() << "\n";
-    return 2;
-  } catch (const platform::ScriptError& e) {
-    std::cerr << "bad input script: " << e.what() << "\n";
-    return 2;
-  } catch (const std::runtime_error& e) {
-    std::cerr << "sim: " << e.what() << "\n";
-    return 2;
-  }
-}
+int RunSim(const SimOptions& options) { return Run(options.demo ? Demo(options) : options); }
 
 }  // namespace app
