@@ -38,7 +38,8 @@ void GiveMeTheMusic::PlayMusic(const std::string& name) {
 }
 
 void GiveMeTheMusic::ChangeVolumeImmediate() {
-  if (_source) _source->volume = currentSourceVolume * static_cast<float>(DataFunctions::ToggleSetting(Config::PP_Music));
+  if (_source)
+    _source->volume = currentSourceVolume * static_cast<float>(DataFunctions::ToggleSetting(Config::PP_Music));
 }
 
 void GiveMeTheMusic::PlayFightMusic() {

@@ -116,7 +116,8 @@ TEST(PlayerControlValues, StatisticsAreCountedStoredAndFlushedUnderTheirOwnKeys)
 }
 
 TEST(PlayerControlValues, HandEditedStatisticsNeitherGoNegativeNorOverflow) {
-  for (auto [stored, counted] : {std::pair{-5, 1}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}}) {
+  for (auto [stored, counted] :
+       {std::pair{-5, 1}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}}) {
     testsupport::TestWorld world;
     PlayerPrefs::SetInt("totalCareerFights", stored);
     PlayerControl* pc = Live(world.scene());
