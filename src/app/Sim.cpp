@@ -9,6 +9,7 @@
 #include "app/SimOptions.h"
 #include "app/TraceSession.h"
 #include "app/TraceSummary.h"
+#include "app/UsageError.h"
 #include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
 #include "meta/TraceEvents.h"
@@ -131,29 +132,6 @@ static SimOptions Demo(SimOptions o) {
   return o;
 }
 
-int RunSim(const SimOptions& options) {
-  if (options.enemies < 0) {
-    std::cerr << "--enemies must be 0 or more\n";
-    return 2;
-  }
-  try {
-    return Run(options.demo ? Demo(options) : options);
-  } catch (const platform::AssetError& e) {
-    std::cerr << "bad data: " << e.what() << "\n";
-    return 2;
-  } catch (const LaunchError& e) {
-    std::cerr << "sim: " << e.what() << "\n";
-    return 2;
-  } catch (const game::FighterSetUpError& e) {
-    std::cerr << "cannot set up the level: " << e.what() << "\n";
-    return 2;
-  } catch (const platform::ScriptError& e) {
-    std::cerr << "bad input script: " << e.what() << "\n";
-    return 2;
-  } catch (const std::runtime_error& e) {
-    std::cerr << "sim: " << e.what() << "\n";
-    return 2;
-  }
-}
+int RunSim(const SimOptions& options) { return Run(options.demo ? Demo(options) : options); }
 
 }  // namespace app

@@ -1,31 +1,23 @@
 #include "app/TraceSession.h"
 
-#include <fstream>
-#include <stdexcept>
-
+#include "app/UsageError.h"
 #include "platform/core/Trace.h"
 
 namespace app {
 
 TraceSession::TraceSession(std::string file) : file_(std::move(file)) {
-  if (file_.empty()) {
-    platform::Trace::OpenMemory();
-  } else if (!platform::Trace::Open(file_)) {
-    throw std::runtime_error("the trace file " + file_ + " cannot be written");
+  if (!file_.empty() && !platform::Trace::Open(file_)) {
+    throw UsageError("the trace file " + file_ + " cannot be written");
   }
+  // Counted as the run goes: an hour-long run without a file must not keep its events.
+  platform::Trace::Watch([this](const nlohmann::json& line) { summary_.Add(line); });
 }
 
 TraceSession::~TraceSession() { platform::Trace::Close(); }
 
 TraceSummary TraceSession::Finish() {
-  if (file_.empty()) {
-    TraceSummary summary = TraceSummary::Of(platform::Trace::Lines());
-    platform::Trace::Close();
-    return summary;
-  }
   platform::Trace::Close();  // flushes the file
-  std::ifstream in(file_);
-  return TraceSummary::Read(in);
+  return summary_;
 }
 
 }  // namespace app

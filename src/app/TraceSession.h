@@ -1,6 +1,6 @@
 #pragma once
-// The trace of one headless run: to the file asked for, or else to memory, so that the
-// summary can always count from it. Closed (and flushed) when the run ends, however it ends.
+// The trace of one headless run: to the file asked for, if any, and always counted for the
+// summary as it is emitted. Closed (and flushed) when the run ends, however it ends.
 #include <string>
 
 #include "app/TraceSummary.h"
@@ -20,6 +20,7 @@ class TraceSession {
 
  private:
   std::string file_;
+  TraceSummary summary_;
 };
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/core/JsonReader.h"
+
 namespace app {
 namespace {
 
@@ -33,8 +35,11 @@ TraceSummary TraceSummary::Read(std::istream& in) {
   TraceSummary s;
   std::string text;
   while (std::getline(in, text)) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_discarded()) s.Add(j);
+    try {
+      s.Add(platform::JsonReader::Parse(text, "trace"));
+    } catch (const platform::JsonReadError&) {
+      // A line cut short by a killed run; the others still count.
+    }
   }
   return s;
 }

@@ -7,11 +7,9 @@
 #include <thread>
 
 #include "app/EngineSettings.h"
-#include "app/LevelLaunch.h"
 #include "app/WindowEvents.h"
 #include "app/WindowOptions.h"
-#include "match/FighterSetUpError.h"
-#include "platform/assets/AssetError.h"
+#include "app/LevelLaunch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -75,6 +73,8 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
 }  // namespace
 
 std::optional<int> RunWindow(const WindowOptions& options) {
+  // Checked before a window opens, so that a bad data folder is one line and no flash.
+  const platform::EngineOptions engineOptions = EngineOptionsFor(options);
   platform::WindowOptions wo;
   wo.width = options.width;
   wo.height = options.height;
@@ -86,33 +86,19 @@ std::optional<int> RunWindow(const WindowOptions& options) {
     std::cerr << "orange-alley: " << error << "\n";
     return std::nullopt;
   }
-  try {
-    platform::Engine engine(EngineOptionsFor(options));
-    game::SetUpGame(engine);
-    // Until the menus exist the window opens on the sandbox fight against several enemies.
-    game::SandboxScene::Options fight;
-    fight.enemies = options.enemies;
-    fight.restartAfter = 4.0f;
-    engine.scenes().Register(game::SandboxScene::kName,
-                             [fight](platform::Scene& s) { game::SandboxScene::Build(s, fight); });
-    platform::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
-    // A picture run stays silent; otherwise sound plays when a device opens (else silent).
-    if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
-    engine.scenes().LoadScene(options.level != 0 ? PrepareLevel(engine, {options.level}) : options.scene);
-    return Loop(engine, *window, options);
-  } catch (const platform::AssetError& e) {
-    std::cerr << "bad data: " << e.what() << "\n";
-    return 2;
-  } catch (const LaunchError& e) {
-    std::cerr << "orange-alley: " << e.what() << "\n";
-    return 2;
-  } catch (const game::FighterSetUpError& e) {
-    std::cerr << "cannot set up the level: " << e.what() << "\n";
-    return 2;
-  } catch (const std::runtime_error& e) {
-    std::cerr << "orange-alley: " << e.what() << "\n";
-    return 1;
-  }
+  platform::Engine engine(engineOptions);
+  game::SetUpGame(engine);
+  // Until the menus exist the window opens on the sandbox fight against several enemies.
+  game::SandboxScene::Options fight;
+  fight.enemies = options.enemies;
+  fight.restartAfter = 4.0f;
+  engine.scenes().Register(game::SandboxScene::kName,
+                           [fight](platform::Scene& s) { game::SandboxScene::Build(s, fight); });
+  platform::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+  // A picture run stays silent; otherwise sound plays when a device opens (else silent).
+  if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
+  engine.scenes().LoadScene(options.level != 0 ? PrepareLevel(engine, {options.level}) : options.scene);
+  return Loop(engine, *window, options);
 }
 
 int SaveWindowScreenshot(platform::Engine& engine, const std::string& file, int width, int height) {

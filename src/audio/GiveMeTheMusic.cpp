@@ -2,11 +2,11 @@
 
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
+#include "meta/DataFunctions.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Trace.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace game {
 
@@ -33,13 +33,14 @@ void GiveMeTheMusic::PlayMusic(const std::string& name) {
     currentSourceVolume = group.volume * musicVolume;
     _source->loop = group.loop;
     _source->clip = _currentClip;
-    _source->volume = currentSourceVolume * static_cast<float>(platform::PlayerPrefs::GetInt(Config::PP_Music));
+    _source->volume = currentSourceVolume * static_cast<float>(DataFunctions::ToggleSetting(Config::PP_Music));
     _source->Play();
   }
 }
 
 void GiveMeTheMusic::ChangeVolumeImmediate() {
-  if (_source) _source->volume = currentSourceVolume * static_cast<float>(platform::PlayerPrefs::GetInt(Config::PP_Music));
+  if (_source)
+    _source->volume = currentSourceVolume * static_cast<float>(DataFunctions::ToggleSetting(Config::PP_Music));
 }
 
 void GiveMeTheMusic::PlayFightMusic() {

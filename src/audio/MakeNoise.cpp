@@ -1,10 +1,10 @@
 #include "audio/MakeNoise.h"
 
 #include "meta/Config.h"
+#include "meta/DataFunctions.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Trace.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void MakeNoise::PlaySFX(const std::string& name) {
   _played[name] += 1;
   _lastPlayed = name;
   platform::Trace::Emit(trace::kSound, {{trace::field::kName, name}});
-  const int setting = platform::PlayerPrefs::GetInt(Config::PP_Sound);
+  const int setting = DataFunctions::ToggleSetting(Config::PP_Sound);
   if (setting == 0) return;
   for (const AudioClips& group : AudioList) {
     if (group.name != name) continue;
@@ -55,7 +55,7 @@ void MakeNoise::PlaySFX(const std::string& name) {
 }
 
 void MakeNoise::ChangeVolumeImmediate() {
-  const float setting = static_cast<float>(platform::PlayerPrefs::GetInt(Config::PP_Sound));
+  const float setting = static_cast<float>(DataFunctions::ToggleSetting(Config::PP_Sound));
   for (platform::AudioSource* s : _sources) s->volume *= setting;
 }
 

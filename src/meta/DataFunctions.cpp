@@ -28,6 +28,12 @@ int DataFunctions::SafeAvatarIndex(int index) { return std::clamp(index, 0, Avat
 
 int DataFunctions::Difficulty() { return SafeDifficulty(GetIntData(Config::PP_Diffuculty)); }
 
+int DataFunctions::ToggleSetting(const std::string& key) { return std::clamp(GetIntData(key), 0, 1); }
+
+int DataFunctions::UpgradeCount(int id, const std::string& suffix) {
+  return std::clamp(GetIntData(UpgradeKey(id, suffix)), 0, MostUpgradesCounted);
+}
+
 std::string DataFunctions::LevelKey(int difficulty) {
   return Config::PP_CityLevel_Index + Config::LevelDiffucultyPrefix[SafeDifficulty(difficulty)];
 }

@@ -35,6 +35,15 @@ class DataFunctions {
   static int SafeDifficulty(int difficulty);   // into 0..3
   static int SafeAvatarIndex(int index);       // into 0..8
   static int Difficulty();                     // the stored "DIFF", made safe
+  // "So", "Mu" and "Dj" are only ever written as 0 or 1, and the game multiplies volumes by
+  // the first two and picks a joystick variant by the third: anything else reads as the
+  // nearer of 0 and 1.
+  static int ToggleSetting(const std::string& key);
+  // Purchases stop at Config::MaximumUpgradeCount, but duel rewards raise counts with no
+  // cap; a hundred is more than anyone wins. Below 0 reads as 0, so no stat ever drops
+  // under its base.
+  static constexpr int MostUpgradesCounted = 100;
+  static int UpgradeCount(int id, const std::string& suffix);  // into 0..MostUpgradesCounted
 
   // ---- composite keys ----
   // "CityLVL" + the difficulty's suffix: "CityLVL", "CityLVLn", "CityLVLh", "CityLVLi".

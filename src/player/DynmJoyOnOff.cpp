@@ -12,7 +12,7 @@ void DynmJoyOnOff::DescribeFields(platform::Fields<DynmJoyOnOff>& f) {
 }
 
 void DynmJoyOnOff::Awake() {
-  _id = DataFunctions::GetIntData(Config::PP_DynmJoy);
+  _id = DataFunctions::ToggleSetting(Config::PP_DynmJoy);
   ShowLabel();
 }
 
@@ -25,7 +25,7 @@ void DynmJoyOnOff::OnClickEvent() {
 }
 
 void DynmJoyOnOff::ShowLabel() {
-  // A stored value outside the labels (a hand-edited store) shows no label rather than crash.
+  // A template with fewer labels shows no label rather than crash.
   shownText = _id >= 0 && _id < static_cast<int>(_textsForJoysticks.size())
                   ? _textsForJoysticks[static_cast<size_t>(_id)]
                   : std::string();

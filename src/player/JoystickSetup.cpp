@@ -15,9 +15,8 @@ void JoystickSetup::OnEnable() {
   for (platform::GameObject* joystick : _joysticks) {
     if (joystick) joystick->SetActive(false);
   }
-  const int choice = DataFunctions::GetIntData(Config::PP_DynmJoy);
-  // Only 0 and 1 are ever written; anything else comes from a hand-edited store, and then
-  // no joystick beats a crash.
+  const int choice = DataFunctions::ToggleSetting(Config::PP_DynmJoy);
+  // Templates without the chosen variant are a designer's slip; no joystick beats a crash.
   if (choice < 0 || choice >= static_cast<int>(_joysticks.size()) || !_joysticks[static_cast<size_t>(choice)]) {
     platform::Log::Warning("No joystick variant " + std::to_string(choice));
     return;

@@ -102,7 +102,7 @@ void PlayerControl::Reset() {
 
 void PlayerControl::SetValues() {
   auto count = [this](const std::string& suffix) {
-    return static_cast<float>(DataFunctions::GetIntData(DataFunctions::UpgradeKey(_id, suffix)));
+    return static_cast<float>(DataFunctions::UpgradeCount(_id, suffix));
   };
   _healthU = _health + 0.5f * count(Config::PP_CharacterHealthUpgradeCount);
   _weaponTecniqueU = _weaponTecnique + 0.2f * count(Config::PP_CharacterWeaponTecniqueUpgradeCount);

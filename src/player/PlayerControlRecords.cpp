@@ -1,4 +1,7 @@
 // The persisted fight statistics and the one-shot request flags.
+#include <algorithm>
+#include <limits>
+
 #include "meta/DataFunctions.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -22,7 +25,8 @@ constexpr Statistic kStatistics[] = {
 
 void Count(PlayerControl& pc, const Statistic& s) {
   int& value = pc.*s.field;
-  ++value;
+  // A hand-edited store may already hold the largest int; counting on must not overflow.
+  if (value < std::numeric_limits<int>::max()) ++value;
   PlayerPrefs::SetInt(s.key, value);
   PlayerPrefs::Save();
 }
@@ -30,7 +34,8 @@ void Count(PlayerControl& pc, const Statistic& s) {
 }  // namespace
 
 void PlayerControl::LoadStatistics() {
-  for (const Statistic& s : kStatistics) this->*s.field = PlayerPrefs::GetInt(s.key, this->*s.field);
+  // A count below zero only comes from a hand-edited store.
+  for (const Statistic& s : kStatistics) this->*s.field = std::max(0, PlayerPrefs::GetInt(s.key, this->*s.field));
 }
 
 void PlayerControl::TotalCareerFights() { Count(*this, kStatistics[0]); }

@@ -104,6 +104,10 @@ TEST(ScriptedInput, BadLinesNameTheFileTheLineAndTheProblem) {
       {"{\"frame\": 1, \"up\": 5}", 1, "key name"},
       {"{\"frame\": 1, \"up\": [\"Z\", 5]}", 1, "as strings"},
       {"{\"frame\": 9, \"down\": \"Z\"}\n{\"frame\": 3, \"up\": \"Z\"}", 2, "frame 3 comes after frame 9"},
+      {"{\"frame\": 1}\n{\"frame\": 2, \"axis\": {\"Keyboard Up-Down\": 1e400}}", 2, "1e400"},
+      {"{\"frame\": 1}\n{\"frame\": 1e400}", 2, "1e400"},
+      {"{\"frame\": 1, \"down\": " + std::string(100000, '[') + "\"Z\"" + std::string(100000, ']') + "}", 1,
+       "nesting deeper than"},
   };
   for (const Case& c : cases) {
     try {
@@ -126,6 +130,17 @@ TEST(ScriptedInput, AMissingFileIsAnErrorNamingIt) {
     ADD_FAILURE() << "loaded a missing file";
   } catch (const ScriptError& e) {
     EXPECT_EQ(e.file, file.string());
+  }
+}
+
+TEST(ScriptedInput, AFolderIsNoScript) {
+  testsupport::TempDir dir;
+  try {
+    ScriptedInput::Load(dir.path());
+    ADD_FAILURE() << "a folder read as a script";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.file, dir.path().string());
+    EXPECT_NE(e.problem.find("not a regular file"), std::string::npos) << e.what();
   }
 }
 

@@ -86,3 +86,26 @@ TEST_F(SoundPlayers, MusicThatAlreadyPlaysIsNotRestartedAndLaterLevelsPlayLevelO
     EXPECT_TRUE(music->_source->isPlaying());
   }
 }
+
+// A hand-edited "So" or "Mu" is a factor of every volume: it must not blast or go negative.
+TEST_F(SoundPlayers, StoredSettingsOutsideOnAndOffPlayAtAnOrdinaryVolume) {
+  for (auto [stored, factor] : {std::pair{40, 1.0f}, {-3, 0.0f}}) {
+    SCOPED_TRACE("stored " + std::to_string(stored));
+    PlayerPrefs::SetInt(game::Config::PP_Sound, 1);
+    PlayerPrefs::SetInt(game::Config::PP_Music, 1);
+    noise->PlaySFX("HeavyHit");
+    const float soundOn = noise->_sources[0]->volume;
+    music->PlayMusic("Boss");
+    const float musicOn = music->_source->volume;
+    ASSERT_GT(soundOn, 0.0f);
+    ASSERT_GT(musicOn, 0.0f);
+
+    PlayerPrefs::SetInt(game::Config::PP_Sound, stored);
+    PlayerPrefs::SetInt(game::Config::PP_Music, stored);
+    noise->ChangeVolumeImmediate();
+    music->ChangeVolumeImmediate();
+    EXPECT_FLOAT_EQ(noise->_sources[0]->volume, soundOn * factor);
+    EXPECT_FLOAT_EQ(music->_source->volume, musicOn * factor);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::Config::PP_Sound), stored) << "written back";
+  }
+}

@@ -116,26 +116,38 @@ TEST_F(TemplateFixture, ExtendsMergesComponentFieldsAndReplacesTheRest) {
 TEST_F(TemplateFixture, LoadErrorsNameTheFileThePathAndTheExpectation) {
   struct Case {
     const char* path;
-    const char* json;
+    std::string json;
     std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"Bad/UnknownField", R"({"components": [{"type": "TestBrawler", "fields": {"_helth": 1}}]})",
+      {"Bad/HugeNumber", "{\n  \"position\": [0, 1e400, 0]}", {"templates/Bad/HugeNumber.json", "line 2", "1e400"}},
+      {"Bad/DeepValue",
+       "{\"components\": [{\"type\": \"TestBrawler\", \"fields\": {\"_level\": " + std::string(1000000, '[') +
+           std::string(1000000, ']') + "}}]}",
+       {"templates/Bad/DeepValue.json", "line 1", "nesting deeper than"}},
+      {"Bad/UnknownField",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_helth": 1}}]})",
        {"templates/Bad/UnknownField.json", "$.components[0].fields._helth", "no field of this name", "_health"}},
-      {"Bad/WrongType", R"({"components": [{"type": "TestBrawler", "fields": {"_level": "three"}}]})",
+      {"Bad/WrongType",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_level": "three"}}]})",
        {"templates/Bad/WrongType.json", "$.components[0].fields._level", "an integer, found a string"}},
-      {"Bad/MissingRequired", R"({"components": [{"type": "TestBrawler", "fields": {"_blows": [{"damage": 1}]}}]})",
+      {"Bad/MissingRequired",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_blows": [{"damage": 1}]}}]})",
        {"$.components[0].fields._blows[0].name", "required field \"name\""}},
-      {"Bad/BadEnum", R"({"components": [{"type": "TestBrawler", "fields": {"_side": "Up"}}]})",
+      {"Bad/BadEnum",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_side": "Up"}}]})",
        {"$.components[0].fields._side", "\"Left\", \"Right\""}},
-      {"Bad/NoSuchType", R"({"children": [{"components": [{"type": "Nope"}]}]})",
+      {"Bad/NoSuchType",
+       R"({"children": [{"components": [{"type": "Nope"}]}]})",
        {"$.children[0].components[0].type", "registered component type"}},
-      {"Bad/DanglingRef", R"({"components": [{"type": "TestBrawler", "fields": {"_hand": "Model/Hand"}}]})",
+      {"Bad/DanglingRef",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_hand": "Model/Hand"}}]})",
        {"$.components[0].fields._hand", "\"Model/Hand\" names none"}},
-      {"Bad/MissingPrefab", R"({"components": [{"type": "TestBrawler", "fields": {"_effect": "Nowhere"}}]})",
+      {"Bad/MissingPrefab",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_effect": "Nowhere"}}]})",
        {"$.components[0].fields._effect", "existing template"}},
       {"Bad/BadLayer", R"({"layer": "Lava"})", {"$.layer", "a layer name"}},
-      {"Bad/NotJson", R"({"name": )", {"templates/Bad/NotJson.json", "valid JSON"}},
+      {"Bad/NotJson", "{\n\"name\": ", {"templates/Bad/NotJson.json", "line 2", "valid JSON"}},
       {"Bad/Loop", R"({"extends": "Bad/Loop"})", {"$.extends", "does not extend itself"}},
   };
   for (const Case& c : cases) Write(c.path, c.json);

@@ -58,13 +58,24 @@ TEST(JoystickSetup, ShowsTheSavedVariantOnly) {
   }
 }
 
-TEST(JoystickSetup, AStoredChoiceWithoutAVariantHidesBothAndDoesNotCrash) {
-  testsupport::TestWorld world;
-  DataFunctions::SaveData(Config::PP_DynmJoy, 7);
-  Joysticks j(world.scene());
-  j.holder->SetActive(true);
-  EXPECT_FALSE(j.fixed->activeSelf());
-  EXPECT_FALSE(j.dynamic->activeSelf());
+// A hand-edited "Dj" must still leave a touch player a joystick to walk with, and a label.
+TEST(JoystickSetup, AStoredChoiceOutsideTheVariantsShowsTheNearestAndKeepsTheStoredValue) {
+  struct Case {
+    int saved;
+    bool fixedShown;
+    const char* label;
+  };
+  for (const Case& c : {Case{7, false, "Dynamic joystick"}, Case{-3, true, "Fixed joystick"},
+                        Case{2147483647, false, "Dynamic joystick"}}) {
+    testsupport::TestWorld world;
+    DataFunctions::SaveData(Config::PP_DynmJoy, c.saved);
+    Joysticks j(world.scene());
+    j.holder->SetActive(true);
+    EXPECT_EQ(j.fixed->activeSelf(), c.fixedShown) << "saved " << c.saved;
+    EXPECT_NE(j.dynamic->activeSelf(), c.fixedShown) << "saved " << c.saved;
+    EXPECT_EQ(MakeButton(world.scene())->shownText, c.label) << "saved " << c.saved;
+    EXPECT_EQ(DataFunctions::GetIntData(Config::PP_DynmJoy), c.saved) << "written back";
+  }
 }
 
 TEST(DynmJoyOnOff, ShowsTheSavedVariantsLabelAtCreation) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,10 @@ TEST(PlayerControlValues, UpgradedStatsFollowTheSavedCountsOfThisCharacterOnly) 
       {0, 0, 0, 0, 25.0f, 1.0f, 5.0f, 5.0f},  // nothing bought: the base stats unchanged
       {4, 0, 0, 0, 27.0f, 1.0f, 5.0f, 5.0f},  // 4 health upgrades give +2
       {1, 2, 3, 5, 25.5f, 1.4f, 5.6f, 6.0f},
+      {7, 0, 0, 0, 28.5f, 1.0f, 5.0f, 5.0f},  // duel rewards go past the five purchases
+      // Hand-edited counts: none below the base, and no stat that a fight cannot hold.
+      {-1, -5, std::numeric_limits<int>::min(), -2, 25.0f, 1.0f, 5.0f, 5.0f},
+      {std::numeric_limits<int>::max(), 1000, 101, 100, 75.0f, 21.0f, 25.0f, 25.0f},
   };
   for (const Case& c : cases) {
     testsupport::TestWorld world;
@@ -107,6 +112,19 @@ TEST(PlayerControlValues, StatisticsAreCountedStoredAndFlushedUnderTheirOwnKeys)
     int others = 0;
     for (const Case& o : cases) others += (o.key != c.key) ? pc->*o.field : 0;
     EXPECT_EQ(others, 0) << c.key;
+  }
+}
+
+TEST(PlayerControlValues, HandEditedStatisticsNeitherGoNegativeNorOverflow) {
+  for (auto [stored, counted] :
+       {std::pair{-5, 1}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}}) {
+    testsupport::TestWorld world;
+    PlayerPrefs::SetInt("totalCareerFights", stored);
+    PlayerControl* pc = Live(world.scene());
+    world.Frames(1);
+    pc->TotalCareerFights();
+    EXPECT_EQ(pc->totalCareerFights, counted) << "stored " << stored;
+    EXPECT_EQ(PlayerPrefs::GetInt("totalCareerFights"), counted) << "stored " << stored;
   }
 }
 

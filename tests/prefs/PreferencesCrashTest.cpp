@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -70,8 +71,7 @@ bool AwaitSaves(int fd, int count) {
 // Reports files in one directory being created, opened or written.
 class DirectoryWatch {
  public:
-  explicit DirectoryWatch(const std::filesystem::path& dir)
-      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+  explicit DirectoryWatch(const std::filesystem::path& dir) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (fd_ >= 0) ::inotify_add_watch(fd_, dir.c_str(), IN_CREATE | IN_OPEN | IN_MODIFY);
   }
   ~DirectoryWatch() {
@@ -154,6 +154,86 @@ TEST_F(PreferencesCrashTest, AKilledSaveNeverLeavesABrokenFile) {
     lastGeneration = generation;
   }
   EXPECT_GT(lastGeneration, 0);
+}
+
+// Runs in the child: saves generation after generation, writing 'B' to `report` as each save
+// begins and 'E' once it has returned, so the parent knows the last save that completed.
+[[noreturn]] void SaveAndReportUntilKilled(const std::filesystem::path& file, int report) {
+  Preferences p(file);
+  int generation = p.GetInt("generation", 0);
+  for (int i = 0; i < 20000; ++i) {
+    ++generation;
+    p.SetInt("generation", generation);
+    p.SetString("marker", "generation " + std::to_string(generation));
+    p.SetString("filler", std::string(static_cast<std::size_t>(512 + generation % 2048), 'x'));
+    if (::write(report, "B", 1) != 1) ::_exit(4);
+    if (!p.Flush()) ::_exit(3);
+    if (::write(report, "E", 1) != 1) ::_exit(4);
+  }
+  ::_exit(0);
+}
+
+// Counts the 'E' bytes left in the pipe once the writer is dead.
+int CompletedSaves(int fd) {
+  int completed = 0;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+    completed += static_cast<int>(std::count(buffer, buffer + n, 'E'));
+  return completed;
+}
+
+TEST_F(PreferencesCrashTest, AfterEveryKillTheFileHoldsTheLastCompletedSave) {
+  std::mt19937 rng(7719);
+  std::uniform_int_distribution<int> savesToAwait(1, 6);
+  std::uniform_int_distribution<int> delayMicros(0, 3000);
+  int stored = 0;  // the generation on disk after the last round
+  int begun = 0;
+  int rounds = 0;
+  for (; begun < 200; ++rounds) {
+    SCOPED_TRACE("round " + std::to_string(rounds));
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeFds[0]);
+      SaveAndReportUntilKilled(file_, pipeFds[1]);
+    }
+    ::close(pipeFds[1]);
+    // Wait for a few saves to begin, then kill at a random moment: inside a save or between two.
+    const int awaited = savesToAwait(rng);
+    int completed = 0;
+    for (int seen = 0; seen < awaited;) {
+      char byte = 0;
+      ASSERT_EQ(::read(pipeFds[0], &byte, 1), 1) << "the writer died by itself";
+      seen += byte == 'B';
+      completed += byte == 'E';
+    }
+    ::usleep(static_cast<useconds_t>(delayMicros(rng)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    completed += CompletedSaves(pipeFds[0]);
+    ::close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+    begun += awaited;
+
+    Preferences p(file_);
+    ASSERT_TRUE(p.corruptCopy().empty()) << "a killed save left an unreadable file";
+    const int generation = p.GetInt("generation", 0);  // no file yet before the first save lands
+    const int lastCompleted = stored + completed;
+    // The save in flight may have landed before the kill but not yet reported it.
+    ASSERT_TRUE(generation == lastCompleted || generation == lastCompleted + 1)
+        << "on disk " << generation << ", last completed " << lastCompleted;
+    if (generation > 0) {
+      ASSERT_EQ(p.GetString("marker"), "generation " + std::to_string(generation));
+      ASSERT_EQ(Listing(), std::vector<std::string>{"prefs.json"}) << "leftovers not cleaned";
+    }
+    stored = generation;
+  }
+  EXPECT_GE(begun, 200);
+  EXPECT_GT(stored, 0);
 }
 
 }  // namespace

@@ -196,11 +196,10 @@ TEST_P(WrongTypeReads, GiveTheCallersDefault) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllTypes, WrongTypeReads,
-    ::testing::Values(WrongTypeCase{"Int", 3}, WrongTypeCase{"Float", 3.0f},
-                      WrongTypeCase{"String", std::string("3")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllTypes, WrongTypeReads,
+                         ::testing::Values(WrongTypeCase{"Int", 3}, WrongTypeCase{"Float", 3.0f},
+                                           WrongTypeCase{"String", std::string("3")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, AbsentKeysGiveTheDefault) {
   Preferences p(file_);
@@ -251,8 +250,7 @@ TEST_F(PreferencesTest, LeftoverTemporariesAreRemovedAndOthersKept) {
 
   Preferences p(file_);
   EXPECT_EQ(p.GetInt("OC"), 8);
-  EXPECT_EQ(Listing(),
-            (std::vector<std::string>{"other.json.tmp-12345", "prefs.json", "prefs.json.bak"}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"other.json.tmp-12345", "prefs.json", "prefs.json.bak"}));
 }
 
 // ---- unreadable files ------------------------------------------------------------------
@@ -261,6 +259,8 @@ struct BadFile {
   const char* name;
   std::string contents;
 };
+
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
 
 class UnreadableFile : public PrefsTestDir, public ::testing::WithParamInterface<BadFile> {};
 
@@ -282,8 +282,7 @@ TEST_P(UnreadableFile, IsMovedAsideReportedAndTheStoreStartsEmpty) {
 
   bool warned = false;
   for (const auto& line : platform::Log::Lines()) {
-    if (line.level == platform::LogLevel::Warning &&
-        line.text.find(file_.string()) != std::string::npos &&
+    if (line.level == platform::LogLevel::Warning && line.text.find(file_.string()) != std::string::npos &&
         line.text.find(aside.string()) != std::string::npos) {
       warned = true;
     }
@@ -299,20 +298,12 @@ TEST_P(UnreadableFile, IsMovedAsideReportedAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, UnreadableFile,
-    ::testing::Values(
-        BadFile{"Empty", ""}, BadFile{"Truncated", "{\"OC\": {\"type\": \"int\", \"val"},
-        BadFile{"Garbage", "\x89PNG\r\n\x1a\n"}, BadFile{"Array", "[1, 2]"},
-        BadFile{"BareValue", "{\"OC\": 3}"},
-        BadFile{"MissingValue", "{\"OC\": {\"type\": \"int\"}}"},
-        BadFile{"UnknownType", "{\"OC\": {\"type\": \"bool\", \"value\": true}}"},
-        BadFile{"FractionalInt", "{\"OC\": {\"type\": \"int\", \"value\": 1.5}}"},
-        BadFile{"IntOutOfRange", "{\"OC\": {\"type\": \"int\", \"value\": 3000000000}}"},
-        BadFile{"FloatAsText", "{\"f\": {\"type\": \"float\", \"value\": \"fast\"}}"},
-        BadFile{"FloatOutOfRange", "{\"f\": {\"type\": \"float\", \"value\": 1e300}}"},
-        BadFile{"StringAsNumber", "{\"s\": {\"type\": \"string\", \"value\": 4}}"},
-        // One bad entry spoils the file: loading the rest and saving would lose it silently.
-        BadFile{"OneBadAmongGood",
-                "{\"a\": {\"type\": \"int\", \"value\": 1}, \"b\": {\"type\": \"int\"}}"}),
+    ::testing::Values(BadFile{"Empty", ""}, BadFile{"Truncated", "{\"OC\": {\"type\": \"int\", \"val"},
+                      BadFile{"Garbage", "\x89PNG\r\n\x1a\n"}, BadFile{"Array", "[1, 2]"},
+                      BadFile{"BareString", "\"OC\""},
+                      BadFile{"NumberTooLargeForADouble", "{\"f\": {\"type\": \"float\", \"value\": 1e400}}"},
+                      BadFile{"NestedAMillionLevels",
+                              "{\"s\": {\"type\": \"string\", \"value\": " + std::string(1000000, '[') + "}}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, TheWarningSaysWhereTheFileWentWrong) {
@@ -320,6 +311,63 @@ TEST_F(PreferencesTest, TheWarningSaysWhereTheFileWentWrong) {
   Preferences p(file_);
   EXPECT_TRUE(platform::Log::Contains("/b/value"));
 }
+
+// ---- files with some bad entries -------------------------------------------------------
+
+struct BadEntry {
+  const char* name;
+  const char* entry;  // the member "bad" of a file that also holds good entries
+};
+
+void PrintTo(const BadEntry& c, std::ostream* out) { *out << c.name; }
+
+class FileWithABadEntry : public PrefsTestDir, public ::testing::WithParamInterface<BadEntry> {};
+
+// A store of 500 oranges and level 12 must not start empty over one broken entry.
+TEST_P(FileWithABadEntry, KeepsEveryGoodEntryACopyOfTheOriginalAndNamesTheDroppedKey) {
+  const std::string original = std::string("{\"OC\": {\"type\": \"int\", \"value\": 500},\n \"bad\": ") +
+                               GetParam().entry +
+                               ",\n \"CityLVL\": {\"type\": \"int\", \"value\": 12},"
+                               " \"pvpName\": {\"type\": \"string\", \"value\": \"Rose\"}}";
+  WriteText(file_, original);
+
+  Preferences p(file_);
+
+  EXPECT_EQ(p.GetInt("OC"), 500);
+  EXPECT_EQ(p.GetInt("CityLVL"), 12);
+  EXPECT_EQ(p.GetString("pvpName"), "Rose");
+  EXPECT_FALSE(p.HasKey("bad"));
+  const auto copy = p.corruptCopy();
+  ASSERT_FALSE(copy.empty());
+  EXPECT_EQ(copy.parent_path(), dir_);
+  EXPECT_EQ(ReadText(copy), original);
+  bool named = false;
+  for (const auto& line : platform::Log::Lines()) {
+    named |= line.level == platform::LogLevel::Warning && line.text.find("\"bad\"") != std::string::npos &&
+             line.text.find(copy.string()) != std::string::npos;
+  }
+  EXPECT_TRUE(named) << "no warning naming the dropped key and the copy";
+
+  // The next flush writes what was read, so the next start is clean; the copy stays.
+  ASSERT_TRUE(p.Flush());
+  platform::Log::Clear();
+  Preferences again(file_);
+  EXPECT_EQ(again.GetInt("OC"), 500);
+  EXPECT_TRUE(again.corruptCopy().empty());
+  EXPECT_FALSE(platform::Log::Contains("dropped"));
+  EXPECT_EQ(ReadText(copy), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FileWithABadEntry,
+                         ::testing::Values(BadEntry{"BareValue", "3"}, BadEntry{"MissingValue", "{\"type\": \"int\"}"},
+                                           BadEntry{"UnknownType", "{\"type\": \"bool\", \"value\": true}"},
+                                           BadEntry{"TypeNotText", "{\"type\": {\"int\": 1}, \"value\": 1}"},
+                                           BadEntry{"FractionalInt", "{\"type\": \"int\", \"value\": 1.5}"},
+                                           BadEntry{"IntOutOfRange", "{\"type\": \"int\", \"value\": 3000000000}"},
+                                           BadEntry{"FloatAsText", "{\"type\": \"float\", \"value\": \"fast\"}"},
+                                           BadEntry{"FloatOutOfRange", "{\"type\": \"float\", \"value\": 1e300}"},
+                                           BadEntry{"StringAsNumber", "{\"type\": \"string\", \"value\": 4}"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, TwoBadFilesInOneSecondKeepBothCopies) {
   WriteText(file_, "first");

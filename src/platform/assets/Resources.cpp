@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Scene.h"
 
@@ -17,9 +18,9 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::string& shown) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   try {
-    return Json::parse(buffer.str());
-  } catch (const Json::parse_error& e) {
-    throw AssetError(shown, "byte " + std::to_string(e.byte), std::string("valid JSON (") + e.what() + ")");
+    return JsonReader::Parse(buffer.str(), shown);
+  } catch (const JsonReadError& e) {
+    throw AssetError(shown, e.where(), "valid JSON (" + e.problem + ")");
   }
 }
 
@@ -38,8 +39,8 @@ void MergeInto(Json& base, const Json& over) {
   }
 }
 
-const char* const kNodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
-                                 "scale", "components", "children", "extends"};
+const char* const kNodeKeys[] = {"name",     "tag",   "layer",      "active",   "position",
+                                 "rotation", "scale", "components", "children", "extends"};
 
 }  // namespace
 
@@ -126,8 +127,8 @@ Json Resources::ResolveExtends(const std::string& path, std::vector<std::string>
 TemplateNode Resources::ParseNode(const Json& j, DecodeContext& ctx, bool isRoot) {
   if (!j.is_object()) ctx.Fail("an object describing a scene object");
   for (auto it = j.begin(); it != j.end(); ++it) {
-    const bool known = std::any_of(std::begin(kNodeKeys), std::end(kNodeKeys),
-                                   [&](const char* k) { return it.key() == k; });
+    const bool known =
+        std::any_of(std::begin(kNodeKeys), std::end(kNodeKeys), [&](const char* k) { return it.key() == k; });
     if (!known || (it.key() == "extends" && !isRoot)) {
       PathScope scope(ctx, it.key());
       ctx.Fail("one of name, tag, layer, active, position, rotation, scale, components, children");
@@ -251,8 +252,7 @@ GameObject* Resources::Spawn(const Prefab& prefab, const Vec3& position, const Q
   return Spawn(prefab.path, position, rotation, parent);
 }
 
-GameObject* Resources::Spawn(const std::string& path, const Vec3& position, const Quat& rotation,
-                             Transform* parent) {
+GameObject* Resources::Spawn(const std::string& path, const Vec3& position, const Quat& rotation, Transform* parent) {
   Engine& e = Engine::Current();
   return e.resources().Instantiate(e.resources().LoadTemplate(path), e.activeScene(), position, rotation, parent);
 }

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/DataFolder.h"
 #include "platform/prefs/Preferences.h"
 
 namespace platform {
@@ -14,8 +16,7 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), previous_(g_current), random_(options_.seed) {
+Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_current), random_(options_.seed) {
   g_current = this;
   if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
   input_ = std::make_unique<Input>();
@@ -48,8 +49,10 @@ std::filesystem::path Engine::DefaultDataDir() {
 
 Preferences& Engine::prefs() {
   if (!prefs_) {
-    std::error_code ec;
-    std::filesystem::create_directories(options_.dataDir, ec);
+    // The store still works in memory; saving will fail and say so again.
+    if (std::string problem = DataFolder::Problem(options_.dataDir); !problem.empty()) {
+      Log::Error("Preferences: " + problem + "; progress will not be saved");
+    }
     prefs_ = std::make_unique<Preferences>(options_.dataDir / "prefs.json");
   }
   return *prefs_;

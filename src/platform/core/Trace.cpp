@@ -14,6 +14,7 @@ namespace {
 struct TraceState {
   std::unique_ptr<std::ofstream> file;
   bool memory = false;
+  std::function<void(const nlohmann::json&)> watcher;
   std::vector<nlohmann::json> lines;
   std::map<const GameObject*, std::string> names;
   std::map<std::string, int> used;
@@ -42,21 +43,24 @@ void Trace::OpenMemory() {
   State().memory = true;
 }
 
+void Trace::Watch(std::function<void(const nlohmann::json&)> watcher) { State().watcher = std::move(watcher); }
+
 void Trace::Close() {
   TraceState& s = State();
   if (s.file) s.file->flush();
   s.file.reset();
   s.memory = false;
+  s.watcher = nullptr;
   s.lines.clear();
   s.names.clear();
   s.used.clear();
 }
 
-bool Trace::enabled() { return State().file || State().memory; }
+bool Trace::enabled() { return State().file || State().memory || State().watcher; }
 
 void Trace::Emit(const std::string& event, nlohmann::json fields) {
   TraceState& s = State();
-  if (!s.file && !s.memory) return;
+  if (!enabled()) return;
   nlohmann::json line = nlohmann::json::object();
   line["event"] = event;
   if (Engine::HasCurrent()) {
@@ -65,6 +69,7 @@ void Trace::Emit(const std::string& event, nlohmann::json fields) {
   }
   for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
   if (s.file) *s.file << line.dump() << '\n';
+  if (s.watcher) s.watcher(line);
   if (s.memory) s.lines.push_back(std::move(line));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The run trace: one JSON object per line, each with "event", "frame" and "t" (game time).
-// Off unless a file or a memory sink is opened; emitting is then cheap and safe from
-// anywhere on the main loop. Objects are named by their scene name, made unique per
+// Off unless a file, a memory sink or a watcher is opened; emitting is then cheap and safe
+// from anywhere on the main loop. Only the memory sink keeps lines: a long run with a file or
+// a watcher holds no more memory at its end than at its start. Objects are named by their scene name, made unique per
 // run ("Enemy", then "Enemy#2", ...).
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,7 +16,10 @@ class GameObject;
 class Trace {
  public:
   static bool Open(const std::string& file);  // false (and logged) when it cannot be written
-  static void OpenMemory();                    // keeps lines in memory (tests)
+  static void OpenMemory();                   // keeps lines in memory (tests)
+  // Shows every line to `watcher` as it is emitted, beside a file or memory sink opened
+  // before; Close drops it.
+  static void Watch(std::function<void(const nlohmann::json&)> watcher);
   static void Close();
   static bool enabled();
   static void Emit(const std::string& event, nlohmann::json fields = nlohmann::json::object());

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/JsonReader.h"
 #include "platform/input/Input.h"
 
 namespace platform {
@@ -22,9 +23,9 @@ class LineReader {
   ScriptStep Read(const std::string& text) const {
     Json j;
     try {
-      j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-      Fail(std::string("not valid JSON (") + e.what() + ")");
+      j = JsonReader::Parse(text, file_);
+    } catch (const JsonReadError& e) {
+      Fail("not valid JSON at column " + std::to_string(e.column) + " (" + e.problem + ")");
     }
     if (!j.is_object()) Fail("expected an object such as {\"frame\": 30, \"down\": \"Z\"}");
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -96,6 +97,11 @@ bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r") == std::s
 }  // namespace
 
 ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
+  std::error_code ec;
+  // A folder opens as a stream too, and would read as an empty script.
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+    throw ScriptError(file.string(), 0, "the input script is not a regular file");
+  }
   std::ifstream in(file);
   if (!in) throw ScriptError(file.string(), 0, "the input script cannot be read (missing or unreadable)");
   return Parse(in, file.string());
@@ -113,8 +119,8 @@ ScriptedInput ScriptedInput::Parse(std::istream& in, const std::string& shownNam
     // Out of order lines are nearly always a typo in a frame number; say so rather than guess.
     if (step.frame < previousFrame) {
       throw ScriptError(shownName, line,
-                        "frame " + std::to_string(step.frame) + " comes after frame " +
-                            std::to_string(previousFrame) + " (lines must be in frame order)");
+                        "frame " + std::to_string(step.frame) + " comes after frame " + std::to_string(previousFrame) +
+                            " (lines must be in frame order)");
     }
     previousFrame = step.frame;
     script.steps_->push_back(std::move(step));

@@ -9,9 +9,11 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/AtomicFile.h"
 
@@ -90,25 +92,19 @@ std::optional<StoredValue> DecodeValue(const std::string& type, const json& v) {
   return std::nullopt;
 }
 
-// Fills `out` from a parsed file, or says where the file departs from the typed layout.
-std::optional<ShapeError> DecodeStore(const json& doc, std::map<std::string, StoredValue>& out) {
-  if (!doc.is_object()) return ShapeError{"", "an object of typed entries"};
-  for (const auto& [key, entry] : doc.items()) {
-    if (!entry.is_object()) {
-      return ShapeError{PointerTo(key), "an object with \"type\" and \"value\""};
-    }
-    auto type = entry.find("type");
-    if (type == entry.end() || !type->is_string() ||
-        (*type != "int" && *type != "float" && *type != "string")) {
-      return ShapeError{PointerTo(key, "type"), "one of \"int\", \"float\", \"string\""};
-    }
-    const std::string typeName = type->get<std::string>();
-    auto value = entry.find("value");
-    std::optional<StoredValue> decoded;
-    if (value != entry.end()) decoded = DecodeValue(typeName, *value);
-    if (!decoded) return ShapeError{PointerTo(key, "value"), "a value of type " + typeName};
-    out.emplace(key, std::move(*decoded));
+// Why one entry cannot be read: the JSON path of the offending value and what was expected.
+std::optional<ShapeError> DecodeEntry(const std::string& key, const json& entry, StoredValue& out) {
+  if (!entry.is_object()) return ShapeError{PointerTo(key), "an object with \"type\" and \"value\""};
+  auto type = entry.find("type");
+  if (type == entry.end() || !type->is_string() || (*type != "int" && *type != "float" && *type != "string")) {
+    return ShapeError{PointerTo(key, "type"), "one of \"int\", \"float\", \"string\""};
   }
+  const std::string typeName = type->get<std::string>();
+  auto value = entry.find("value");
+  std::optional<StoredValue> decoded;
+  if (value != entry.end()) decoded = DecodeValue(typeName, *value);
+  if (!decoded) return ShapeError{PointerTo(key, "value"), "a value of type " + typeName};
+  out = std::move(*decoded);
   return std::nullopt;
 }
 
@@ -211,8 +207,8 @@ bool Preferences::WriteFile(const std::string& text) const {
   std::filesystem::path dir = file_.parent_path();
   if (!dir.empty()) std::filesystem::create_directories(dir, ec);
   if (ec) {
-    Log::Error("Preferences: cannot save " + file_.string() + ": cannot create directory " +
-               dir.string() + ": " + ec.message());
+    Log::Error("Preferences: cannot save " + file_.string() + ": cannot create directory " + dir.string() + ": " +
+               ec.message());
     return false;
   }
   std::string error;
@@ -253,15 +249,41 @@ void Preferences::Load() {
 
   json doc;
   try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+    doc = JsonReader::Parse(text, file_.string());
+  } catch (const JsonReadError& e) {
     return SetAside(std::string("it is not valid JSON: ") + e.what());
   }
-  decltype(values_) loaded;
-  if (auto error = DecodeStore(doc, loaded)) {
-    return SetAside("at \"" + error->path + "\" expected " + error->expected);
+  if (!doc.is_object()) return SetAside("expected an object of typed entries");
+  std::vector<std::string> dropped;
+  for (const auto& [key, entry] : doc.items()) {
+    StoredValue value;
+    if (auto error = DecodeEntry(key, entry, value)) {
+      dropped.push_back("\"" + key + "\" (at \"" + error->path + "\" expected " + error->expected + ")");
+    } else {
+      values_.emplace(key, std::move(value));
+    }
   }
-  values_ = std::move(loaded);
+  if (!dropped.empty()) KeepOriginalOfDropped(dropped);
+}
+
+void Preferences::KeepOriginalOfDropped(const std::vector<std::string>& dropped) {
+  std::filesystem::path copy = FreeCorruptName(file_);
+  std::error_code ec;
+  std::filesystem::copy_file(file_, copy, ec);
+  if (ec) {
+    // Without a copy, saving the cleaned store would be the end of the dropped entries.
+    protectFile_ = true;
+    Log::Error("Preferences: could not copy " + file_.string() + " to " + copy.string() + ": " + ec.message() +
+               "; leaving the file untouched");
+  } else {
+    corruptCopy_ = copy;
+  }
+  for (const std::string& entry : dropped) {
+    Log::Warning("Preferences: dropped the entry " + entry + " of " + file_.string() +
+                 (ec ? std::string() : "; the original is kept in " + copy.string()));
+  }
+  // The next flush writes the entries that were read, so the warnings do not come back on every start.
+  dirty_ = !protectFile_;
 }
 
 void Preferences::SetAside(const std::string& reason) {
@@ -271,14 +293,13 @@ void Preferences::SetAside(const std::string& reason) {
   std::filesystem::rename(file_, aside, ec);
   if (ec) {
     protectFile_ = true;
-    Log::Error("Preferences: " + file_.string() + " is unreadable (" + reason +
-               ") and could not be moved to " + aside.string() + ": " + ec.message() +
-               "; starting from defaults and leaving the file untouched");
+    Log::Error("Preferences: " + file_.string() + " is unreadable (" + reason + ") and could not be moved to " +
+               aside.string() + ": " + ec.message() + "; starting from defaults and leaving the file untouched");
     return;
   }
   corruptCopy_ = aside;
-  Log::Warning("Preferences: " + file_.string() + " is unreadable (" + reason + "); moved it to " +
-               aside.string() + " and starting from defaults");
+  Log::Warning("Preferences: " + file_.string() + " is unreadable (" + reason + "); moved it to " + aside.string() +
+               " and starting from defaults");
 }
 
 }  // namespace platform

@@ -19,9 +19,12 @@
 // A crash at any moment leaves either the old file or the new one, never a mix.
 //
 // At construction, temporary files left by an earlier crash are removed. A file that cannot be
-// read, does not parse or has the wrong shape is renamed aside to "<name>.corrupt-<unix time>",
-// a warning naming both files is logged, and the store starts empty. The owner flushes at a
-// clean exit; the destructor does not write.
+// read, does not parse or is not an object is renamed aside to "<name>.corrupt-<unix time>",
+// a warning naming both files is logged, and the store starts empty. A file that is an object
+// with some entries of the wrong shape keeps every good entry: the original is copied to
+// "<name>.corrupt-<unix time>", each dropped key is logged, and the store is dirty so that the
+// next flush writes the entries that were read. The owner flushes at a clean exit; the
+// destructor does not write.
 //
 // Reads never fail: an absent key, or a key holding another type, reads as the default.
 // Main thread only; no locking; one store (one game process) per file.
@@ -30,6 +33,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -63,7 +67,8 @@ class Preferences {
   const std::filesystem::path& file() const { return file_; }
   // Number of times Flush actually wrote the file (for tests and diagnostics).
   std::uint64_t writeCount() const { return writeCount_; }
-  // Where the last unreadable file was moved aside by this store; empty when none was.
+  // Where this store kept the original of an unreadable file, or of one with dropped entries;
+  // empty when it kept none.
   const std::filesystem::path& corruptCopy() const { return corruptCopy_; }
 
  private:
@@ -73,6 +78,7 @@ class Preferences {
   void RemoveStaleTemporaries() const;
   void Load();
   void SetAside(const std::string& reason);
+  void KeepOriginalOfDropped(const std::vector<std::string>& dropped);
   bool WriteFile(const std::string& text) const;
 
   std::filesystem::path file_;
