@@ -2,20 +2,22 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
+#include "app/EngineSettings.h"
 #include "app/SimOptions.h"
 #include "app/TraceSession.h"
 #include "app/TraceSummary.h"
 #include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
 #include "platform/assets/AssetError.h"
-#include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Trace.h"
+#include "platform/host/EngineHost.h"
 #include "platform/input/ScriptedInput.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
@@ -74,7 +76,7 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
 }
 
 int Run(const SimOptions& options) {
-  platform::Engine engine(EngineOptionsFor(options));
+  platform::EngineHost engine(EngineOptionsFor(options));
   game::SetUpGame(engine);
   TraceSession trace(options.traceFile);
   if (!options.inputFile.empty()) platform::ScriptedInput::Load(options.inputFile).Attach(engine);

@@ -1,4 +1,5 @@
 #include "app/TraceSession.h"
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <stdexcept>

@@ -3,12 +3,13 @@
 #include <SDL.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/input/GamepadFeed.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyboardFeed.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiEvents.h"
+#include "scenes/GamepadSetup.h"
 
 namespace app {
 namespace {
@@ -22,7 +23,7 @@ WindowEvents::WindowEvents(platform::Engine& engine, platform::Window& window)
     : engine_(engine),
       window_(window),
       keyboard_(std::make_unique<platform::KeyboardFeed>(engine.input())),
-      gamepad_(std::make_unique<platform::GamepadFeed>(engine.input())) {
+      gamepad_(std::make_unique<platform::GamepadFeed>(engine.input(), game::LoadGamepadBindings(engine.resources()))) {
   SDL_StopTextInput();
   SyncScreen();
 }
@@ -56,7 +57,9 @@ void WindowEvents::Handle(const SDL_Event& e) {
       closed_ = true;
       engine_.Quit();
       return;
-    case SDL_WINDOWEVENT: HandleWindow(e); return;
+    case SDL_WINDOWEVENT:
+      HandleWindow(e);
+      return;
     case SDL_KEYDOWN:
       if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
         window_.ToggleFullscreen();
@@ -64,7 +67,8 @@ void WindowEvents::Handle(const SDL_Event& e) {
         return;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   if (HandleText(e)) return;
   if (!textInput_ && keyboard_->Handle(e)) return;
@@ -74,12 +78,15 @@ void WindowEvents::Handle(const SDL_Event& e) {
 
 void WindowEvents::HandleWindow(const SDL_Event& e) {
   switch (e.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreen(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      SyncScreen();
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       keyboard_->ReleaseAll();
       platform::UiEvents::CancelPointers();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -125,10 +132,17 @@ void WindowEvents::HandlePointer(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) UiEvents::PointerMove(UiEvents::kMouse, mouse(e.motion.x, e.motion.y));
       break;
-    case SDL_FINGERDOWN: UiEvents::PointerDown(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y)); break;
-    case SDL_FINGERMOTION: UiEvents::PointerMove(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y)); break;
-    case SDL_FINGERUP: UiEvents::PointerUp(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y)); break;
-    default: break;
+    case SDL_FINGERDOWN:
+      UiEvents::PointerDown(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      UiEvents::PointerMove(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      UiEvents::PointerUp(FingerId(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+      break;
+    default:
+      break;
   }
 }
 

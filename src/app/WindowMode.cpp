@@ -6,17 +6,18 @@
 #include <iostream>
 #include <thread>
 
+#include "app/EngineSettings.h"
 #include "app/WindowEvents.h"
 #include "app/WindowOptions.h"
 #include "platform/assets/AssetError.h"
 #include "platform/audio/AudioSystem.h"
-#include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/host/EngineHost.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "scenes/GameSetup.h"
@@ -85,7 +86,7 @@ std::optional<int> RunWindow(const WindowOptions& options) {
     return std::nullopt;
   }
   try {
-    platform::Engine engine(EngineOptionsFor(options));
+    platform::EngineHost engine(EngineOptionsFor(options));
     game::SetUpGame(engine);
     // Until the menus exist the window opens on the sandbox fight against several enemies.
     game::SandboxScene::Options fight;

@@ -1,4 +1,7 @@
 #include "audio/GiveMeTheMusic.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Fields.h"
 
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
@@ -38,13 +41,21 @@ void GiveMeTheMusic::PlayMusic(const std::string& name) {
 }
 
 void GiveMeTheMusic::ChangeVolumeImmediate() {
-  if (_source) _source->volume = currentSourceVolume * static_cast<float>(platform::PlayerPrefs::GetInt(Config::PP_Music));
+  if (_source)
+    _source->volume = currentSourceVolume * static_cast<float>(platform::PlayerPrefs::GetInt(Config::PP_Music));
 }
 
 void GiveMeTheMusic::PlayFightMusic() {
   if (_menu || !gamePlayManager) return;
   const int level = gamePlayManager->_currentLevel;
   PlayMusic(level == 2 ? "Level 2" : level == 3 ? "Level 3" : "Level 1");
+}
+
+void GiveMeTheMusic::DescribeFields(platform::Fields<GiveMeTheMusic>& f) {
+  f.Field("_sourcePrefab", &GiveMeTheMusic::_sourcePrefab)
+      .Field("AudioList", &GiveMeTheMusic::AudioList)
+      .Field("_menu", &GiveMeTheMusic::_menu)
+      .Field("musicVolume", &GiveMeTheMusic::musicVolume);
 }
 
 }  // namespace game

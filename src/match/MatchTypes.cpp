@@ -9,9 +9,9 @@ namespace game {
 
 void RegisterMatchTypes() {
   using platform::ComponentRegistry;
-  ComponentRegistry::Register<GamePlayManager>("GamePlayManager");
-  ComponentRegistry::Register<HUDScript>("HUDScript");
-  ComponentRegistry::Register<LevelDesignScript>("LevelDesignScript");
+  OA_REGISTER(ComponentRegistry, GamePlayManager);
+  OA_REGISTER(ComponentRegistry, HUDScript);
+  OA_REGISTER(ComponentRegistry, LevelDesignScript);
 }
 
 }  // namespace game

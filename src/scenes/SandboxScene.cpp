@@ -1,8 +1,9 @@
 #include "scenes/SandboxScene.h"
+#include "platform/assets/Template.h"
 
+#include "camera/CamFollow.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
-#include "camera/CamFollow.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"

@@ -1,9 +1,12 @@
 #include "platform/assets/Resources.h"
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets/Fields.h"
+#include "platform/assets/Template.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Scene.h"
@@ -38,12 +41,14 @@ void MergeInto(Json& base, const Json& over) {
   }
 }
 
-const char* const kNodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
-                                 "scale", "components", "children", "extends"};
+const char* const kNodeKeys[] = {"name",     "tag",   "layer",      "active",   "position",
+                                 "rotation", "scale", "components", "children", "extends"};
 
 }  // namespace
 
 Resources::Resources(Engine& engine, std::filesystem::path root) : engine_(engine), root_(std::move(root)) {}
+
+Resources::~Resources() = default;
 
 std::filesystem::path Resources::TemplateFile(const std::string& path) const {
   return root_ / "templates" / (path + ".json");
@@ -118,8 +123,8 @@ Json Resources::ResolveExtends(const std::string& path, std::vector<std::string>
 TemplateNode Resources::ParseNode(const Json& j, DecodeContext& ctx, bool isRoot) {
   if (!j.is_object()) ctx.Fail("an object describing a scene object");
   for (auto it = j.begin(); it != j.end(); ++it) {
-    const bool known = std::any_of(std::begin(kNodeKeys), std::end(kNodeKeys),
-                                   [&](const char* k) { return it.key() == k; });
+    const bool known =
+        std::any_of(std::begin(kNodeKeys), std::end(kNodeKeys), [&](const char* k) { return it.key() == k; });
     if (!known || (it.key() == "extends" && !isRoot)) {
       PathScope scope(ctx, it.key());
       ctx.Fail("one of name, tag, layer, active, position, rotation, scale, components, children");
@@ -243,8 +248,7 @@ GameObject* Resources::Spawn(const Prefab& prefab, const Vec3& position, const Q
   return Spawn(prefab.path, position, rotation, parent);
 }
 
-GameObject* Resources::Spawn(const std::string& path, const Vec3& position, const Quat& rotation,
-                             Transform* parent) {
+GameObject* Resources::Spawn(const std::string& path, const Vec3& position, const Quat& rotation, Transform* parent) {
   Engine& e = Engine::Current();
   return e.resources().Instantiate(e.resources().LoadTemplate(path), e.activeScene(), position, rotation, parent);
 }

@@ -3,7 +3,7 @@
 // Off unless a file or a memory sink is opened; emitting is then cheap and safe from
 // anywhere on the main loop. Objects are named by their scene name, made unique per
 // run ("Enemy", then "Enemy#2", ...).
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -14,10 +14,12 @@ class GameObject;
 class Trace {
  public:
   static bool Open(const std::string& file);  // false (and logged) when it cannot be written
-  static void OpenMemory();                    // keeps lines in memory (tests)
+  static void OpenMemory();                   // keeps lines in memory (tests)
   static void Close();
   static bool enabled();
-  static void Emit(const std::string& event, nlohmann::json fields = nlohmann::json::object());
+  // Emitting with fields needs the whole of nlohmann/json.hpp where the fields are made.
+  static void Emit(const std::string& event);
+  static void Emit(const std::string& event, nlohmann::json fields);
   static std::string NameOf(const GameObject* object);
   // Lines kept by the memory sink.
   static const std::vector<nlohmann::json>& Lines();

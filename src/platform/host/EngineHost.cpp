@@ -1,0 +1,19 @@
+#include "platform/host/EngineHost.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Preferences.h"
+
+namespace platform {
+
+EngineHost::EngineHost(EngineOptions options) : Engine(std::move(options)) {
+  auto input = std::make_shared<Input>();
+  Input* raw = input.get();
+  AttachInput(std::move(input), [raw] { raw->Latch(); });
+  AttachResources(std::make_shared<Resources>(*this, this->options().assetsDir));
+  const std::filesystem::path file = this->options().dataDir / "prefs.json";
+  AttachPrefs([file] { return std::make_shared<Preferences>(file); }, [](Preferences& p) { p.Flush(); });
+}
+
+}  // namespace platform
