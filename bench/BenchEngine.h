@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/EngineTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/host/EngineHost.h"
+#include "platform/host/EngineTypes.h"
 
 namespace bench {
 
@@ -16,7 +17,7 @@ inline std::unique_ptr<platform::Engine> QuietEngine(const char* dataFolder = "o
   platform::EngineOptions options;
   options.dataDir = std::filesystem::temp_directory_path() / dataFolder;
   options.seed = seed;
-  auto engine = std::make_unique<platform::Engine>(options);
+  auto engine = std::make_unique<platform::EngineHost>(options);
   platform::ConfigureEngine(*engine);
   return engine;
 }

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineTypes.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/anim/Rig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/host/EngineTypes.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/host/EngineHost.h"
 
 using namespace platform;
 
@@ -16,7 +17,7 @@ namespace {
 void BM_PreloadCatalogue(benchmark::State& state) {
   Log::SetEcho(false);
   for (auto _ : state) {
-    Engine engine;
+    EngineHost engine;
     ClipLibrary& clips = AudioSystem::Of(engine).clips();
     clips.recipes();
     clips.Preload();
@@ -28,7 +29,7 @@ BENCHMARK(BM_PreloadCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One clip on one core, by path.
 void BM_SynthesizeOne(benchmark::State& state, const char* path) {
   Log::SetEcho(false);
-  Engine engine;
+  EngineHost engine;
   const RecipeBook& book = AudioSystem::Of(engine).clips().recipes();
   for (auto _ : state) {
     if (const SoundRecipe* sound = book.Sound(path)) {

@@ -17,12 +17,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/EngineTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/physics/BodyState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"

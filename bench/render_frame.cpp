@@ -15,9 +15,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/host/EngineHost.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/StreetBackdrop.h"
 #include "platform/render/Window.h"
@@ -77,7 +78,7 @@ struct RenderRig {
     if (!window) return;
     platform::EngineOptions options;
     options.dataDir = std::filesystem::temp_directory_path() / "oa-bench-render";
-    engine = std::make_unique<platform::Engine>(options);
+    engine = std::make_unique<platform::EngineHost>(options);
     game::SetUpGame(*engine);
     platform::Screen::SetSize(kWidth, kHeight);
     engine->scenes().LoadScene(game::SandboxScene::kName);

@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/host/EngineHost.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
 
@@ -33,7 +34,7 @@ void BM_SandboxFrame(benchmark::State& state) {
   platform::EngineOptions options;
   options.dataDir = std::filesystem::temp_directory_path() / "oa-bench-sandbox";
   options.seed = 7;
-  platform::Engine engine(options);
+  platform::EngineHost engine(options);
   game::SetUpGame(engine);
   game::SandboxScene::Options sandbox;
   sandbox.enemies = static_cast<int>(state.range(0));

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetChecks.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
+#include "platform/host/EngineHost.h"
 #include "scenes/GameSetup.h"
 
 namespace app {
@@ -15,7 +16,7 @@ int CheckAssets(const std::string& assetsDir) {
   options.dataDir = std::filesystem::temp_directory_path() / "orange-alley-check";
   std::vector<platform::AssetError> errors;
   try {
-    platform::Engine engine(options);
+    platform::EngineHost engine(options);
     game::SetUpGame(engine);
     errors = platform::AssetChecks::RunAll(engine.resources());
   } catch (const platform::AssetError& e) {

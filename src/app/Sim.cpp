@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
 #include "app/EngineSettings.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Trace.h"
+#include "platform/host/EngineHost.h"
 #include "platform/input/ScriptedInput.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
@@ -100,7 +102,7 @@ std::string Result(const game::GamePlayManager& match) {
 }
 
 int Run(const SimOptions& options) {
-  platform::Engine engine(EngineOptionsFor(options));
+  platform::EngineHost engine(EngineOptionsFor(options));
   game::SetUpGame(engine);
   TraceSession trace(options.traceFile);
   if (!options.inputFile.empty()) platform::ScriptedInput::Load(options.inputFile).Attach(engine);

@@ -1,4 +1,5 @@
 #include "app/TraceSession.h"
+#include <nlohmann/json.hpp>
 
 #include "app/UsageError.h"
 #include "platform/core/Trace.h"

@@ -1,4 +1,5 @@
 #include "app/TraceSummary.h"
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 

@@ -3,12 +3,13 @@
 #include <SDL.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/input/GamepadFeed.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyboardFeed.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiEvents.h"
+#include "scenes/GamepadSetup.h"
 
 namespace app {
 namespace {
@@ -22,7 +23,7 @@ WindowEvents::WindowEvents(platform::Engine& engine, platform::Window& window)
     : engine_(engine),
       window_(window),
       keyboard_(std::make_unique<platform::KeyboardFeed>(engine.input())),
-      gamepad_(std::make_unique<platform::GamepadFeed>(engine.input())) {
+      gamepad_(std::make_unique<platform::GamepadFeed>(engine.input(), game::LoadGamepadBindings(engine.resources()))) {
   SDL_StopTextInput();
   SyncScreen();
 }

@@ -14,9 +14,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/host/EngineHost.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "scenes/GameSetup.h"
@@ -86,7 +87,7 @@ std::optional<int> RunWindow(const WindowOptions& options) {
     std::cerr << "orange-alley: " << error << "\n";
     return std::nullopt;
   }
-  platform::Engine engine(engineOptions);
+  platform::EngineHost engine(engineOptions);
   game::SetUpGame(engine);
   // Until the menus exist the window opens on the sandbox fight against several enemies.
   game::SandboxScene::Options fight;

@@ -5,6 +5,6 @@
 
 namespace game {
 
-void RegisterArenaTypes() { platform::ComponentRegistry::Register<Weapons>("Weapons"); }
+void RegisterArenaTypes() { OA_REGISTER(platform::ComponentRegistry, Weapons); }
 
 }  // namespace game

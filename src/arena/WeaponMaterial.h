@@ -1,6 +1,6 @@
 #pragma once
 // The look of a weapon's model: its colour and how much it glows.
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Color.h"
 
 namespace game {
@@ -9,9 +9,7 @@ struct WeaponMaterial {
   platform::Color color = platform::Color::White();
   float emission = 0.0f;
 
-  static void DescribeFields(platform::Fields<WeaponMaterial>& f) {
-    f.Field("color", &WeaponMaterial::color).Field("emission", &WeaponMaterial::emission);
-  }
+  static void DescribeFields(platform::Fields<WeaponMaterial>& f);
 };
 
 }  // namespace game

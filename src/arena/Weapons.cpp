@@ -1,4 +1,5 @@
 #include "arena/Weapons.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 

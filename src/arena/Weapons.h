@@ -10,7 +10,7 @@
 #include "arena/WeaponMaterial.h"
 #include "fighter/AttackO.h"
 #include "fighter/Hand.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/routine/Routine.h"

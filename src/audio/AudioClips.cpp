@@ -1,5 +1,7 @@
 #include "audio/AudioClips.h"
 
+#include "platform/assets/Fields.h"
+
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
@@ -15,6 +17,13 @@ platform::Transform* ListenerTransform(platform::Transform* fallback) {
   if (platform::GameObject* tagged = platform::Objects::FindWithTag("MainCamera")) return tagged->transform();
   if (auto* camera = platform::Objects::FindObjectOfType<platform::Camera>()) return camera->transform();
   return fallback;
+}
+
+void AudioClips::DescribeFields(platform::Fields<AudioClips>& f) {
+  f.Required("name", &AudioClips::name)
+      .Field("volume", &AudioClips::volume)
+      .Field("loop", &AudioClips::loop)
+      .Required("clip", &AudioClips::clip);
 }
 
 }  // namespace game

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Transform.h"
 
 namespace game {
 
@@ -14,12 +15,7 @@ struct AudioClips {
   bool loop = false;
   std::vector<const platform::AudioClip*> clip;
 
-  static void DescribeFields(platform::Fields<AudioClips>& f) {
-    f.Required("name", &AudioClips::name)
-        .Field("volume", &AudioClips::volume)
-        .Field("loop", &AudioClips::loop)
-        .Required("clip", &AudioClips::clip);
-  }
+  static void DescribeFields(platform::Fields<AudioClips>& f);
   // One clip drawn uniformly with the engine's random numbers; null for an empty group.
   const platform::AudioClip* Draw() const;
 };

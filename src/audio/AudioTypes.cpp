@@ -8,8 +8,8 @@ namespace game {
 
 void RegisterAudioTypes() {
   using platform::ComponentRegistry;
-  ComponentRegistry::Register<MakeNoise>("MakeNoise");
-  ComponentRegistry::Register<GiveMeTheMusic>("GiveMeTheMusic");
+  OA_REGISTER(ComponentRegistry, MakeNoise);
+  OA_REGISTER(ComponentRegistry, GiveMeTheMusic);
 }
 
 }  // namespace game

@@ -1,4 +1,7 @@
 #include "audio/GiveMeTheMusic.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Fields.h"
 
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
@@ -47,6 +50,13 @@ void GiveMeTheMusic::PlayFightMusic() {
   if (_menu || !gamePlayManager) return;
   const int level = gamePlayManager->_currentLevel;
   PlayMusic(level == 2 ? "Level 2" : level == 3 ? "Level 3" : "Level 1");
+}
+
+void GiveMeTheMusic::DescribeFields(platform::Fields<GiveMeTheMusic>& f) {
+  f.Field("_sourcePrefab", &GiveMeTheMusic::_sourcePrefab)
+      .Field("AudioList", &GiveMeTheMusic::AudioList)
+      .Field("_menu", &GiveMeTheMusic::_menu)
+      .Field("musicVolume", &GiveMeTheMusic::musicVolume);
 }
 
 }  // namespace game

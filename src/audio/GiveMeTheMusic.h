@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "audio/AudioClips.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/assets/Prefab.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -17,12 +17,7 @@ class GamePlayManager;
 
 class GiveMeTheMusic : public platform::Behaviour {
  public:
-  static void DescribeFields(platform::Fields<GiveMeTheMusic>& f) {
-    f.Field("_sourcePrefab", &GiveMeTheMusic::_sourcePrefab)
-        .Field("AudioList", &GiveMeTheMusic::AudioList)
-        .Field("_menu", &GiveMeTheMusic::_menu)
-        .Field("musicVolume", &GiveMeTheMusic::musicVolume);
-  }
+  static void DescribeFields(platform::Fields<GiveMeTheMusic>& f);
 
   platform::Prefab _sourcePrefab;
   platform::AudioSource* _source = nullptr;

@@ -1,4 +1,7 @@
 #include "audio/MakeNoise.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Fields.h"
 
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
@@ -57,6 +60,13 @@ void MakeNoise::PlaySFX(const std::string& name) {
 void MakeNoise::ChangeVolumeImmediate() {
   const float setting = static_cast<float>(DataFunctions::ToggleSetting(Config::PP_Sound));
   for (platform::AudioSource* s : _sources) s->volume *= setting;
+}
+
+void MakeNoise::DescribeFields(platform::Fields<MakeNoise>& f) {
+  f.Field("_sourcePrefab", &MakeNoise::_sourcePrefab)
+      .Field("_sourceCount", &MakeNoise::_sourceCount)
+      .Field("AudioList", &MakeNoise::AudioList)
+      .Field("sfxVolume", &MakeNoise::sfxVolume);
 }
 
 }  // namespace game

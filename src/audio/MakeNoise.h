@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "audio/AudioClips.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/assets/Prefab.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -19,12 +19,7 @@ class MakeNoise : public platform::Behaviour {
  public:
   static constexpr const char* kIdleTag = "Audio";
 
-  static void DescribeFields(platform::Fields<MakeNoise>& f) {
-    f.Field("_sourcePrefab", &MakeNoise::_sourcePrefab)
-        .Field("_sourceCount", &MakeNoise::_sourceCount)
-        .Field("AudioList", &MakeNoise::AudioList)
-        .Field("sfxVolume", &MakeNoise::sfxVolume);
-  }
+  static void DescribeFields(platform::Fields<MakeNoise>& f);
 
   platform::Prefab _sourcePrefab;
   std::vector<platform::AudioSource*> _sources;

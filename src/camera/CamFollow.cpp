@@ -1,4 +1,5 @@
 #include "camera/CamFollow.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 

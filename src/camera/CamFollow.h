@@ -1,6 +1,6 @@
 #pragma once
 // Trails the player fighter from the side, easing into the distance and height aimed at.
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 

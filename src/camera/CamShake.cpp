@@ -1,4 +1,5 @@
 #include "camera/CamShake.h"
+#include "platform/assets/Fields.h"
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

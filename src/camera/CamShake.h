@@ -2,7 +2,7 @@
 // Shakes the camera on hits and falls by moving its own object's local position along
 // designer-drawn curves. The shaking object sits below the follow rig.
 #include "camera/Curve.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/routine/Routine.h"
 

@@ -1,5 +1,7 @@
 #include "camera/CamSlowMotionDelay.h"
 
+#include "platform/assets/Fields.h"
+
 #include "platform/core/Time.h"
 
 namespace game {
@@ -14,6 +16,10 @@ platform::Routine CamSlowMotionDelay::SlowMotion(float duration) {
   const float end = platform::Time::realtimeSinceStartup() + duration;
   while (platform::Time::realtimeSinceStartup() < end) co_await platform::NextFrame();
   platform::Time::SetTimeScale(1.0f);
+}
+
+void CamSlowMotionDelay::DescribeFields(platform::Fields<CamSlowMotionDelay>& f) {
+  f.Field("slowMotionTimeScale", &CamSlowMotionDelay::slowMotionTimeScale);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // Slows the whole game for a moment of real time on big blows, knock-outs and deaths.
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/routine/Routine.h"
 
@@ -8,9 +8,7 @@ namespace game {
 
 class CamSlowMotionDelay : public platform::Behaviour {
  public:
-  static void DescribeFields(platform::Fields<CamSlowMotionDelay>& f) {
-    f.Field("slowMotionTimeScale", &CamSlowMotionDelay::slowMotionTimeScale);
-  }
+  static void DescribeFields(platform::Fields<CamSlowMotionDelay>& f);
 
   float slowMotionTimeScale = 0.2f;
 

@@ -10,10 +10,10 @@ namespace game {
 
 void RegisterCameraTypes() {
   using platform::ComponentRegistry;
-  ComponentRegistry::Register<CamFollow>("CamFollow");
-  ComponentRegistry::Register<CamShake>("CamShake");
-  ComponentRegistry::Register<CamSlowMotionDelay>("CamSlowMotionDelay");
-  ComponentRegistry::Register<Flicker>("Flicker");
+  OA_REGISTER(ComponentRegistry, CamFollow);
+  OA_REGISTER(ComponentRegistry, CamShake);
+  OA_REGISTER(ComponentRegistry, CamSlowMotionDelay);
+  OA_REGISTER(ComponentRegistry, Flicker);
 }
 
 }  // namespace game

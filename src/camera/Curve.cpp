@@ -1,4 +1,6 @@
 #include "camera/Curve.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // held flat beyond the first and last key. An empty curve is 0 everywhere.
 #include <vector>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Math.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "camera/Flicker.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 #include <cmath>

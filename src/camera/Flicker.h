@@ -3,7 +3,7 @@
 // fighter, a worn-out weapon or debris vanishes).
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/routine/Routine.h"
 

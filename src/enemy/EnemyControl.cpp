@@ -1,4 +1,5 @@
 #include "enemy/EnemyControl.h"
+#include "platform/assets/Fields.h"
 
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"

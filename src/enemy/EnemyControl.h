@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "fighter/FighterController.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 

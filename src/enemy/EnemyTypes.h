@@ -1,6 +1,5 @@
 #pragma once
-// Registers the enemy controller and the scene components it works with (the level's
-// stopwatch, the dialogue panel, the analytics gateway) with the component registry.
+// Registers the enemy controller with the component registry.
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // A fighter's action state: exactly one at a time, held in CharacterControl::_state.
 #include <cstdint>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 

@@ -1,4 +1,6 @@
 #include "fighter/AnimationEvents.h"
+#include "fighter/DataAssetCodec.h"
+#include "platform/assets/Fields.h"
 
 #include "camera/CamSlowMotionDelay.h"
 #include "fighter/CharacterControl.h"

@@ -4,7 +4,7 @@
 // The effect operations reposition the fighter's pooled effect objects and restart them.
 #include <string>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {

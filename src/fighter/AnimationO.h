@@ -2,7 +2,7 @@
 // A clip to put into a clip slot of the fighter's animator, with its playback speed and
 // mirror flag.
 #include "platform/anim/AnimationClipRef.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 
@@ -11,11 +11,7 @@ struct AnimationO {
   float _animationSpeed = 1.0f;
   bool _mirrorAnimation = false;
 
-  static void DescribeFields(platform::Fields<AnimationO>& f) {
-    f.Required("_animation", &AnimationO::_animation)
-        .Field("_animationSpeed", &AnimationO::_animationSpeed)
-        .Field("_mirrorAnimation", &AnimationO::_mirrorAnimation);
-  }
+  static void DescribeFields(platform::Fields<AnimationO>& f);
 };
 
 }  // namespace game

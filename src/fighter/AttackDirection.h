@@ -2,7 +2,7 @@
 // The side of the victim's body a blow lands on.
 #include <cstdint>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 

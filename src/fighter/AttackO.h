@@ -5,7 +5,7 @@
 #include "fighter/AnimationO.h"
 #include "fighter/AttackDirection.h"
 #include "fighter/AttackType.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 
@@ -20,16 +20,7 @@ struct AttackO {
   platform::Vec2 CollSize{1.0f, 0.5f};
   std::vector<AnimationO> _customReactions;
 
-  static void DescribeFields(platform::Fields<AttackO>& f) {
-    f.Required("Attack", &AttackO::Attack)
-        .Required("_attackType", &AttackO::_attackType)
-        .Field("_attackDirection", &AttackO::_attackDirection)
-        .Field("_hitPosition", &AttackO::_hitPosition)
-        .Field("_poweredAttack", &AttackO::_poweredAttack)
-        .Field("_knockDown", &AttackO::_knockDown)
-        .Required("CollSize", &AttackO::CollSize)
-        .Field("_customReactions", &AttackO::_customReactions);
-  }
+  static void DescribeFields(platform::Fields<AttackO>& f);
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "fighter/AttackO.h"
 #include "fighter/DataAsset.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 
@@ -17,9 +17,7 @@ struct AttackSet {
   std::vector<AttackO> _attacks;
   std::string _assetName;  // resource path it was loaded from; not designer data
 
-  static void DescribeFields(platform::Fields<AttackSet>& f) {
-    f.Field("_comboStyle", &AttackSet::_comboStyle).Required("_attacks", &AttackSet::_attacks);
-  }
+  static void DescribeFields(platform::Fields<AttackSet>& f);
   // Checked at load: a set that cannot supply an attack is a data error.
   static void Validate(const AttackSet& set, platform::DecodeContext& ctx) {
     if (set._attacks.empty()) {

@@ -3,7 +3,7 @@
 // hits are checked every frame.
 #include <cstdint>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 

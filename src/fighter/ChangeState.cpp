@@ -1,4 +1,7 @@
 #include "fighter/ChangeState.h"
+#include "fighter/DataAssetCodec.h"
+
+#include "platform/assets/Fields.h"
 
 #include "fighter/FighterOfAnimator.h"
 
@@ -10,6 +13,10 @@ void ChangeState::OnStateEnter(platform::Animator& animator, const platform::Ani
   const AnimStates s = fighter->_state;
   if (_checkGrabCondition && (s == AnimStates::GRAB || s == AnimStates::GRABBED)) return;
   fighter->SetState(_animStates);
+}
+
+void ChangeState::DescribeFields(platform::Fields<ChangeState>& f) {
+  f.Field("_checkGrabCondition", &ChangeState::_checkGrabCondition).Required("_animStates", &ChangeState::_animStates);
 }
 
 }  // namespace game

@@ -4,16 +4,13 @@
 // are left in place.
 #include "fighter/AnimStates.h"
 #include "platform/anim/Animator.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 
 class ChangeState : public platform::StateMachineBehaviour {
  public:
-  static void DescribeFields(platform::Fields<ChangeState>& f) {
-    f.Field("_checkGrabCondition", &ChangeState::_checkGrabCondition)
-        .Required("_animStates", &ChangeState::_animStates);
-  }
+  static void DescribeFields(platform::Fields<ChangeState>& f);
   bool _checkGrabCondition = false;
   AnimStates _animStates = AnimStates::IDLE;
 

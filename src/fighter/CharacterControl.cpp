@@ -1,4 +1,7 @@
 #include "fighter/CharacterControl.h"
+#include <nlohmann/json.hpp>
+#include "fighter/DataAssetCodec.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -20,7 +20,7 @@
 #include "fighter/GrabSet.h"
 #include "fighter/ReactionSet.h"
 #include "fighter/cinsiyet.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Physics.h"

@@ -1,5 +1,6 @@
 // Attack commands, combos, the attack routine, the hit box and the hit check of a fighter.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "arena/Weapons.h"
 #include "camera/CamShake.h"

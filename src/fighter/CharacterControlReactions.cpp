@@ -1,5 +1,6 @@
 // What a fighter does when a blow reaches it: guard, dodge or take it; health, hit effects
 // and death.
+#include <nlohmann/json.hpp>
 #include "arena/Weapons.h"
 #include "camera/CamSlowMotionDelay.h"
 #include "camera/Flicker.h"

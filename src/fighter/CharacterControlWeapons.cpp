@@ -1,6 +1,7 @@
 // Weapons in a fighter's hands: finding them in range, picking them up, swinging, wearing
 // out, throwing them away, dropping them when hit and starting a level armed.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"

@@ -15,16 +15,16 @@ namespace game {
 
 void RegisterFighterTypes() {
   using platform::ComponentRegistry;
-  ComponentRegistry::Register<CharacterControl>("CharacterControl");
-  ComponentRegistry::Register<AnimationEvents>("AnimationEvents");
-  ComponentRegistry::Register<PowerUpScript>("PowerUpScript");
+  OA_REGISTER(ComponentRegistry, CharacterControl);
+  OA_REGISTER(ComponentRegistry, AnimationEvents);
+  OA_REGISTER(ComponentRegistry, PowerUpScript);
 
   using Hooks = platform::FactoryRegistry<platform::StateMachineBehaviour>;
-  Hooks::Register<ChangeState>("ChangeState");
-  Hooks::RegisterPlain<JumpState>("JumpState");
-  Hooks::RegisterPlain<KnockDownState>("KnockDownState");
-  Hooks::RegisterPlain<StateMachineScr>("StateMachineScr");
-  Hooks::RegisterPlain<PoweringUpScr>("PoweringUpScr");
+  OA_REGISTER(Hooks, ChangeState);
+  OA_REGISTER_PLAIN(Hooks, JumpState);
+  OA_REGISTER_PLAIN(Hooks, KnockDownState);
+  OA_REGISTER_PLAIN(Hooks, StateMachineScr);
+  OA_REGISTER_PLAIN(Hooks, PoweringUpScr);
 }
 
 }  // namespace game

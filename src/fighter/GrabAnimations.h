@@ -1,7 +1,7 @@
 #pragma once
 // One blow of a held combo: the grabber's and the held fighter's clips.
 #include "platform/anim/AnimationClipRef.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 
@@ -13,14 +13,7 @@ struct GrabAnimations {
   float _animSpeed = 1.0f;
   float _hitPosition = 1.5f;
 
-  static void DescribeFields(platform::Fields<GrabAnimations>& f) {
-    f.Required("Attack", &GrabAnimations::Attack)
-        .Field("AttackIdle", &GrabAnimations::AttackIdle)
-        .Required("Reaction", &GrabAnimations::Reaction)
-        .Field("ReactionIdle", &GrabAnimations::ReactionIdle)
-        .Field("_animSpeed", &GrabAnimations::_animSpeed)
-        .Field("_hitPosition", &GrabAnimations::_hitPosition);
-  }
+  static void DescribeFields(platform::Fields<GrabAnimations>& f);
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "fighter/DataAsset.h"
 #include "fighter/GrabAnimations.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 
@@ -19,12 +19,7 @@ struct GrabSet {
   int _comboInd = 0;  // run-time state, reset at each new hold
   std::string _assetName;
 
-  static void DescribeFields(platform::Fields<GrabSet>& f) {
-    f.Field("_grapPosition", &GrabSet::_grapPosition)
-        .Field("_releaseTime", &GrabSet::_releaseTime)
-        .Required("_grabbCombos", &GrabSet::_grabbCombos)
-        .Required("_escape", &GrabSet::_escape);
-  }
+  static void DescribeFields(platform::Fields<GrabSet>& f);
   static void Validate(const GrabSet& set, platform::DecodeContext& ctx) {
     if (set._grabbCombos.empty()) {
       platform::PathScope scope(ctx, "_grabbCombos");

@@ -2,7 +2,7 @@
 // Which hand holds a weapon.
 #include <cstdint>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 

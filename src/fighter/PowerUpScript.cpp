@@ -1,4 +1,6 @@
 #include "fighter/PowerUpScript.h"
+#include "fighter/DataAssetCodec.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 

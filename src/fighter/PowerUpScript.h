@@ -2,7 +2,7 @@
 // The power-up bar of the fight HUD: fills with the player's blows on enemies, loses a
 // fraction with each blow the player takes and drains over time. Until the UI widgets
 // arrive the bar's fill amount is kept here.
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 
 #include "fighter/AnimationO.h"
 #include "fighter/DataAsset.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 
@@ -43,9 +43,7 @@ struct ReactionSet {
     fn("_diesStandingUp", &ReactionSet::_diesStandingUp);
     fn("_diesStand", &ReactionSet::_diesStand);
   }
-  static void DescribeFields(platform::Fields<ReactionSet>& f) {
-    ForEachFamily([&f](const char* name, std::vector<AnimationO> ReactionSet::*member) { f.Required(name, member); });
-  }
+  static void DescribeFields(platform::Fields<ReactionSet>& f);
   static void Validate(const ReactionSet& set, platform::DecodeContext& ctx) {
     ForEachFamily([&](const char* name, std::vector<AnimationO> ReactionSet::*member) {
       if ((set.*member).empty()) {

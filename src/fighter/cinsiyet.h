@@ -2,7 +2,7 @@
 // A fighter's sex: selects the voice sounds and an enemy's random name.
 #include <cstdint>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace game {
 

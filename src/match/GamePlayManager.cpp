@@ -1,4 +1,5 @@
 #include "match/GamePlayManager.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "match/LevelValues.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/assets/Prefab.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"

@@ -1,4 +1,5 @@
 #include "match/HUDScript.h"
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {

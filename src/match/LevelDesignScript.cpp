@@ -1,6 +1,7 @@
 #include "match/LevelDesignScript.h"
 
 #include "platform/assets/DecodeContext.h"
+#include "platform/assets/Fields.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "match/Wave.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 

@@ -12,11 +12,11 @@ namespace game {
 
 void RegisterMatchTypes() {
   using platform::ComponentRegistry;
-  ComponentRegistry::Register<GamePlayManager>("GamePlayManager");
-  ComponentRegistry::Register<HUDScript>("HUDScript");
-  ComponentRegistry::Register<LevelDesignScript>("LevelDesignScript");
-  ComponentRegistry::Register<HandPointer>("HandPointer");
-  ComponentRegistry::Register<BossChecker>("BossChecker");
+  OA_REGISTER(ComponentRegistry, GamePlayManager);
+  OA_REGISTER(ComponentRegistry, HUDScript);
+  OA_REGISTER(ComponentRegistry, LevelDesignScript);
+  OA_REGISTER(ComponentRegistry, HandPointer);
+  OA_REGISTER(ComponentRegistry, BossChecker);
   RegisterLevelChecks();
 }
 

@@ -1,4 +1,5 @@
 #include "meta/StopWatch.h"
+#include "platform/assets/Fields.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The level's stopwatch: counts whole seconds from the level's start until its fight begins.
 // The enemies start its counting routine on their first frame and stop it when the opening
 // dialogue has ended; the reading goes into an analytics event.
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/routine/Routine.h"
 

@@ -1,4 +1,5 @@
 #include "player/DynmJoyOnOff.h"
+#include "platform/assets/Fields.h"
 
 #include "audio/MakeNoise.h"
 #include "meta/Config.h"

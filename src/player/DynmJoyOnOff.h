@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {

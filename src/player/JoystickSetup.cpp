@@ -1,4 +1,5 @@
 #include "player/JoystickSetup.h"
+#include "platform/assets/Fields.h"
 
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"

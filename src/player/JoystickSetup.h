@@ -2,7 +2,7 @@
 // Shows the on-screen joystick variant chosen in the settings (saved under Config::PP_DynmJoy).
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {

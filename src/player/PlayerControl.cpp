@@ -1,4 +1,5 @@
 #include "player/PlayerControl.h"
+#include "platform/assets/Fields.h"
 
 #include "audio/GiveMeTheMusic.h"
 #include "fighter/CharacterControl.h"

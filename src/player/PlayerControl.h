@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "fighter/FighterController.h"

@@ -8,9 +8,9 @@
 namespace game {
 
 void RegisterPlayerTypes() {
-  platform::ComponentRegistry::Register<PlayerControl>("PlayerControl");
-  platform::ComponentRegistry::Register<JoystickSetup>("JoystickSetup");
-  platform::ComponentRegistry::Register<DynmJoyOnOff>("DynmJoyOnOff");
+  OA_REGISTER(platform::ComponentRegistry, PlayerControl);
+  OA_REGISTER(platform::ComponentRegistry, JoystickSetup);
+  OA_REGISTER(platform::ComponentRegistry, DynmJoyOnOff);
 }
 
 }  // namespace game

@@ -6,12 +6,15 @@
 #include "enemy/EnemyTypes.h"
 #include "fighter/FighterTypes.h"
 #include "match/MatchTypes.h"
-#include "platform/EngineTypes.h"
+#include "meta/MetaTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/host/EngineTypes.h"
 #include "player/PlayerTypes.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SandboxScene.h"
+#include "services/ServicesTypes.h"
+#include "tutorial/TutorialTypes.h"
 
 namespace game {
 
@@ -26,6 +29,9 @@ void RegisterGameTypes() {
   RegisterCameraTypes();
   RegisterAudioTypes();
   RegisterArenaTypes();
+  RegisterMetaTypes();
+  RegisterTutorialTypes();
+  RegisterServicesTypes();
 }
 
 void SetUpGame(platform::Engine& engine) {

@@ -1,4 +1,5 @@
 #include "scenes/SandboxScene.h"
+#include "platform/assets/Template.h"
 
 #include "camera/CamFollow.h"
 #include "enemy/EnemyControl.h"

@@ -1,4 +1,6 @@
 #include "services/GameAnalytics.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include "meta/TraceEvents.h"
 #include "platform/core/GameObject.h"

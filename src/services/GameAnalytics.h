@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/routine/Routine.h"
 

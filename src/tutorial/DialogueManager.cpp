@@ -1,4 +1,5 @@
 #include "tutorial/DialogueManager.h"
+#include "platform/assets/Fields.h"
 
 #include "match/GamePlayManager.h"
 #include "platform/anim/Animator.h"

@@ -1,4 +1,5 @@
 #include "anim/AnimFixture.h"
+#include "platform/assets/Fields.h"
 
 #include <sstream>
 

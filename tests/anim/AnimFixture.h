@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "support/TestWorld.h"

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include "anim/AnimFixture.h"
 #include "platform/anim/AnimAssetCheck.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "anim/AnimFixture.h"
 #include "platform/assets/AssetError.h"

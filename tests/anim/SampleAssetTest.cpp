@@ -2,6 +2,7 @@
 // and pop controllers) play as their files say.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "platform/assets/Fields.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Rig.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "platform/assets/Fields.h"
 
 #include "anim/AnimFixture.h"
 #include "platform/anim/AnimatorSystem.h"

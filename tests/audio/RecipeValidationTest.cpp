@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "audio/AudioTestKit.h"
 #include "platform/assets/AssetChecks.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/RecipeBook.h"
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/assets/Template.h"
 
 #include "audio/GiveMeTheMusic.h"
 #include "audio/MakeNoise.h"

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "platform/assets/Template.h"
 
 #include <fstream>
 

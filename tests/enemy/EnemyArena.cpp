@@ -1,4 +1,5 @@
 #include "EnemyArena.h"
+#include <nlohmann/json.hpp>
 
 #include "arena/Weapons.h"
 #include "platform/assets/Resources.h"

@@ -1,5 +1,6 @@
 // The opening dialogue's hold on the enemies and the level-specific rules of levels 1, 25, 26.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "EnemyArena.h"
 #include "meta/StopWatch.h"

@@ -1,6 +1,7 @@
 // The enemy's answers to the player: the block before a blow lands, the grab escapes and the
 // counter after a dodge, through the fighter's own hit check where the fighter drives them.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "EnemyArena.h"
 #include "platform/anim/Animator.h"

@@ -1,4 +1,6 @@
 #include "FighterArena.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Template.h"
 
 #include "audio/GiveMeTheMusic.h"
 #include "audio/MakeNoise.h"

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include "fighter/CharacterControl.h"
 #include "platform/assets/Resources.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "FighterArena.h"
 #include "arena/Weapons.h"

@@ -11,6 +11,7 @@
 
 #include "meta/Config.h"
 #include "platform/core/Engine.h"
+#include "platform/host/EngineHost.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/Preferences.h"
 #include "support/TempDir.h"
@@ -43,7 +44,7 @@ class Progress : public ::testing::Test {
   platform::Preferences OnDisk() const { return platform::Preferences(file_); }
 
   testsupport::TempDir data_{"oa-meta"};
-  std::optional<platform::Engine> engine_;
+  std::optional<platform::EngineHost> engine_;
   std::filesystem::path file_;
 };
 

@@ -1,5 +1,6 @@
 // The layer collision matrix from physics.json and the designer fields of the components.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetError.h"
 #include "platform/assets/FactoryRegistry.h"

@@ -1,6 +1,7 @@
 // Contact begin and end calls: one of each per touching pair, to both objects, none across
 // layers the matrix separates, and end calls when a side goes away.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <functional>

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/host/EngineHost.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "player/PlayerControl.h"
 #include "support/TempDir.h"
@@ -133,7 +134,7 @@ TEST(PlayerControlValues, StatisticsAndTheDuelProfileComeBackInTheNextRun) {
   platform::EngineOptions options;
   options.dataDir = data.path();
   {
-    platform::Engine engine(options);
+    platform::EngineHost engine(options);
     PlayerControl* pc = Live(engine.activeScene());
     engine.RunFrames(1);
     pc->NumberCareerWinFights();
@@ -143,7 +144,7 @@ TEST(PlayerControlValues, StatisticsAndTheDuelProfileComeBackInTheNextRun) {
     PlayerPrefs::SetString("pvpName", "Ace");
   }
   platform::Log::Clear();
-  platform::Engine engine(options);
+  platform::EngineHost engine(options);
   PlayerControl* pc = Describe(engine.activeScene(), 3);
   pc->numberLosePVP = 7;  // absent from the store: the field's value stays
   pc->gameObject()->SetActive(true);

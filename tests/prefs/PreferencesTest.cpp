@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "platform/prefs/Preferences.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "support/TestWorld.h"
 
 namespace {

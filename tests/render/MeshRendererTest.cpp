@@ -1,12 +1,13 @@
 // MeshRenderer placement and shine, and the names templates use for the render and UI types.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
-#include "platform/EngineTypes.h"
 #include "platform/assets/AssetError.h"
 #include "platform/assets/FactoryRegistry.h"
 #include "platform/core/Scene.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 

@@ -1,6 +1,7 @@
 // The street arena from its layout file: the shipped layout builds a street, and bad layouts
 // are errors that name the file and the place.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

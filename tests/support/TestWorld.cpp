@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineHost.h"
+#include "platform/host/EngineTypes.h"
 
 namespace testsupport {
 
@@ -11,7 +12,7 @@ TestWorld::TestWorld(std::filesystem::path assetsDir, uint32_t seed) : data_("oa
   options.assetsDir = std::move(assetsDir);
   options.dataDir = data_.path();
   options.seed = seed;
-  engine_ = std::make_unique<platform::Engine>(options);
+  engine_ = std::make_unique<platform::EngineHost>(options);
   platform::ConfigureEngine(*engine_);
 }
 

@@ -2,10 +2,19 @@
 // fight keys and the two axes.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/assets/AssetError.h"
 #include "platform/input/GamepadFeed.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyboardFeed.h"
+#include "scenes/GamepadSetup.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -87,13 +96,21 @@ TEST(KeyboardFeed, ArrowsAndWasdDriveTheAxesAndCancelOut) {
   EXPECT_FALSE(feed.Handle(Key(SDL_SCANCODE_Q, true)));
 }
 
+// The controller layout the game ships with.
+platform::GamepadBindings ShippedBindings() {
+  testsupport::TestWorld world;
+  return game::LoadGamepadBindings(world.engine().resources());
+}
+
 TEST(GamepadFeed, ButtonsAreTheFightKeys) {
   Input input;
-  platform::GamepadFeed pad(input);
-  const std::pair<SDL_GameControllerButton, KeyCode> map[] = {
-      {SDL_CONTROLLER_BUTTON_A, KeyCode::Space}, {SDL_CONTROLLER_BUTTON_X, KeyCode::Z},
-      {SDL_CONTROLLER_BUTTON_Y, KeyCode::X},     {SDL_CONTROLLER_BUTTON_B, KeyCode::C},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::V}, {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape}};
+  platform::GamepadFeed pad(input, ShippedBindings());
+  const std::pair<SDL_GameControllerButton, KeyCode> map[] = {{SDL_CONTROLLER_BUTTON_A, KeyCode::Space},
+                                                              {SDL_CONTROLLER_BUTTON_X, KeyCode::Z},
+                                                              {SDL_CONTROLLER_BUTTON_Y, KeyCode::X},
+                                                              {SDL_CONTROLLER_BUTTON_B, KeyCode::C},
+                                                              {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::V},
+                                                              {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape}};
   for (const auto& [button, key] : map) {
     pad.Handle(Button(button, true));
     input.Latch();
@@ -106,7 +123,7 @@ TEST(GamepadFeed, ButtonsAreTheFightKeys) {
 
 TEST(GamepadFeed, TheStickDrivesTheAxesPastItsDeadZoneWithUpPositive) {
   Input input;
-  platform::GamepadFeed pad(input);
+  platform::GamepadFeed pad(input, ShippedBindings());
   pad.Handle(Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
   pad.Handle(Axis(SDL_CONTROLLER_AXIS_LEFTY, -32767));  // pushed up
   input.Latch();
@@ -127,5 +144,52 @@ TEST(GamepadFeed, TheStickDrivesTheAxesPastItsDeadZoneWithUpPositive) {
   EXPECT_TRUE(input.Key(KeyCode::LeftArrow));
   EXPECT_TRUE(input.KeyDown(KeyCode::P));
 }
+
+TEST(GamepadFeed, FollowsTheBindingsItIsGiven) {
+  Input input;
+  platform::GamepadBindings swapped;
+  swapped.buttons = {{"a", KeyCode::Z}, {"x", KeyCode::Space}};
+  swapped.rightTrigger = KeyCode::Escape;
+  platform::GamepadFeed pad(input, swapped);
+  pad.Handle(Button(SDL_CONTROLLER_BUTTON_A, true));
+  pad.Handle(Button(SDL_CONTROLLER_BUTTON_Y, true));  // unbound here
+  pad.Handle(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+  input.Latch();
+  EXPECT_TRUE(input.KeyDown(KeyCode::Z));
+  EXPECT_FALSE(input.Key(KeyCode::Space));
+  EXPECT_FALSE(input.Key(KeyCode::X));
+  EXPECT_TRUE(input.KeyDown(KeyCode::Escape));
+  EXPECT_FALSE(input.Key(KeyCode::P));
+}
+
+struct BadBindingCase {
+  const char* name;
+  const char* json;
+  const char* path;
+};
+
+class BadGamepadBindings : public ::testing::TestWithParam<BadBindingCase> {};
+
+TEST_P(BadGamepadBindings, AreAnErrorNamingFileAndPlace) {
+  testsupport::TempDir assets;
+  std::filesystem::create_directories(assets.path() / "input");
+  std::ofstream(assets.path() / game::kGamepadBindingsFile) << GetParam().json;
+  testsupport::TestWorld world(assets.path());
+  try {
+    game::LoadGamepadBindings(world.engine().resources());
+    FAIL() << "accepted " << GetParam().json;
+  } catch (const platform::AssetError& e) {
+    EXPECT_EQ(e.file, game::kGamepadBindingsFile);
+    EXPECT_EQ(e.jsonPath, GetParam().path);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadGamepadBindings,
+    ::testing::Values(BadBindingCase{"UnknownButton", R"({"buttons": [{"button": "turbo", "key": "Z"}]})",
+                                     "$.buttons[0].button"},
+                      BadBindingCase{"UnknownKey", R"({"buttons": [{"button": "a", "key": "Q"}]})", "$.buttons[0].key"},
+                      BadBindingCase{"NoButtons", R"({"rightTrigger": "P"})", "$.buttons"}),
+    [](const ::testing::TestParamInfo<BadBindingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

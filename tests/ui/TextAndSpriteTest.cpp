@@ -1,6 +1,8 @@
 // Text layout (alignment, wrapping, best fit) and the sprites drawn by code.
+#include <nlohmann/json.hpp>
 #include "UiFixture.h"
 #include "platform/assets/AssetError.h"
+#include "platform/assets/Fields.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/SpriteAtlas.h"
 

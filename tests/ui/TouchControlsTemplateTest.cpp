@@ -6,9 +6,9 @@
 #include "UiFixture.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/TouchJoystick.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/ui/TouchJoystick.h"
 #include "scenes/GameSetup.h"
 
 namespace uitest {

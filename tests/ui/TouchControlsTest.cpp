@@ -2,8 +2,8 @@
 // same pointer path as a finger.
 #include "UiFixture.h"
 #include "platform/input/Input.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/ui/TouchJoystick.h"
 
 namespace uitest {
 namespace {

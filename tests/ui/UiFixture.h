@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Scene.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

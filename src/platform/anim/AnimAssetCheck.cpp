@@ -1,4 +1,6 @@
 #include "platform/anim/AnimAssetCheck.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Template.h"
 
 #include <algorithm>
 #include <filesystem>

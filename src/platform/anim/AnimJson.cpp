@@ -1,4 +1,5 @@
 #include "platform/anim/AnimJson.h"
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 namespace platform {
 
 void RegisterAnimTypes() {
-  ComponentRegistry::Register<Animator>("Animator");
-  ComponentRegistry::Register<RigBuilder>("RigBuilder");
+  OA_REGISTER(ComponentRegistry, Animator);
+  OA_REGISTER(ComponentRegistry, RigBuilder);
   AssetChecks::Register("anim", CheckAnimAssets);
 }
 

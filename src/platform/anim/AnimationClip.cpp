@@ -1,4 +1,6 @@
 #include "platform/anim/AnimationClip.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 

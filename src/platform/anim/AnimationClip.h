@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "platform/anim/KeyTrack.h"
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Messages.h"
 
 namespace platform {

@@ -1,4 +1,6 @@
 #include "platform/anim/AnimationClipRef.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/assets/Resources.h"

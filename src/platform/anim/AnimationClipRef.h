@@ -3,7 +3,7 @@
 // Empty means none. Designer values are checked to name an existing clip at load.
 #include <string>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

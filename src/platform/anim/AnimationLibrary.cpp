@@ -1,4 +1,5 @@
 #include "platform/anim/AnimationLibrary.h"
+#include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimJson.h"
 #include "platform/anim/AnimationClip.h"

@@ -1,4 +1,5 @@
 #include "platform/anim/Animator.h"
+#include "platform/assets/Fields.h"
 
 #include "platform/anim/AnimatorRuntime.h"
 #include "platform/anim/AnimatorSystem.h"

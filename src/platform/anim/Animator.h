@@ -41,7 +41,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationClipRef.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 
 namespace platform {

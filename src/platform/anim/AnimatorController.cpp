@@ -1,4 +1,5 @@
 #include "platform/anim/AnimatorController.h"
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

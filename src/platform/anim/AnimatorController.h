@@ -44,7 +44,7 @@
 
 #include "platform/anim/AnimationClipRef.h"
 #include "platform/anim/StateHookRegistry.h"
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

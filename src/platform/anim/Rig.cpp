@@ -1,4 +1,5 @@
 #include "platform/anim/Rig.h"
+#include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimJson.h"
 #include "platform/assets/Resources.h"

@@ -1,4 +1,5 @@
 #include "platform/anim/RigBuilder.h"
+#include "platform/assets/Fields.h"
 
 #include "platform/anim/Rig.h"
 

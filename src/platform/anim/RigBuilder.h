@@ -5,7 +5,7 @@
 // template object references cannot point into them; find them by name instead).
 #include <string>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 
 namespace platform {

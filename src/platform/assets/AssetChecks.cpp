@@ -1,4 +1,5 @@
 #include "platform/assets/AssetChecks.h"
+#include "platform/assets/Template.h"
 
 #include <map>
 

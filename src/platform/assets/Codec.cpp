@@ -1,4 +1,6 @@
 #include "platform/assets/Codec.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include <cmath>
 

@@ -10,31 +10,25 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/assets/CodecFwd.h"
 #include "platform/assets/DecodeContext.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
 namespace platform {
 
-using Json = nlohmann::json;
-
-template <class T>
-class Fields;
 template <class T>
 const Fields<T>& FieldsOf();
 
-template <class T, class Enable = void>
-struct Codec;
-
-// Enumerations name their values in order: EnumNames<E>::names[i] is value i.
-template <class E>
-struct EnumNames;
+template <class T>
+concept Describable = requires(Fields<T>& f) {
+  T::DescribeFields(f);
+};
 
 template <class T>
-concept Describable = requires(Fields<T>& f) { T::DescribeFields(f); };
-
-template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires { EnumNames<T>::names; };
+concept NamedEnum = std::is_enum_v<T> && requires {
+  EnumNames<T>::names;
+};
 
 template <class T>
 void Decode(const Json& j, T& out, DecodeContext& ctx) {

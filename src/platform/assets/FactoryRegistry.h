@@ -24,10 +24,9 @@ class FactoryRegistry {
   template <class T>
   static void Register(const std::string& name) {
     FieldsOf<T>();  // declares the type's messages now
-    Table()[name] = Info{name, [] { return std::make_unique<T>(); },
-                         [](const Json& j, Base& b, DecodeContext& ctx) {
-                           FieldsOf<T>().DecodeInto(j, static_cast<T&>(b), ctx);
-                         }};
+    Table()[name] =
+        Info{name, [] { return std::make_unique<T>(); },
+             [](const Json& j, Base& b, DecodeContext& ctx) { FieldsOf<T>().DecodeInto(j, static_cast<T&>(b), ctx); }};
   }
   // Types without designer fields.
   template <class T>
@@ -58,3 +57,10 @@ class Component;
 using ComponentRegistry = FactoryRegistry<Component>;
 
 }  // namespace platform
+
+// Registers a type under its own C++ name, so that the name designer data uses is written
+// once: OA_REGISTER(ComponentRegistry, CharacterControl).
+#define OA_REGISTER(Registry, Type) Registry::Register<Type>(#Type)
+#define OA_REGISTER_PLAIN(Registry, Type) Registry::RegisterPlain<Type>(#Type)
+
+namespace platform {}  // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/assets/Resources.h"
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets/Fields.h"
+#include "platform/assets/Template.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/LayerMask.h"
@@ -45,6 +48,8 @@ const char* const kNodeKeys[] = {"name",     "tag",   "layer",      "active",   
 }  // namespace
 
 Resources::Resources(Engine& engine, std::filesystem::path root) : engine_(engine), root_(std::move(root)) {}
+
+Resources::~Resources() = default;
 
 std::filesystem::path Resources::TemplateFile(const std::string& path) const {
   return root_ / "templates" / (path + ".json");

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/assets/CodecFwd.h"
 #include "platform/assets/Prefab.h"
-#include "platform/assets/Template.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -19,10 +19,13 @@ class Engine;
 class Scene;
 class GameObject;
 class Transform;
+class Template;
+struct TemplateNode;
 
 class Resources {
  public:
   Resources(Engine& engine, std::filesystem::path root);
+  ~Resources();
 
   const std::filesystem::path& root() const { return root_; }
   bool TemplateExists(const std::string& path) const;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

@@ -1,4 +1,6 @@
 // Decoding clip names from designer data (declared in AudioClip.h).
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipLibrary.h"

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/assets/Fields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +117,15 @@ void AudioSource::Advance(float dt) {
     End(v);
     return true;
   });
+}
+
+void AudioSource::DescribeFields(Fields<AudioSource>& f) {
+  f.Field("clip", &AudioSource::clip)
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("playOnAwake", &AudioSource::playOnAwake);
 }
 
 }  // namespace platform

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Component.h"
@@ -32,7 +32,7 @@ class AudioSource : public Component {
   float pitch = 1.0f;               // playback speed of everything on this source; 0 holds it
   bool loop = false;                // Play's clip repeats (one-shots never do)
   bool mute = false;
-  bool playOnAwake = false;         // Play when enabled
+  bool playOnAwake = false;  // Play when enabled
 
   // Starts `clip` from its beginning, replacing what Play played before (one-shots go on).
   void Play();
@@ -51,14 +51,7 @@ class AudioSource : public Component {
   // The audio system's frame tick: `dt` unscaled seconds.
   void Advance(float dt);
 
-  static void DescribeFields(Fields<AudioSource>& f) {
-    f.Field("clip", &AudioSource::clip)
-        .Field("volume", &AudioSource::volume)
-        .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("mute", &AudioSource::mute)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
-  }
+  static void DescribeFields(Fields<AudioSource>& f);
 
  private:
   struct Voice {

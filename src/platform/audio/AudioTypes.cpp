@@ -8,7 +8,7 @@
 namespace platform {
 
 void RegisterAudioTypes() {
-  ComponentRegistry::Register<AudioSource>("AudioSource");
+  OA_REGISTER(ComponentRegistry, AudioSource);
   AssetChecks::Register("audio recipes", &RecipeBook::Check);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/audio/MusicTrack.h"
 
 namespace platform {
@@ -19,24 +19,14 @@ struct MusicRecipe {
   int stepsPerBeat = 4;
   float swing = 0.0f;  // delay of every second step, as a share of a step (0..0.5)
   float peak = 0.8f;
-  int seed = 0;        // 0: derived from the clip's path
+  int seed = 0;  // 0: derived from the clip's path
   std::vector<MusicTrack> tracks;
 
   int totalSteps() const { return bars * beatsPerBar * stepsPerBeat; }
   double stepSeconds() const { return 60.0 / bpm / stepsPerBeat; }
   double lengthSeconds() const { return totalSteps() * stepSeconds(); }
 
-  static void DescribeFields(Fields<MusicRecipe>& f) {
-    f.Required("name", &MusicRecipe::name)
-        .Required("bpm", &MusicRecipe::bpm)
-        .Field("bars", &MusicRecipe::bars)
-        .Field("beatsPerBar", &MusicRecipe::beatsPerBar)
-        .Field("stepsPerBeat", &MusicRecipe::stepsPerBeat)
-        .Field("swing", &MusicRecipe::swing)
-        .Field("peak", &MusicRecipe::peak)
-        .Field("seed", &MusicRecipe::seed)
-        .Required("tracks", &MusicRecipe::tracks);
-  }
+  static void DescribeFields(Fields<MusicRecipe>& f);
 };
 
 }  // namespace platform

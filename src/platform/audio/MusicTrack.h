@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/audio/NoteEvent.h"
 #include "platform/audio/SoundLayer.h"
 #include "platform/audio/SweepRange.h"
@@ -31,14 +31,14 @@ struct MusicTrack {
   std::string notes;
   Waveform wave = Waveform::Saw;
   float attack = 0.005f;
-  float decay = 0.0f;     // seconds per 60 dB of fall while the note is held; 0: sustained
-  float release = 0.04f;  // seconds of fade after the note ends
-  float gate = 0.9f;      // the share of the note's steps it is held
+  float decay = 0.0f;             // seconds per 60 dB of fall while the note is held; 0: sustained
+  float release = 0.04f;          // seconds of fade after the note ends
+  float gate = 0.9f;              // the share of the note's steps it is held
   SweepRange cutoff{0.0f, 0.0f};  // lowpass, from the note's start to `glide` later; 0: none
   float glide = 0.15f;
   float q = 0.9f;
-  float detune = 0.0f;    // cents of a second oscillator; 0: one oscillator
-  float vibrato = 0.0f;   // semitones
+  float detune = 0.0f;   // cents of a second oscillator; 0: one oscillator
+  float vibrato = 0.0f;  // semitones
   float vibratoRate = 5.0f;
   float drive = 0.0f;
 
@@ -48,27 +48,7 @@ struct MusicTrack {
   std::vector<NoteEvent> events;
   int patternSteps = 0;
 
-  static void DescribeFields(Fields<MusicTrack>& f) {
-    f.Field("name", &MusicTrack::name)
-        .Required("kind", &MusicTrack::kind)
-        .Field("gain", &MusicTrack::gain)
-        .Field("pattern", &MusicTrack::pattern)
-        .Field("length", &MusicTrack::length)
-        .Field("layers", &MusicTrack::layers)
-        .Field("notes", &MusicTrack::notes)
-        .Field("wave", &MusicTrack::wave)
-        .Field("attack", &MusicTrack::attack)
-        .Field("decay", &MusicTrack::decay)
-        .Field("release", &MusicTrack::release)
-        .Field("gate", &MusicTrack::gate)
-        .Field("cutoff", &MusicTrack::cutoff)
-        .Field("glide", &MusicTrack::glide)
-        .Field("q", &MusicTrack::q)
-        .Field("detune", &MusicTrack::detune)
-        .Field("vibrato", &MusicTrack::vibrato)
-        .Field("vibratoRate", &MusicTrack::vibratoRate)
-        .Field("drive", &MusicTrack::drive);
-  }
+  static void DescribeFields(Fields<MusicTrack>& f);
 };
 
 }  // namespace platform

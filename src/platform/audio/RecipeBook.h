@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/assets/AssetError.h"
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/audio/RecipeFile.h"
 
 namespace platform {

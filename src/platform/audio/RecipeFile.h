@@ -3,7 +3,7 @@
 // A clip's path is "<collection>/<name>" ("sfx/HeavyHit", "music/Level 1").
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/audio/MusicRecipe.h"
 #include "platform/audio/SoundRecipe.h"
 
@@ -13,9 +13,7 @@ struct RecipeFile {
   std::vector<SoundRecipe> sounds;
   std::vector<MusicRecipe> music;
 
-  static void DescribeFields(Fields<RecipeFile>& f) {
-    f.Field("sounds", &RecipeFile::sounds).Field("music", &RecipeFile::music);
-  }
+  static void DescribeFields(Fields<RecipeFile>& f);
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 //   {"type": "tone", "wave": "sine", "freq": [150, 50], "glide": 0.05, "decay": 0.2}
 //   {"type": "noise", "filter": "bandpass", "cutoff": [2500, 700], "q": 1.2, "decay": 0.06}
 //   {"type": "voice", "pitch": [170, 120], "vowel": ["a", "uh"], "register": "male", "rasp": 0.3}
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/audio/SweepRange.h"
 #include "platform/audio/SynthEnums.h"
 #include "platform/audio/VowelGlide.h"
@@ -41,36 +41,12 @@ struct SoundLayer {
   SweepRange pitch{120.0f, 120.0f};
   VowelGlide vowel;
   VoiceRegister voiceRegister = VoiceRegister::Male;
-  float breath = 0.05f;       // breath noise mixed into the voice, 0..1
-  float rasp = 0.0f;          // period-to-period roughness of a strained voice, 0..1
-  float vibrato = 0.0f;       // depth in semitones
-  float vibratoRate = 5.5f;   // Hz
+  float breath = 0.05f;      // breath noise mixed into the voice, 0..1
+  float rasp = 0.0f;         // period-to-period roughness of a strained voice, 0..1
+  float vibrato = 0.0f;      // depth in semitones
+  float vibratoRate = 5.5f;  // Hz
 
-  static void DescribeFields(Fields<SoundLayer>& f) {
-    f.Required("type", &SoundLayer::type)
-        .Field("start", &SoundLayer::start)
-        .Field("length", &SoundLayer::length)
-        .Field("gain", &SoundLayer::gain)
-        .Field("attack", &SoundLayer::attack)
-        .Field("hold", &SoundLayer::hold)
-        .Field("decay", &SoundLayer::decay)
-        .Field("release", &SoundLayer::release)
-        .Field("glide", &SoundLayer::glide)
-        .Field("drive", &SoundLayer::drive)
-        .Field("wave", &SoundLayer::wave)
-        .Field("freq", &SoundLayer::freq)
-        .Field("color", &SoundLayer::color)
-        .Field("filter", &SoundLayer::filter)
-        .Field("cutoff", &SoundLayer::cutoff)
-        .Field("q", &SoundLayer::q)
-        .Field("pitch", &SoundLayer::pitch)
-        .Field("vowel", &SoundLayer::vowel)
-        .Field("register", &SoundLayer::voiceRegister)
-        .Field("breath", &SoundLayer::breath)
-        .Field("rasp", &SoundLayer::rasp)
-        .Field("vibrato", &SoundLayer::vibrato)
-        .Field("vibratoRate", &SoundLayer::vibratoRate);
-  }
+  static void DescribeFields(Fields<SoundLayer>& f);
 };
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/audio/SoundLayer.h"
 #include "platform/audio/VariantSpread.h"
 
@@ -21,15 +21,7 @@ struct SoundRecipe {
   VariantSpread vary;
   std::vector<SoundLayer> layers;
 
-  static void DescribeFields(Fields<SoundRecipe>& f) {
-    f.Required("name", &SoundRecipe::name)
-        .Required("length", &SoundRecipe::length)
-        .Field("peak", &SoundRecipe::peak)
-        .Field("seed", &SoundRecipe::seed)
-        .Field("variants", &SoundRecipe::variants)
-        .Field("vary", &SoundRecipe::vary)
-        .Required("layers", &SoundRecipe::layers);
-  }
+  static void DescribeFields(Fields<SoundRecipe>& f);
 };
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #include "platform/audio/SweepRange.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 #include <cmath>

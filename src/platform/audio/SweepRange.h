@@ -1,7 +1,7 @@
 #pragma once
 // A value that glides from one end to the other over a layer: a frequency, a cutoff, a pitch.
 // Designers write a single number for a constant, or [from, to].
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The named choices of sound recipes, as designers write them in assets/audio/*.json.
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

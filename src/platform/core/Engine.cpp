@@ -2,14 +2,10 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <stdexcept>
 
-#include "platform/assets/Resources.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
-#include "platform/prefs/DataFolder.h"
-#include "platform/prefs/Preferences.h"
 
 namespace platform {
 namespace {
@@ -19,16 +15,15 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_current), random_(options_.seed) {
   g_current = this;
   if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
-  input_ = std::make_unique<Input>();
-  resources_ = std::make_unique<Resources>(*this, options_.assetsDir);
   scenes_ = std::make_unique<SceneManager>(*this);
 }
 
 Engine::~Engine() {
   scenes_.reset();
-  if (prefs_) prefs_->Flush();
+  if (prefs_ && flushPrefs_) flushPrefs_(*prefs_);
   prefs_.reset();
   resources_.reset();
+  input_.reset();
   g_current = previous_;
 }
 
@@ -47,15 +42,36 @@ std::filesystem::path Engine::DefaultDataDir() {
   return std::filesystem::current_path() / "orange-alley-data";
 }
 
+namespace {
+template <class T>
+T& Attached(const std::shared_ptr<T>& service, const char* what) {
+  if (!service) throw std::logic_error(std::string("this engine has no ") + what + " (build it with an EngineHost)");
+  return *service;
+}
+}  // namespace
+
+Input& Engine::input() { return Attached(input_, "input"); }
+Resources& Engine::resources() { return Attached(resources_, "resources"); }
+
 Preferences& Engine::prefs() {
-  if (!prefs_) {
-    // The store still works in memory; saving will fail and say so again.
-    if (std::string problem = DataFolder::Problem(options_.dataDir); !problem.empty()) {
-      Log::Error("Preferences: " + problem + "; progress will not be saved");
-    }
-    prefs_ = std::make_unique<Preferences>(options_.dataDir / "prefs.json");
+  if (!prefs_ && makePrefs_) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    prefs_ = makePrefs_();
   }
-  return *prefs_;
+  return Attached(prefs_, "preferences");
+}
+
+void Engine::AttachInput(std::shared_ptr<Input> input, std::function<void()> latch) {
+  input_ = std::move(input);
+  latchInput_ = std::move(latch);
+}
+
+void Engine::AttachResources(std::shared_ptr<Resources> resources) { resources_ = std::move(resources); }
+
+void Engine::AttachPrefs(std::function<std::shared_ptr<Preferences>()> make, std::function<void(Preferences&)> flush) {
+  makePrefs_ = std::move(make);
+  flushPrefs_ = std::move(flush);
 }
 
 Scene& Engine::activeScene() { return scenes_->active(); }
@@ -86,7 +102,7 @@ void Engine::Frame(float unscaledDelta) {
 
   // 1. input: the feeds write this frame's raw state, then its edges are latched.
   for (auto& feed : beforeFrame) feed();
-  input_->Latch();
+  if (latchInput_) latchInput_();
   // 2. physics steps
   StepPhysics();
   Scene* scenes[] = {&persistentScene(), &activeScene()};

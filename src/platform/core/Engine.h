@@ -1,7 +1,8 @@
 #pragma once
-// The engine: time, random numbers, input, preferences, resources and the scenes, and the
-// frame that ticks them in a fixed order. One engine is current at a time; the static
-// facades (Time, Random, Input, PlayerPrefs, Resources, Objects) read the current one.
+// The engine: time, random numbers and the scenes, and the frame that ticks them in a fixed
+// order. Input, preferences and resources live in layers above this one; an EngineHost
+// attaches them, and the engine only keeps and orders them. One engine is current at a time;
+// the static facades (Time, Random, Input, PlayerPrefs, Resources, Objects) read the current one.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,7 +33,7 @@ class Engine {
   explicit Engine(EngineOptions options = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  ~Engine();
+  virtual ~Engine();
 
   static Engine& Current();
   static bool HasCurrent();
@@ -40,9 +41,10 @@ class Engine {
   const EngineOptions& options() const { return options_; }
   TimeState& time() { return time_; }
   RandomGenerator& random() { return random_; }
-  Input& input() { return *input_; }
+  // The services above this layer; each throws std::logic_error when none is attached.
+  Input& input();
   Preferences& prefs();
-  Resources& resources() { return *resources_; }
+  Resources& resources();
   SceneManager& scenes() { return *scenes_; }
   Scene& activeScene();
   Scene& persistentScene();
@@ -64,6 +66,13 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Attached once by whoever builds the engine. A service is owned through a shared_ptr so
+  // that this layer can hold (and destroy) it without knowing its type. `latch` runs after
+  // the feeds in every frame; preferences are made on first use and flushed at shutdown.
+  void AttachInput(std::shared_ptr<Input> input, std::function<void()> latch);
+  void AttachResources(std::shared_ptr<Resources> resources);
+  void AttachPrefs(std::function<std::shared_ptr<Preferences>()> make, std::function<void(Preferences&)> flush);
+
   void OnSceneLoaded(Scene& scene);
   static std::filesystem::path DefaultDataDir();
 
@@ -74,9 +83,12 @@ class Engine {
   Engine* previous_ = nullptr;
   TimeState time_;
   RandomGenerator random_;
-  std::unique_ptr<Input> input_;
-  std::unique_ptr<Preferences> prefs_;
-  std::unique_ptr<Resources> resources_;
+  std::shared_ptr<Input> input_;
+  std::function<void()> latchInput_;
+  std::shared_ptr<Preferences> prefs_;
+  std::function<std::shared_ptr<Preferences>()> makePrefs_;
+  std::function<void(Preferences&)> flushPrefs_;
+  std::shared_ptr<Resources> resources_;
   std::unique_ptr<SceneManager> scenes_;
   bool inFrame_ = false;
   bool quitRequested_ = false;

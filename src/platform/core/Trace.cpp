@@ -1,5 +1,7 @@
 #include "platform/core/Trace.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <map>
 #include <memory>
@@ -57,6 +59,8 @@ void Trace::Close() {
 }
 
 bool Trace::enabled() { return State().file || State().memory || State().watcher; }
+
+void Trace::Emit(const std::string& event) { Emit(event, nlohmann::json::object()); }
 
 void Trace::Emit(const std::string& event, nlohmann::json fields) {
   TraceState& s = State();

@@ -5,7 +5,7 @@
 // a watcher holds no more memory at its end than at its start. Objects are named by their scene name, made unique per
 // run ("Enemy", then "Enemy#2", ...).
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,9 @@ class Trace {
   static void Watch(std::function<void(const nlohmann::json&)> watcher);
   static void Close();
   static bool enabled();
-  static void Emit(const std::string& event, nlohmann::json fields = nlohmann::json::object());
+  // Emitting with fields needs the whole of nlohmann/json.hpp where the fields are made.
+  static void Emit(const std::string& event);
+  static void Emit(const std::string& event, nlohmann::json fields);
   static std::string NameOf(const GameObject* object);
   // Lines kept by the memory sink.
   static const std::vector<nlohmann::json>& Lines();

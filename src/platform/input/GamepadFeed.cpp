@@ -2,14 +2,30 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/input/Input.h"
 
 namespace platform {
 
-GamepadFeed::GamepadFeed(Input& input) : input_(input) {
+namespace {
+bool IsArrow(KeyCode k) {
+  return k == KeyCode::LeftArrow || k == KeyCode::RightArrow || k == KeyCode::UpArrow || k == KeyCode::DownArrow;
+}
+}  // namespace
+
+GamepadFeed::GamepadFeed(Input& input, const GamepadBindings& bindings)
+    : input_(input), triggerKey_(bindings.rightTrigger) {
   ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  for (const GamepadButtonBinding& b : bindings.buttons) {
+    const int button = SDL_GameControllerGetButtonFromString(b.button.c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID || b.key == KeyCode::None) continue;
+    keys_[button] = b.key;
+    if (!IsArrow(b.key) && std::find(boundKeys_.begin(), boundKeys_.end(), b.key) == boundKeys_.end()) {
+      boundKeys_.push_back(b.key);
+    }
+  }
 }
 
 GamepadFeed::~GamepadFeed() {
@@ -17,22 +33,9 @@ GamepadFeed::~GamepadFeed() {
   if (ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-KeyCode GamepadFeed::MapButton(int button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
-    case SDL_CONTROLLER_BUTTON_X: return KeyCode::Z;
-    case SDL_CONTROLLER_BUTTON_Y: return KeyCode::X;
-    case SDL_CONTROLLER_BUTTON_B: return KeyCode::C;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::V;
-    case SDL_CONTROLLER_BUTTON_START:
-    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::Escape;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
-    default: return KeyCode::None;
-  }
+KeyCode GamepadFeed::MapButton(int button) const {
+  auto it = keys_.find(button);
+  return it == keys_.end() ? KeyCode::None : it->second;
 }
 
 bool GamepadFeed::Handle(const SDL_Event& e) {
@@ -66,7 +69,8 @@ bool GamepadFeed::Handle(const SDL_Event& e) {
       Update();
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -82,10 +86,14 @@ void GamepadFeed::Update() {
   input_.SetKey(kSource, KeyCode::LeftArrow, x < -0.5f);
   input_.SetKey(kSource, KeyCode::UpArrow, y > 0.5f);
   input_.SetKey(kSource, KeyCode::DownArrow, y < -0.5f);
-  for (KeyCode k : {KeyCode::Space, KeyCode::Z, KeyCode::X, KeyCode::C, KeyCode::V, KeyCode::Escape}) {
-    input_.SetKey(kSource, k, b(k));
+  for (KeyCode k : boundKeys_) {
+    // A key both a button and the trigger hold is down while either is.
+    input_.SetKey(kSource, k, b(k) || (k == triggerKey_ && trigger_ > 0.5f));
   }
-  input_.SetKey(kSource, KeyCode::P, trigger_ > 0.5f);
+  if (triggerKey_ != KeyCode::None && !IsArrow(triggerKey_) &&
+      std::find(boundKeys_.begin(), boundKeys_.end(), triggerKey_) == boundKeys_.end()) {
+    input_.SetKey(kSource, triggerKey_, trigger_ > 0.5f);
+  }
 }
 
 }  // namespace platform

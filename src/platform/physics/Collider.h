@@ -3,7 +3,7 @@
 // ancestor; without one it is static. Triggers report contacts but do not push. Sizes
 // scale with the object's world scale. Contacts are reported per pair of colliders, and
 // only where a dynamic body is involved, or a trigger and a kinematic body.
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 

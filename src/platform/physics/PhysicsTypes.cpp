@@ -1,4 +1,5 @@
 #include "platform/physics/PhysicsTypes.h"
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <utility>
@@ -81,10 +82,10 @@ void Codec<RigidbodyConstraints>::Decode(const Json& j, RigidbodyConstraints& ou
 }
 
 void RegisterPhysicsTypes() {
-  ComponentRegistry::Register<Rigidbody>("Rigidbody");
-  ComponentRegistry::Register<BoxCollider>("BoxCollider");
-  ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
-  ComponentRegistry::Register<SphereCollider>("SphereCollider");
+  OA_REGISTER(ComponentRegistry, Rigidbody);
+  OA_REGISTER(ComponentRegistry, BoxCollider);
+  OA_REGISTER(ComponentRegistry, CapsuleCollider);
+  OA_REGISTER(ComponentRegistry, SphereCollider);
 }
 
 void ConfigurePhysics(const Json& physicsDoc) {

@@ -1,6 +1,6 @@
 #pragma once
 // Registration of the physics components and the layer collision matrix.
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

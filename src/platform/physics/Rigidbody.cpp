@@ -1,4 +1,5 @@
 #include "platform/physics/Rigidbody.h"
+#include "platform/assets/Fields.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -6,7 +6,7 @@
 // follows its transform and takes no forces; its velocity is its last step's move.
 // Drag: each 0.02 s step scales the velocity by 1 / (1 + drag * dt) (angular drag likewise).
 // Solid colliders of a body collide on the body's layer; queries test each collider's own.
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 

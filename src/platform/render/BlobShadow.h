@@ -4,7 +4,7 @@
 //
 // Template fields: "size" (diameter in world units, times the object's x/z scale), "opacity"
 // (darkness at the centre, 0..1), "height" (lift above the object, to stay above the road).
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 
 namespace platform {

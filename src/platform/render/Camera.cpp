@@ -1,8 +1,9 @@
 #include "platform/render/Camera.h"
+#include "platform/assets/Fields.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 // The main camera is the one on an object tagged "MainCamera", else the first one found.
 #include <array>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 #include "platform/render/Plane.h"
 

@@ -1,4 +1,5 @@
 #include "platform/render/FighterLook.h"
+#include "platform/assets/Fields.h"
 
 #include "platform/core/Scene.h"
 #include "platform/render/FighterFigure.h"

@@ -20,7 +20,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/render/HairStyle.h"

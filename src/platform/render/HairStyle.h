@@ -1,6 +1,6 @@
 #pragma once
 // Hair shapes of the vinyl-toy figures.
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 // plane x and z), "offset" (local centre), "color", "emission" (0 = lit only, 1 = glows at
 // full colour), "shine" (a glow that pulses twice a second up to this much more emission: lying
 // weapons and pickups), "outline" (draw the dark edge).
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/render/MeshShape.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The procedural shapes a MeshRenderer can draw.
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

@@ -1,4 +1,5 @@
 #include "platform/render/ParticleBurst.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 #include <cmath>

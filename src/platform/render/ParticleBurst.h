@@ -12,7 +12,7 @@
 // (light adds up, for sparks and glows; off for dust).
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/render/ParticleStyle.h"

@@ -2,7 +2,7 @@
 // How each particle of a burst looks: "Spark" a four-pointed star that flies out (hit sparks),
 // "Flash" an expanding ring (guard flashes), "Dust" a soft puff that grows and fades (landing
 // and jump dust), "Glow" a soft bright disc (the power-up glow on the hands).
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

@@ -1,4 +1,5 @@
 #include "platform/render/RenderTypes.h"
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -36,12 +37,12 @@ void CheckStreetLayouts(Resources& res, std::vector<AssetError>& errors) {
 
 void RegisterRenderTypes() {
   AssetChecks::Register("street layouts", CheckStreetLayouts);
-  ComponentRegistry::Register<Camera>("Camera");
-  ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
-  ComponentRegistry::Register<FighterLook>("FighterLook");
-  ComponentRegistry::Register<BlobShadow>("BlobShadow");
-  ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
-  ComponentRegistry::Register<StreetBackdrop>("StreetBackdrop");
+  OA_REGISTER(ComponentRegistry, Camera);
+  OA_REGISTER(ComponentRegistry, MeshRenderer);
+  OA_REGISTER(ComponentRegistry, FighterLook);
+  OA_REGISTER(ComponentRegistry, BlobShadow);
+  OA_REGISTER(ComponentRegistry, ParticleBurst);
+  OA_REGISTER(ComponentRegistry, StreetBackdrop);
 }
 
 }  // namespace platform

@@ -2,8 +2,8 @@
 // What a scene has to draw: the enabled render components register here, so that drawing a
 // frame needs no search of the scene. Particle bursts are advanced here in the animation slot
 // of the frame (scaled time: slow motion slows the sparks too).
+#include "platform/core/RenderList.h"
 #include "platform/core/SceneSystem.h"
-#include "platform/render/RenderList.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // The light of a scene: one directional key light, ambient, a rim light, depth fog and the
 // sky gradient behind everything. The street layout carries one; scenes without a backdrop
 // get these defaults (dusk).
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
@@ -19,17 +19,7 @@ struct SceneLighting {
   float fogStart = 20.0f;
   float fogEnd = 80.0f;
 
-  static void DescribeFields(Fields<SceneLighting>& f) {
-    f.Field("lightDirection", &SceneLighting::lightDirection)
-        .Field("lightColor", &SceneLighting::lightColor)
-        .Field("ambient", &SceneLighting::ambient)
-        .Field("rim", &SceneLighting::rim)
-        .Field("skyTop", &SceneLighting::skyTop)
-        .Field("skyHorizon", &SceneLighting::skyHorizon)
-        .Field("fogColor", &SceneLighting::fogColor)
-        .Field("fogStart", &SceneLighting::fogStart)
-        .Field("fogEnd", &SceneLighting::fogEnd);
-  }
+  static void DescribeFields(Fields<SceneLighting>& f);
 };
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #include "platform/render/StreetBackdrop.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"

@@ -1,4 +1,7 @@
 #include "platform/render/StreetLayout.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Fields.h"
 
 namespace platform {
 namespace {
@@ -52,6 +55,65 @@ StreetLayout StreetLayout::FromJson(const Json& doc, const std::string& file) {
     RequirePositive(ctx, "spacing", layout.lamps.spacing);
   }
   return layout;
+}
+
+void StreetRoad::DescribeFields(Fields<StreetRoad>& f) {
+  f.Field("width", &StreetRoad::width)
+      .Field("color", &StreetRoad::color)
+      .Field("laneColor", &StreetRoad::laneColor)
+      .Field("laneLength", &StreetRoad::laneLength)
+      .Field("laneGap", &StreetRoad::laneGap);
+}
+
+void StreetPavement::DescribeFields(Fields<StreetPavement>& f) {
+  f.Field("width", &StreetPavement::width)
+      .Field("kerbHeight", &StreetPavement::kerbHeight)
+      .Field("kerbWidth", &StreetPavement::kerbWidth)
+      .Field("color", &StreetPavement::color)
+      .Field("kerbColor", &StreetPavement::kerbColor);
+}
+
+void StreetWindows::DescribeFields(Fields<StreetWindows>& f) {
+  f.Field("size", &StreetWindows::size)
+      .Field("spacingX", &StreetWindows::spacingX)
+      .Field("spacingY", &StreetWindows::spacingY)
+      .Field("litChance", &StreetWindows::litChance)
+      .Field("lit", &StreetWindows::lit)
+      .Field("dark", &StreetWindows::dark);
+}
+
+void StreetBuildings::DescribeFields(Fields<StreetBuildings>& f) {
+  f.Field("depth", &StreetBuildings::depth)
+      .Field("gap", &StreetBuildings::gap)
+      .Required("widths", &StreetBuildings::widths)
+      .Required("heights", &StreetBuildings::heights)
+      .Required("colors", &StreetBuildings::colors)
+      .Field("windows", &StreetBuildings::windows);
+}
+
+void StreetLamps::DescribeFields(Fields<StreetLamps>& f) {
+  f.Field("spacing", &StreetLamps::spacing)
+      .Field("height", &StreetLamps::height)
+      .Field("pole", &StreetLamps::pole)
+      .Field("light", &StreetLamps::light);
+}
+
+void StreetProp::DescribeFields(Fields<StreetProp>& f) {
+  f.Field("shape", &StreetProp::shape)
+      .Required("position", &StreetProp::position)
+      .Required("size", &StreetProp::size)
+      .Field("color", &StreetProp::color)
+      .Field("emission", &StreetProp::emission);
+}
+
+void StreetLayout::DescribeFields(Fields<StreetLayout>& f) {
+  f.Field("extent", &StreetLayout::extent)
+      .Field("lighting", &StreetLayout::lighting)
+      .Field("road", &StreetLayout::road)
+      .Field("pavement", &StreetLayout::pavement)
+      .Required("buildings", &StreetLayout::buildings)
+      .Field("lamps", &StreetLayout::lamps)
+      .Field("props", &StreetLayout::props);
 }
 
 }  // namespace platform

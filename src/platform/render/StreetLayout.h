@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Color.h"
 #include "platform/render/MeshShape.h"
 #include "platform/render/SceneLighting.h"
@@ -18,13 +18,7 @@ struct StreetRoad {
   Color laneColor{0.92f, 0.88f, 0.75f, 1.0f};
   float laneLength = 2.0f;
   float laneGap = 2.5f;
-  static void DescribeFields(Fields<StreetRoad>& f) {
-    f.Field("width", &StreetRoad::width)
-        .Field("color", &StreetRoad::color)
-        .Field("laneColor", &StreetRoad::laneColor)
-        .Field("laneLength", &StreetRoad::laneLength)
-        .Field("laneGap", &StreetRoad::laneGap);
-  }
+  static void DescribeFields(Fields<StreetRoad>& f);
 };
 
 struct StreetPavement {
@@ -33,13 +27,7 @@ struct StreetPavement {
   float kerbWidth = 0.35f;
   Color color{0.55f, 0.5f, 0.5f, 1.0f};
   Color kerbColor{0.72f, 0.7f, 0.68f, 1.0f};
-  static void DescribeFields(Fields<StreetPavement>& f) {
-    f.Field("width", &StreetPavement::width)
-        .Field("kerbHeight", &StreetPavement::kerbHeight)
-        .Field("kerbWidth", &StreetPavement::kerbWidth)
-        .Field("color", &StreetPavement::color)
-        .Field("kerbColor", &StreetPavement::kerbColor);
-  }
+  static void DescribeFields(Fields<StreetPavement>& f);
 };
 
 struct StreetWindows {
@@ -49,14 +37,7 @@ struct StreetWindows {
   float litChance = 0.55f;
   Color lit{1.0f, 0.82f, 0.45f, 1.0f};
   Color dark{0.16f, 0.16f, 0.24f, 1.0f};
-  static void DescribeFields(Fields<StreetWindows>& f) {
-    f.Field("size", &StreetWindows::size)
-        .Field("spacingX", &StreetWindows::spacingX)
-        .Field("spacingY", &StreetWindows::spacingY)
-        .Field("litChance", &StreetWindows::litChance)
-        .Field("lit", &StreetWindows::lit)
-        .Field("dark", &StreetWindows::dark);
-  }
+  static void DescribeFields(Fields<StreetWindows>& f);
 };
 
 struct StreetBuildings {
@@ -66,14 +47,7 @@ struct StreetBuildings {
   std::vector<float> heights{10.0f, 15.0f, 12.0f, 19.0f, 9.0f};
   std::vector<Color> colors{{0.62f, 0.32f, 0.24f, 1}, {0.45f, 0.4f, 0.5f, 1}, {0.7f, 0.55f, 0.35f, 1}};
   StreetWindows windows;
-  static void DescribeFields(Fields<StreetBuildings>& f) {
-    f.Field("depth", &StreetBuildings::depth)
-        .Field("gap", &StreetBuildings::gap)
-        .Required("widths", &StreetBuildings::widths)
-        .Required("heights", &StreetBuildings::heights)
-        .Required("colors", &StreetBuildings::colors)
-        .Field("windows", &StreetBuildings::windows);
-  }
+  static void DescribeFields(Fields<StreetBuildings>& f);
 };
 
 struct StreetLamps {
@@ -81,12 +55,7 @@ struct StreetLamps {
   float height = 5.0f;
   Color pole{0.18f, 0.18f, 0.22f, 1.0f};
   Color light{1.0f, 0.94f, 0.7f, 1.0f};
-  static void DescribeFields(Fields<StreetLamps>& f) {
-    f.Field("spacing", &StreetLamps::spacing)
-        .Field("height", &StreetLamps::height)
-        .Field("pole", &StreetLamps::pole)
-        .Field("light", &StreetLamps::light);
-  }
+  static void DescribeFields(Fields<StreetLamps>& f);
 };
 
 // A fixed prop (a parked block, a skip, a hydrant), placed in world units.
@@ -96,13 +65,7 @@ struct StreetProp {
   Vec3 size{1.0f};
   Color color = Color::White();
   float emission = 0.0f;
-  static void DescribeFields(Fields<StreetProp>& f) {
-    f.Field("shape", &StreetProp::shape)
-        .Required("position", &StreetProp::position)
-        .Required("size", &StreetProp::size)
-        .Field("color", &StreetProp::color)
-        .Field("emission", &StreetProp::emission);
-  }
+  static void DescribeFields(Fields<StreetProp>& f);
 };
 
 struct StreetLayout {
@@ -113,15 +76,7 @@ struct StreetLayout {
   StreetBuildings buildings;
   StreetLamps lamps;
   std::vector<StreetProp> props;
-  static void DescribeFields(Fields<StreetLayout>& f) {
-    f.Field("extent", &StreetLayout::extent)
-        .Field("lighting", &StreetLayout::lighting)
-        .Field("road", &StreetLayout::road)
-        .Field("pavement", &StreetLayout::pavement)
-        .Required("buildings", &StreetLayout::buildings)
-        .Field("lamps", &StreetLayout::lamps)
-        .Field("props", &StreetLayout::props);
-  }
+  static void DescribeFields(Fields<StreetLayout>& f);
 
   // Reads and checks a layout; throws AssetError naming the file and the JSON path.
   static StreetLayout FromJson(const Json& doc, const std::string& file);

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/assets/Fields.h"
+
 #include "platform/core/GameObject.h"
 
 namespace platform {
@@ -17,6 +19,10 @@ void Button::OnPointerUp(const PointerEvent&, bool over) {
   for (const ButtonCall& c : calls) {
     if (c.target) c.target->SendMessage(c.message);
   }
+}
+
+void ButtonCall::DescribeFields(Fields<ButtonCall>& f) {
+  f.Required("target", &ButtonCall::target).Required("message", &ButtonCall::message);
 }
 
 }  // namespace platform

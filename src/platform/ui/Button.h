@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -15,9 +15,7 @@ namespace platform {
 struct ButtonCall {
   GameObject* target = nullptr;
   std::string message;
-  static void DescribeFields(Fields<ButtonCall>& f) {
-    f.Required("target", &ButtonCall::target).Required("message", &ButtonCall::message);
-  }
+  static void DescribeFields(Fields<ButtonCall>& f);
 };
 
 class Button : public Selectable {

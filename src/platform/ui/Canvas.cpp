@@ -1,9 +1,10 @@
 #include "platform/ui/Canvas.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 
 #include "platform/core/Scene.h"
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 // units. Canvases with a higher sortingOrder draw on top and are hit first.
 //
 // Template fields: "referenceResolution", "sortingOrder".
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"
 

@@ -6,7 +6,7 @@
 //
 // Template fields: "alpha", "interactable", "blocksRaycasts".
 #include "platform/anim/Animator.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 
 namespace platform {

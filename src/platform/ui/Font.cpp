@@ -1,4 +1,5 @@
 #include "platform/ui/Font.h"
+#include "platform/assets/Fields.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,5 @@
 #include "platform/ui/Image.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 #include <cmath>

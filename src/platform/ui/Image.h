@@ -5,7 +5,7 @@
 // Template fields: "sprite", "color", "raycastTarget", "type" ("Simple", "Sliced", "Filled"),
 // "fillMethod" ("Horizontal", "Vertical", "Radial360"), "fillOrigin", "fillClockwise",
 // "fillAmount" (0..1).
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ImageType.h"
 #include "platform/ui/Sprite.h"

@@ -4,7 +4,7 @@
 // Fill methods: "Horizontal" (origin 0 = from the left, 1 = from the right), "Vertical"
 // (0 = from the bottom, 1 = from the top), "Radial360" (a sweep around the centre starting at
 // origin 0 = bottom, 1 = right, 2 = top, 3 = left; clockwise unless fillClockwise is off).
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

@@ -1,4 +1,5 @@
 #include "platform/ui/InputField.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #include "platform/ui/RectTransform.h"
+#include "platform/assets/Fields.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 // local scale (x, y) scales them about the pivot (UI clips animate both); rotation is not drawn.
 //
 // Template fields: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta".
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"
 

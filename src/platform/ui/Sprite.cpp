@@ -1,4 +1,6 @@
 #include "platform/ui/Sprite.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include "platform/ui/SpriteAtlas.h"
 

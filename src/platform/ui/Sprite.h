@@ -4,7 +4,7 @@
 // name is a load error that lists the known ones.
 #include <string>
 
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where a text sits in its rectangle.
-#include "platform/assets/Codec.h"
+#include "platform/assets/CodecFwd.h"
 
 namespace platform {
 

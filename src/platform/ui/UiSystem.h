@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/RenderList.h"
 #include "platform/core/SceneSystem.h"
-#include "platform/render/RenderList.h"
-#include "platform/ui/UiMesh.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/UiMesh.h"
 #include "platform/ui/UiNode.h"
 
 namespace platform {

@@ -2,8 +2,6 @@
 
 #include "platform/assets/FactoryRegistry.h"
 #include "platform/input/KeyCodeCodec.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/TouchJoystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -11,19 +9,21 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/ui/TouchJoystick.h"
 
 namespace platform {
 
 void RegisterUiTypes() {
-  ComponentRegistry::Register<Canvas>("Canvas");
-  ComponentRegistry::Register<RectTransform>("RectTransform");
-  ComponentRegistry::Register<Image>("Image");
-  ComponentRegistry::Register<Text>("Text");
-  ComponentRegistry::Register<Button>("Button");
-  ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
-  ComponentRegistry::Register<InputField>("InputField");
-  ComponentRegistry::Register<TouchButton>("TouchButton");
-  ComponentRegistry::Register<TouchJoystick>("TouchJoystick");
+  OA_REGISTER(ComponentRegistry, Canvas);
+  OA_REGISTER(ComponentRegistry, RectTransform);
+  OA_REGISTER(ComponentRegistry, Image);
+  OA_REGISTER(ComponentRegistry, Text);
+  OA_REGISTER(ComponentRegistry, Button);
+  OA_REGISTER(ComponentRegistry, CanvasGroup);
+  OA_REGISTER(ComponentRegistry, InputField);
+  OA_REGISTER(ComponentRegistry, TouchButton);
+  OA_REGISTER(ComponentRegistry, TouchJoystick);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-#include "platform/input/TouchButton.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/assets/Fields.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"

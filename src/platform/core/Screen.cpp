@@ -1,10 +1,10 @@
-#include "platform/render/Screen.h"
+#include "platform/core/Screen.h"
 
 #include <algorithm>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/render/ScreenState.h"
+#include "platform/core/ScreenState.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
@@ -42,9 +43,8 @@ TEST_F(GameAnalyticsTest, DropsEventsUntilTheServiceReportsItselfUsable) {
 }
 
 TEST_F(GameAnalyticsTest, TheFirstGatewaySurvivesSceneLoadsAndASecondOneGoes) {
-  world.engine().scenes().Register("Empty", [](platform::Scene& s) {
-    s.CreateGameObject("Analytics")->AddComponent<GameAnalytics>();
-  });
+  world.engine().scenes().Register(
+      "Empty", [](platform::Scene& s) { s.CreateGameObject("Analytics")->AddComponent<GameAnalytics>(); });
   auto* first = world.scene().CreateGameObject("Analytics")->AddComponent<GameAnalytics>();
   world.engine().scenes().LoadScene("Empty");
   world.Frames(2);

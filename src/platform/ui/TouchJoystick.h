@@ -12,7 +12,7 @@
 // Template fields: "dynamic", "radius" (knob travel in canvas units), "deadZone" (0..1 of
 // the radius), "arrowThreshold", "hideWhenIdle", "base" and "knob" (paths of the two
 // child objects with rect transforms; the knob is a child of the base), "interactable".
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {

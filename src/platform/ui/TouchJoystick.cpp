@@ -1,4 +1,5 @@
-#include "platform/input/TouchJoystick.h"
+#include "platform/ui/TouchJoystick.h"
+#include "platform/assets/Fields.h"
 
 #include <algorithm>
 

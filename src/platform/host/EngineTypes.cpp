@@ -1,4 +1,6 @@
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/Fields.h"
 
 #include "platform/anim/AnimTypes.h"
 #include "platform/assets/Resources.h"

@@ -5,7 +5,7 @@
 //
 // Template fields: "key" ("Z", "X", "C", "V", "P", "Space", "Escape", "Left", "Right", "Up",
 // "Down"), "interactable".
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Selectable.h"
 

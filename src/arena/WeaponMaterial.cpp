@@ -1,0 +1,11 @@
+#include "arena/WeaponMaterial.h"
+
+#include "platform/assets/Fields.h"
+
+namespace game {
+
+void WeaponMaterial::DescribeFields(platform::Fields<WeaponMaterial>& f) {
+  f.Field("color", &WeaponMaterial::color).Field("emission", &WeaponMaterial::emission);
+}
+
+}  // namespace game
