@@ -1,5 +1,7 @@
 #include "app/LevelLaunch.h"
 
+#include <nlohmann/json.hpp>
+
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
 #include "meta/GlobalVariables.h"
