@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "platform/assets/AssetChecks.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
+#include "scenes/GameAssetCheck.h"
 #include "scenes/GameSetup.h"
 
 namespace app {
@@ -17,7 +17,7 @@ int CheckAssets(const std::string& assetsDir) {
   try {
     platform::Engine engine(options);
     game::SetUpGame(engine);
-    errors = platform::AssetChecks::RunAll(engine.resources());
+    errors = game::CheckGameAssets(engine.resources());
   } catch (const platform::AssetError& e) {
     errors.push_back(e);
   }

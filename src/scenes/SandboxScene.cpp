@@ -1,11 +1,12 @@
 #include "scenes/SandboxScene.h"
 
+#include "camera/CamFollow.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
-#include "camera/CamFollow.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"
+#include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
@@ -28,7 +29,8 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   // The street, the follow camera with its shake and slow motion, the on-screen controls,
   // and the sound-effect and music players of the match.
   platform::Resources& resources = scene.engine().resources();
-  for (const char* part : {"Arena/Street", "Match/CameraRig", "UI/TouchControls", "Audio/SoundPlayers"}) {
+  for (const char* part : {RequiredAssets::kStreet, RequiredAssets::kCameraRig, RequiredAssets::kTouchControls,
+                           RequiredAssets::kSoundPlayers}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
 
@@ -65,8 +67,7 @@ std::string SandboxScene::PlayerTemplate() const {
 }
 
 void SandboxScene::SpawnPlayer() {
-  platform::GameObject* player =
-      platform::Resources::Spawn(PlayerTemplate(), {0.0f, 0.0f, 0.0f}, platform::Identity());
+  platform::GameObject* player = platform::Resources::Spawn(PlayerTemplate(), {0.0f, 0.0f, 0.0f}, platform::Identity());
   player->name = "Player";
   PlayerControl* pc = player->GetComponent<PlayerControl>();
   pc->AwakeProc();

@@ -120,19 +120,26 @@ TEST_F(TemplateFixture, LoadErrorsNameTheFileThePathAndTheExpectation) {
     std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"Bad/UnknownField", R"({"components": [{"type": "TestBrawler", "fields": {"_helth": 1}}]})",
+      {"Bad/UnknownField",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_helth": 1}}]})",
        {"templates/Bad/UnknownField.json", "$.components[0].fields._helth", "no field of this name", "_health"}},
-      {"Bad/WrongType", R"({"components": [{"type": "TestBrawler", "fields": {"_level": "three"}}]})",
+      {"Bad/WrongType",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_level": "three"}}]})",
        {"templates/Bad/WrongType.json", "$.components[0].fields._level", "an integer, found a string"}},
-      {"Bad/MissingRequired", R"({"components": [{"type": "TestBrawler", "fields": {"_blows": [{"damage": 1}]}}]})",
+      {"Bad/MissingRequired",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_blows": [{"damage": 1}]}}]})",
        {"$.components[0].fields._blows[0].name", "required field \"name\""}},
-      {"Bad/BadEnum", R"({"components": [{"type": "TestBrawler", "fields": {"_side": "Up"}}]})",
+      {"Bad/BadEnum",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_side": "Up"}}]})",
        {"$.components[0].fields._side", "\"Left\", \"Right\""}},
-      {"Bad/NoSuchType", R"({"children": [{"components": [{"type": "Nope"}]}]})",
+      {"Bad/NoSuchType",
+       R"({"children": [{"components": [{"type": "Nope"}]}]})",
        {"$.children[0].components[0].type", "registered component type"}},
-      {"Bad/DanglingRef", R"({"components": [{"type": "TestBrawler", "fields": {"_hand": "Model/Hand"}}]})",
+      {"Bad/DanglingRef",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_hand": "Model/Hand"}}]})",
        {"$.components[0].fields._hand", "\"Model/Hand\" names none"}},
-      {"Bad/MissingPrefab", R"({"components": [{"type": "TestBrawler", "fields": {"_effect": "Nowhere"}}]})",
+      {"Bad/MissingPrefab",
+       R"({"components": [{"type": "TestBrawler", "fields": {"_effect": "Nowhere"}}]})",
        {"$.components[0].fields._effect", "existing template"}},
       {"Bad/BadLayer", R"({"layer": "Lava"})", {"$.layer", "a layer name"}},
       {"Bad/NotJson", R"({"name": )", {"templates/Bad/NotJson.json", "valid JSON"}},
@@ -147,6 +154,9 @@ TEST_F(TemplateFixture, LoadErrorsNameTheFileThePathAndTheExpectation) {
 }
 
 TEST_F(TemplateFixture, CheckAssetsExitsTwoOnBadDataAndZeroOnGood) {
+  // Beside the game's own data: a folder without the templates the game spawns is not good.
+  std::filesystem::copy(OA_DEFAULT_ASSETS, dir_.path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   Write("Good", R"({"name": "Good"})");
   const std::string bin = OA_BINARY;
   const std::string good = "\"" + bin + "\" check-assets --assets " + dir_.path().string() + " >/dev/null 2>&1";

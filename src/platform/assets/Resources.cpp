@@ -38,8 +38,15 @@ void MergeInto(Json& base, const Json& over) {
   }
 }
 
-const char* const kNodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
-                                 "scale", "components", "children", "extends"};
+// The "type" of a component entry, when it is one.
+const std::string* TypeName(const Json& component) {
+  if (!component.is_object()) return nullptr;
+  auto it = component.find("type");
+  return it != component.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
+const char* const kNodeKeys[] = {"name",     "tag",   "layer",      "active",   "position",
+                                 "rotation", "scale", "components", "children", "extends"};
 
 }  // namespace
 
@@ -102,8 +109,9 @@ Json Resources::ResolveExtends(const std::string& path, std::vector<std::string>
     Json& baseComponents = base["components"];
     if (!baseComponents.is_array()) baseComponents = Json::array();
     for (const Json& c : doc["components"]) {
+      // Entries whose type is not a name are left for the node check to report.
       auto same = std::find_if(baseComponents.begin(), baseComponents.end(), [&](const Json& b) {
-        return b.is_object() && c.is_object() && b.value("type", "") == c.value("type", "~");
+        return TypeName(b) && TypeName(c) && *TypeName(b) == *TypeName(c);
       });
       if (same != baseComponents.end()) {
         MergeInto(*same, c);
@@ -118,8 +126,8 @@ Json Resources::ResolveExtends(const std::string& path, std::vector<std::string>
 TemplateNode Resources::ParseNode(const Json& j, DecodeContext& ctx, bool isRoot) {
   if (!j.is_object()) ctx.Fail("an object describing a scene object");
   for (auto it = j.begin(); it != j.end(); ++it) {
-    const bool known = std::any_of(std::begin(kNodeKeys), std::end(kNodeKeys),
-                                   [&](const char* k) { return it.key() == k; });
+    const bool known =
+        std::any_of(std::begin(kNodeKeys), std::end(kNodeKeys), [&](const char* k) { return it.key() == k; });
     if (!known || (it.key() == "extends" && !isRoot)) {
       PathScope scope(ctx, it.key());
       ctx.Fail("one of name, tag, layer, active, position, rotation, scale, components, children");
@@ -243,8 +251,7 @@ GameObject* Resources::Spawn(const Prefab& prefab, const Vec3& position, const Q
   return Spawn(prefab.path, position, rotation, parent);
 }
 
-GameObject* Resources::Spawn(const std::string& path, const Vec3& position, const Quat& rotation,
-                             Transform* parent) {
+GameObject* Resources::Spawn(const std::string& path, const Vec3& position, const Quat& rotation, Transform* parent) {
   Engine& e = Engine::Current();
   return e.resources().Instantiate(e.resources().LoadTemplate(path), e.activeScene(), position, rotation, parent);
 }
