@@ -132,11 +132,11 @@ def limit_memory():
 
 
 def run(cmd, timeout):
-    """(exit code or None on timeout, stderr tail). A signal is a negative code."""
+    """(exit code or None on timeout, stderr). A signal is a negative code."""
     try:
         p = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout,
                            preexec_fn=limit_memory)
-        return p.returncode, p.stderr.decode(errors="replace")[-400:].strip()
+        return p.returncode, p.stderr.decode(errors="replace")
     except subprocess.TimeoutExpired:
         return None, ""
 
@@ -177,6 +177,8 @@ class Fuzzer:
         return run(cmd, self.args.timeout)
 
     def record(self, group, case, label, what, detail):
+        detail = detail if len(detail) < 400 else detail[:150] + " ... " + detail[-250:]
+        detail = detail.strip().replace("\n", "\n    ")
         with self.lock:
             self.results[group][label] = self.results[group].get(label, 0) + 1
             if label in BAD:
@@ -206,7 +208,7 @@ class Fuzzer:
         code, err = run([self.bin, "check-assets", "--assets", assets], self.args.timeout)
         if code is None:
             label, detail = HANG, "check-assets"
-        elif code == 2 and "error:" in err:
+        elif code == 2 and "\nerror: " in "\n" + err:
             label, detail = CLEAN, ""
         elif code == 0:
             sim_code, sim_err = self.sim(case_dir, assets=assets, seed=case)
