@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "platform/assets/AssetChecks.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
+#include "scenes/GameAssetCheck.h"
 #include "scenes/GameSetup.h"
 
 namespace app {
@@ -18,7 +18,7 @@ int CheckAssets(const std::string& assetsDir) {
   try {
     platform::EngineHost engine(options);
     game::SetUpGame(engine);
-    errors = platform::AssetChecks::RunAll(engine.resources());
+    errors = game::CheckGameAssets(engine.resources());
   } catch (const platform::AssetError& e) {
     errors.push_back(e);
   }

@@ -13,6 +13,7 @@
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/TraceEvents.h"
+#include "meta/RequiredAssets.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -142,7 +143,7 @@ void CharacterControl::AwakeProc() {
   _flicker = GetComponent<Flicker>();
 
   // The shadow follows the fighter by code, from the scene root.
-  _ShadowTransform = platform::Resources::Spawn("Shadow", Vec3(0.0f), platform::Identity())->transform();
+  _ShadowTransform = platform::Resources::Spawn(RequiredAssets::kShadow, Vec3(0.0f), platform::Identity())->transform();
   InstantiateEffects();
 
   _femalePrefix = _cinsiyet == cinsiyet::Female ? "F" : "";
@@ -160,10 +161,10 @@ void CharacterControl::AwakeProc() {
 }
 
 void CharacterControl::InstantiateEffects() {
-  HitEffect = SpawnInactive("HitEffect");
-  DefendEffect = SpawnInactive("DefendEffect");
-  DustEffectJump = SpawnInactive("DustEffectJump");
-  DustEffectLand = SpawnInactive("DustEffectLand");
+  HitEffect = SpawnInactive(RequiredAssets::kHitEffect);
+  DefendEffect = SpawnInactive(RequiredAssets::kDefendEffect);
+  DustEffectJump = SpawnInactive(RequiredAssets::kDustEffectJump);
+  DustEffectLand = SpawnInactive(RequiredAssets::kDustEffectLand);
   if (_customHitEffect) _customHitEffect->SetActive(false);
 }
 
@@ -172,7 +173,7 @@ void CharacterControl::SetUpAsPlayer() {
   _controller->SetUpFighter(*this);
   // The glowing hands of the power-up, parented to the weapon holders.
   auto handEffect = [](platform::Transform* holder) {
-    platform::GameObject* effect = SpawnInactive("PowerUpEffect");
+    platform::GameObject* effect = SpawnInactive(RequiredAssets::kPowerUpEffect);
     if (!holder) return effect;
     effect->transform()->SetParent(holder, false);
     effect->transform()->SetLocalPosition(Vec3(0.0f));

@@ -7,6 +7,7 @@
 #include "match/GamePlayManager.h"
 #include "match/LevelValues.h"
 #include "meta/GlobalVariables.h"
+#include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
@@ -29,7 +30,8 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   // The street, the follow camera with its shake and slow motion, the on-screen controls,
   // and the sound-effect and music players of the match.
   platform::Resources& resources = scene.engine().resources();
-  for (const char* part : {"Arena/Street", "Match/CameraRig", "UI/TouchControls", "Audio/SoundPlayers"}) {
+  for (const char* part : {RequiredAssets::kStreet, RequiredAssets::kCameraRig, RequiredAssets::kTouchControls,
+                           RequiredAssets::kSoundPlayers}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
 

@@ -12,6 +12,7 @@
 // stands where it is, never guards or dodges, and only reacts to blows.
 #include <string>
 
+#include "meta/RequiredAssets.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {
@@ -26,8 +27,8 @@ class GamePlayManager;
 class SandboxScene : public platform::Behaviour {
  public:
   static constexpr const char* kName = "Sandbox";
-  static constexpr const char* kPlayerTemplate = "Fighters/Player/Kenji";
-  static constexpr const char* kEnemyTemplate = "Fighters/Enemy/Thug";
+  static constexpr const char* kPlayerTemplate = RequiredAssets::kDefaultPlayer;
+  static constexpr const char* kEnemyTemplate = RequiredAssets::kDefaultEnemy;
   static constexpr float kEnemySpacing = 1.5f;
   static constexpr float kDepth = 3.0f;        // bounds of x: [-kDepth, kDepth]
   static constexpr float kHalfLength = 30.0f;  // the ground runs z in [-30, 30]

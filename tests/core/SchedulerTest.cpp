@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/routine/Scheduler.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -35,6 +38,11 @@ class Timer : public Behaviour {
       ++*ticks;
       co_await NextFrame();
     }
+  }
+  Routine FailsOnItsSecondStep(int* ticks) {
+    ++*ticks;
+    co_await NextFrame();
+    throw std::runtime_error("anim/clips/Fighter/Broken.json: at $.length: expected a number");
   }
   Routine StopsItself(int* ticks) {
     ++*ticks;
@@ -187,4 +195,19 @@ TEST(Routines, ARoutineStoppedByOneItStartedEndsSafelyAfterItsStep) {
   world.Frames(3);
   EXPECT_EQ(n->outerSteps, 2);
   EXPECT_EQ(n->RunningCoroutines(), 0);
+}
+
+TEST(Routines, AFailingStepEndsItsRoutineOnlyAndIsLogged) {
+  testsupport::TestWorld world;
+  Timer* timer = world.scene().CreateGameObject("Timer")->AddComponent<Timer>();
+  int failing = 0;
+  int steady = 0;
+  Log::Clear();
+  const RoutineId id = timer->StartCoroutine(timer->FailsOnItsSecondStep(&failing));
+  timer->StartCoroutine(timer->Forever(&steady));
+  world.Frames(3);
+  EXPECT_EQ(failing, 1);
+  EXPECT_FALSE(world.scene().scheduler().IsRunning(id));
+  EXPECT_EQ(steady, 4);  // the other routine of the same owner goes on
+  EXPECT_TRUE(Log::Contains("anim/clips/Fighter/Broken.json"));
 }

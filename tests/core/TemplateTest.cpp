@@ -161,6 +161,9 @@ TEST_F(TemplateFixture, LoadErrorsNameTheFileThePathAndTheExpectation) {
 }
 
 TEST_F(TemplateFixture, CheckAssetsExitsTwoOnBadDataAndZeroOnGood) {
+  // Beside the game's own data: a folder without the templates the game spawns is not good.
+  std::filesystem::copy(OA_DEFAULT_ASSETS, dir_.path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   Write("Good", R"({"name": "Good"})");
   const std::string bin = OA_BINARY;
   const std::string good = "\"" + bin + "\" check-assets --assets " + dir_.path().string() + " >/dev/null 2>&1";

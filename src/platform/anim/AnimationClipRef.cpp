@@ -16,7 +16,13 @@ void Codec<AnimationClipRef>::Decode(const Json& j, AnimationClipRef& out, Decod
   out.path = j.get<std::string>();
   if (out.path.empty() || !ctx.resources()) return;
   const std::string file = AnimationClip::FileFor(out.path);
-  if (!ctx.resources()->FileExists(file)) ctx.Fail("an existing clip (assets/" + file + " is missing)");
+  Resources& resources = *ctx.resources();
+  if (!resources.FileExists(file)) ctx.Fail("an existing clip (assets/" + file + " is missing)");
+  // Clips are read when a state first plays, in the middle of a fight; a clip that cannot be
+  // read must stop the load instead.
+  if (resources.Checked("clip " + file)) return;
+  AnimationClip::Parse(resources.LoadJson(file), out.path, file);
+  resources.MarkChecked("clip " + file);
 }
 
 }  // namespace platform

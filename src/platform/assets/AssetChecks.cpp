@@ -1,6 +1,7 @@
 #include "platform/assets/AssetChecks.h"
 #include "platform/assets/Template.h"
 
+#include <filesystem>
 #include <map>
 
 #include "platform/assets/Resources.h"
@@ -27,6 +28,12 @@ void AssetChecks::Register(const std::string& kind, Check check) { Checks()[kind
 
 std::vector<AssetError> AssetChecks::RunAll(Resources& resources) {
   std::vector<AssetError> errors;
+  // Every check finds nothing to check in a folder that is not there.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(resources.root(), ec)) {
+    errors.emplace_back(resources.root().string(), "$", "an assets folder (there is no folder of this name)");
+    return errors;
+  }
   for (auto& [kind, check] : Checks()) {
     try {
       check(resources, errors);

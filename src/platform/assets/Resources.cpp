@@ -42,6 +42,13 @@ void MergeInto(Json& base, const Json& over) {
   }
 }
 
+// The "type" of a component entry, when it is one.
+const std::string* TypeName(const Json& component) {
+  if (!component.is_object()) return nullptr;
+  auto it = component.find("type");
+  return it != component.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
 const char* const kNodeKeys[] = {"name",     "tag",   "layer",      "active",   "position",
                                  "rotation", "scale", "components", "children", "extends"};
 
@@ -116,8 +123,9 @@ Json Resources::ResolveExtends(const std::string& path, std::vector<std::string>
     Json& baseComponents = base["components"];
     if (!baseComponents.is_array()) baseComponents = Json::array();
     for (const Json& c : doc["components"]) {
+      // Entries whose type is not a name are left for the node check to report.
       auto same = std::find_if(baseComponents.begin(), baseComponents.end(), [&](const Json& b) {
-        return b.is_object() && c.is_object() && b.value("type", "") == c.value("type", "~");
+        return TypeName(b) && TypeName(c) && *TypeName(b) == *TypeName(c);
       });
       if (same != baseComponents.end()) {
         MergeInto(*same, c);

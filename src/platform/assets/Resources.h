@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,10 @@ class Resources {
   bool FileExists(const std::string& file) const;
   // Every template path under assets/templates, sorted.
   std::vector<std::string> TemplatePaths() const;
+  // Assets a decoder has checked in full once (a clip parsed, say): the check then runs once
+  // per file instead of on every spawn.
+  bool Checked(const std::string& key) const { return checked_.count(key) > 0; }
+  void MarkChecked(const std::string& key) { checked_.insert(key); }
 
   // Builds the template's tree into the scene; in a live scene it is made live at once.
   GameObject* Instantiate(const Template& t, Scene& scene, Transform* parent = nullptr);
@@ -62,6 +67,7 @@ class Resources {
   std::map<std::string, std::unique_ptr<Template>> templates_;
   std::map<std::string, std::unique_ptr<Json>> json_;
   mutable std::unordered_map<std::string, bool> isFile_;
+  std::set<std::string> checked_;
 };
 
 }  // namespace platform

@@ -11,6 +11,15 @@ namespace platform {
 
 void StreetBackdrop::DescribeFields(Fields<StreetBackdrop>& f) { f.Field("layout", &StreetBackdrop::layout); }
 
+void StreetBackdrop::ValidateFields(DecodeContext& ctx) const {
+  Resources* res = ctx.resources();
+  if (!res || res->Checked("street layout " + layout)) return;
+  PathScope scope(ctx, "layout");
+  if (!res->FileExists(layout)) ctx.Fail("a street layout file in the assets folder (\"" + layout + "\" is not one)");
+  StreetLayout::FromJson(res->LoadJson(layout), layout);
+  res->MarkChecked("street layout " + layout);
+}
+
 void StreetBackdrop::Load() {
   Resources& res = scene()->engine().resources();
   if (!res.FileExists(layout)) throw AssetError(layout, "$", "a street layout file in the assets folder");

@@ -1,8 +1,9 @@
 #pragma once
 // The street arena behind the fight: road with lane marks, kerbs and pavements, building fronts
 // with lit windows, a skyline, lamp posts and props, and the scene's light, fog and sky, all
-// read from a layout file (default "render/street.json" in assets/). The file is read and
-// checked when the component wakes; a bad file throws an AssetError naming it.
+// read from a layout file (default "render/street.json" in assets/). The file is checked when
+// a template with it loads, and read when the component wakes; a bad file throws an
+// AssetError naming it.
 //
 // Template fields: "layout" (file inside assets/).
 #include <memory>
@@ -18,6 +19,7 @@ namespace platform {
 class StreetBackdrop : public Component {
  public:
   static void DescribeFields(Fields<StreetBackdrop>& f);
+  void ValidateFields(DecodeContext& ctx) const;
 
   std::string layout = "render/street.json";
 

@@ -3,23 +3,99 @@
 
 #include "platform/assets/Fields.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 namespace {
 
+// The builder walks the street in float steps: far from the origin a step no longer moves the
+// position, and many small steps make more boxes than a frame can draw. Values stay inside
+// what it can walk, and the count of pieces inside a budget.
+constexpr float kMaxDistance = 5000.0f;  // metres from the origin, along the street and across
+constexpr float kMaxSize = 1000.0f;      // any width, height, gap or spacing
+constexpr double kMaxPieces = 20000.0;
+
+std::string Shown(float value) { return std::to_string(value); }
+
+// Fails at the current path unless low < value (low <= value when closed) and value <= high.
+void RequireHere(DecodeContext& ctx, float value, float low, bool lowOpen, float high) {
+  const bool ok = std::isfinite(value) && (lowOpen ? value > low : value >= low) && value <= high;
+  if (ok) return;
+  ctx.Fail(std::string("a number ") + (lowOpen ? "above " : "from ") + Shown(low) + (lowOpen ? " up to " : " to ") +
+           Shown(high) + ", found " + Shown(value));
+}
+
 void RequirePositive(DecodeContext& ctx, const char* key, float value) {
-  if (value > 0.0f) return;
   PathScope scope(ctx, key);
-  ctx.Fail("a number above 0, found " + std::to_string(value));
+  RequireHere(ctx, value, 0.0f, true, kMaxSize);
+}
+
+void RequireSize(DecodeContext& ctx, const char* key, float value) {
+  PathScope scope(ctx, key);
+  RequireHere(ctx, value, 0.0f, false, kMaxSize);
 }
 
 void RequirePositiveList(DecodeContext& ctx, const char* key, const std::vector<float>& values) {
   PathScope scope(ctx, key);
   if (values.empty()) ctx.Fail("at least one value");
   for (size_t i = 0; i < values.size(); ++i) {
-    if (values[i] > 0.0f) continue;
     PathScope item(ctx, i);
-    ctx.Fail("a number above 0, found " + std::to_string(values[i]));
+    RequireHere(ctx, values[i], 0.0f, true, kMaxSize);
   }
+}
+
+void RequireVec(DecodeContext& ctx, const char* key, const float* v, size_t n, float low, bool lowOpen, float high) {
+  PathScope scope(ctx, key);
+  for (size_t i = 0; i < n; ++i) {
+    PathScope item(ctx, i);
+    RequireHere(ctx, v[i], low, lowOpen, high);
+  }
+}
+
+void CheckExtent(DecodeContext& ctx, const StreetLayout& layout) {
+  RequireVec(ctx, "extent", &layout.extent.x, 2, -kMaxDistance, false, kMaxDistance);
+  PathScope scope(ctx, "extent");
+  if (layout.extent.y <= layout.extent.x) ctx.Fail("[from, to] with from below to");
+}
+
+void CheckBuildings(DecodeContext& ctx, const StreetBuildings& b) {
+  PathScope scope(ctx, "buildings");
+  RequirePositive(ctx, "depth", b.depth);
+  RequireSize(ctx, "gap", b.gap);
+  RequirePositiveList(ctx, "widths", b.widths);
+  RequirePositiveList(ctx, "heights", b.heights);
+  if (b.colors.empty()) {
+    PathScope colors(ctx, "colors");
+    ctx.Fail("at least one colour");
+  }
+  PathScope windows(ctx, "windows");
+  RequireVec(ctx, "size", &b.windows.size.x, 2, 0.0f, true, kMaxSize);
+  RequirePositive(ctx, "spacingX", b.windows.spacingX);
+  RequirePositive(ctx, "spacingY", b.windows.spacingY);
+}
+
+void CheckProps(DecodeContext& ctx, const std::vector<StreetProp>& props) {
+  PathScope scope(ctx, "props");
+  for (size_t i = 0; i < props.size(); ++i) {
+    PathScope item(ctx, i);
+    RequireVec(ctx, "position", &props[i].position.x, 3, -kMaxDistance, false, kMaxDistance);
+    RequireVec(ctx, "size", &props[i].size.x, 3, 0.0f, false, kMaxSize);
+  }
+}
+
+// An upper bound of the builder's pieces: lane marks, buildings with their windows, lamps, props.
+double PieceBound(const StreetLayout& L) {
+  const double length = static_cast<double>(L.extent.y) - L.extent.x;
+  const auto& b = L.buildings;
+  const double narrowest = *std::min_element(b.widths.begin(), b.widths.end());
+  const double widest = *std::max_element(b.widths.begin(), b.widths.end());
+  const double tallest = *std::max_element(b.heights.begin(), b.heights.end());
+  const double lanes = length / (static_cast<double>(L.road.laneLength) + L.road.laneGap) + 1.0;
+  const double buildings = length / (narrowest + b.gap) + 1.0;
+  const double windows = (widest / b.windows.spacingX + 1.0) * (tallest / b.windows.spacingY + 1.0);
+  const double lamps = length / L.lamps.spacing + 1.0;
+  return lanes + buildings * (4.0 + windows) + 3.0 * lamps + static_cast<double>(L.props.size());
 }
 
 }  // namespace
@@ -28,31 +104,30 @@ StreetLayout StreetLayout::FromJson(const Json& doc, const std::string& file) {
   StreetLayout layout;
   DecodeContext ctx(file, nullptr);
   Decode(doc, layout, ctx);
-  if (layout.extent.y <= layout.extent.x) {
-    PathScope scope(ctx, "extent");
-    ctx.Fail("[from, to] with from below to");
-  }
+  CheckExtent(ctx, layout);
   {
     PathScope scope(ctx, "road");
     RequirePositive(ctx, "width", layout.road.width);
     RequirePositive(ctx, "laneLength", layout.road.laneLength);
+    RequireSize(ctx, "laneGap", layout.road.laneGap);
   }
   {
-    PathScope scope(ctx, "buildings");
-    RequirePositive(ctx, "depth", layout.buildings.depth);
-    RequirePositiveList(ctx, "widths", layout.buildings.widths);
-    RequirePositiveList(ctx, "heights", layout.buildings.heights);
-    if (layout.buildings.colors.empty()) {
-      PathScope colors(ctx, "colors");
-      ctx.Fail("at least one colour");
-    }
-    PathScope windows(ctx, "windows");
-    RequirePositive(ctx, "spacingX", layout.buildings.windows.spacingX);
-    RequirePositive(ctx, "spacingY", layout.buildings.windows.spacingY);
+    PathScope scope(ctx, "pavement");
+    RequireSize(ctx, "width", layout.pavement.width);
+    RequireSize(ctx, "kerbHeight", layout.pavement.kerbHeight);
+    RequireSize(ctx, "kerbWidth", layout.pavement.kerbWidth);
   }
+  CheckBuildings(ctx, layout.buildings);
   {
     PathScope scope(ctx, "lamps");
     RequirePositive(ctx, "spacing", layout.lamps.spacing);
+    RequireSize(ctx, "height", layout.lamps.height);
+  }
+  CheckProps(ctx, layout.props);
+  if (const double pieces = PieceBound(layout); pieces > kMaxPieces) {
+    ctx.Fail("a street of at most " + std::to_string(static_cast<int>(kMaxPieces)) +
+             " pieces (these sizes and spacings make up to " +
+             std::to_string(static_cast<long long>(std::min(pieces, 1e15))) + ")");
   }
   return layout;
 }

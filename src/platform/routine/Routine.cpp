@@ -1,8 +1,22 @@
 #include "platform/routine/Routine.h"
 
+#include <exception>
+#include <string>
+
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace platform {
+
+void Routine::promise_type::unhandled_exception() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("A routine stopped on an error: ") + e.what());
+  } catch (...) {
+    Log::Error("A routine stopped on an error of unknown kind");
+  }
+}
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
   // Asked between frames, it wakes in the very next frame.

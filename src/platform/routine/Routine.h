@@ -7,7 +7,6 @@
 // deactivated or destroyed. Take parameters by value (a reference would dangle) and never
 // write a capturing lambda as a coroutine.
 #include <coroutine>
-#include <exception>
 #include <utility>
 
 namespace platform {
@@ -18,16 +17,15 @@ class Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    float until = 0.0f;   // for the time waits
-    int frame = 0;        // frame in which a NextFrame wait was asked
+    float until = 0.0f;     // for the time waits
+    int frame = 0;          // frame in which a NextFrame wait was asked
     bool resuming = false;  // a step is on the stack: stopping it must wait until it returns
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
-    void unhandled_exception() noexcept { std::terminate(); }
+    // A step that throws ends its routine only: the error is logged and the game goes on.
+    void unhandled_exception() noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,0 +1,37 @@
+#pragma once
+// The designer data the code loads by name. The code takes every such name from here and
+// check-assets checks every entry, so a template the game spawns cannot go missing unnoticed.
+#include <vector>
+
+namespace game {
+
+class RequiredAssets {
+ public:
+  // Spawned by every fighter.
+  static constexpr const char* kShadow = "Shadow";
+  static constexpr const char* kHitEffect = "HitEffect";
+  static constexpr const char* kDefendEffect = "DefendEffect";
+  static constexpr const char* kDustEffectJump = "DustEffectJump";
+  static constexpr const char* kDustEffectLand = "DustEffectLand";
+  static constexpr const char* kPowerUpEffect = "PowerUpEffect";
+  // The parts of a fight's scene.
+  static constexpr const char* kStreet = "Arena/Street";
+  static constexpr const char* kCameraRig = "Match/CameraRig";
+  static constexpr const char* kTouchControls = "UI/TouchControls";
+  static constexpr const char* kSoundPlayers = "Audio/SoundPlayers";
+  // The fighters a fight starts with when nothing else is chosen.
+  static constexpr const char* kDefaultPlayer = "Fighters/Player/Kenji";
+  static constexpr const char* kDefaultEnemy = "Fighters/Enemy/Thug";
+  // Layer names and physics settings; without them no layer mask of the game means anything.
+  static constexpr const char* kPhysics = "physics.json";
+
+  struct Template {
+    const char* path;
+    // The component the code takes from the spawned root without asking, or nullptr.
+    const char* rootComponent;
+  };
+  static const std::vector<Template>& Templates();
+  static const std::vector<const char*>& Files();
+};
+
+}  // namespace game

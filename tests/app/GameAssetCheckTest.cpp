@@ -1,0 +1,134 @@
+// check-assets on the game's own data with one fault each: every fault the game would meet
+// later (a missing template it spawns, a model it cannot animate, a component type it cannot
+// read) is a clean error naming the file, and good data passes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "platform/assets/Resources.h"
+#include "scenes/GameAssetCheck.h"
+#include "scenes/GameSetup.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+using platform::AssetError;
+using platform::Json;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A copy of the shipped assets to break.
+class Assets {
+ public:
+  Assets() { fs::copy(OA_DEFAULT_ASSETS, dir_.path(), fs::copy_options::recursive); }
+  const fs::path& path() const { return dir_.path(); }
+  void Edit(const std::string& file, const std::function<void(Json&)>& change) {
+    Json doc;
+    std::ifstream(path() / file) >> doc;
+    change(doc);
+    std::ofstream(path() / file) << doc.dump(1);
+  }
+  void Remove(const std::string& file) { fs::remove(path() / file); }
+
+ private:
+  testsupport::TempDir dir_{"oa-assets"};
+};
+
+std::vector<AssetError> Check(const fs::path& assets) {
+  testsupport::TestWorld world(assets);
+  game::SetUpGame(world.engine());
+  return game::CheckGameAssets(world.engine().resources());
+}
+
+// The components of the fighters' shared model, the child of the base template.
+Json& ModelComponents(Json& base) { return base["children"][0]["components"]; }
+
+struct Fault {
+  const char* name;
+  std::function<void(Assets&)> apply;
+  const char* file;      // the file the error names
+  const char* fragment;  // in what it expected
+};
+
+class GameAssetFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(GameAssetFault, IsACleanErrorNamingTheFile) {
+  Assets assets;
+  GetParam().apply(assets);
+  std::vector<AssetError> errors;
+  ASSERT_NO_THROW(errors = Check(assets.path()));
+  std::string all;
+  bool found = false;
+  for (const AssetError& e : errors) {
+    all += std::string(e.what()) + "\n";
+    found = found || (e.file == GetParam().file && e.expected.find(GetParam().fragment) != std::string::npos);
+  }
+  EXPECT_TRUE(found) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, GameAssetFault,
+    ::testing::Values(Fault{"SpawnedEffectRemoved", [](Assets& a) { a.Remove("templates/HitEffect.json"); },
+                            "templates/HitEffect.json", "spawns by name"},
+                      Fault{"DefaultEnemyRemoved", [](Assets& a) { a.Remove("templates/Fighters/Enemy/Thug.json"); },
+                            "templates/Fighters/Enemy/Thug.json", "spawns by name"},
+                      Fault{"PhysicsSettingsRemoved", [](Assets& a) { a.Remove("physics.json"); }, "physics.json",
+                            "reads"},
+                      Fault{"FighterModelWithoutAnimator",
+                            [](Assets& a) {
+                              a.Edit("templates/Fighters/Base.json", [](Json& base) {
+                                Json& list = ModelComponents(base);
+                                for (size_t i = 0; i < list.size(); ++i) {
+                                  if (list[i]["type"] == "Animator") list.erase(i);
+                                }
+                              });
+                            },
+                            "templates/Fighters/Base.json", "Animator"},
+                      Fault{"PlayerWithoutPlayerControl",
+                            [](Assets& a) {
+                              a.Edit("templates/Fighters/Player/Kenji.json",
+                                     [](Json& kenji) { kenji["components"].erase(1); });
+                            },
+                            "templates/Fighters/Player/Kenji.json", "PlayerControl on the root"},
+                      Fault{"ComponentTypeIsAnObject",
+                            [](Assets& a) {
+                              a.Edit("templates/Fighters/Player/Kenji.json", [](Json& kenji) {
+                                kenji["components"][0]["type"] = Json::object({{"name", "x"}});
+                              });
+                            },
+                            "templates/Fighters/Player/Kenji.json", "\"type\""},
+                      Fault{"StreetLayoutMissing",
+                            [](Assets& a) {
+                              a.Edit("templates/Arena/Street.json", [](Json& street) {
+                                for (Json& c : street["components"]) {
+                                  if (c["type"] == "StreetBackdrop") c["fields"]["layout"] = "render/nowhere.json";
+                                }
+                              });
+                            },
+                            "templates/Arena/Street.json", "street layout"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameAssetCheck, TheShippedAssetsPassAndAMissingFolderDoesNot) {
+  for (const AssetError& e : Check(OA_DEFAULT_ASSETS)) ADD_FAILURE() << e.what();
+  const std::vector<AssetError> errors = Check("/nonexistent/orange-alley-assets");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].expected.find("an assets folder"), std::string::npos) << errors[0].what();
+}
+
+// Clips are read when a state first plays; a clip that cannot be read stops the fighter's
+// load instead of the fight.
+TEST(GameAssetCheck, ABrokenClipFailsTheLoadOfTheFighterThatPlaysIt) {
+  Assets assets;
+  assets.Edit("anim/clips/Fighter/Jab.json", [](Json& clip) { clip["length"] = "long"; });
+  testsupport::TestWorld world(assets.path());
+  game::SetUpGame(world.engine());
+  try {
+    world.engine().resources().LoadTemplate("Fighters/Player/Kenji");
+    FAIL() << "the fighter loaded with a broken clip";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(e.file, "anim/clips/Fighter/Jab.json") << e.what();
+  }
+}
+
+}  // namespace
