@@ -19,6 +19,25 @@ void RequirePositiveList(DecodeContext& ctx, const char* key, const std::vector<
   }
 }
 
+void RequireFraction(DecodeContext& ctx, const char* key, float value) {
+  if (value >= 0.0f && value <= 1.0f) return;
+  PathScope scope(ctx, key);
+  ctx.Fail("a number from 0 to 1, found " + std::to_string(value));
+}
+
+// Repeats closer than this would pile thousands of pieces into the street.
+constexpr float kShortestRepeat = 1.0f;
+
+void RequireProps(DecodeContext& ctx, const std::vector<StreetProp>& props) {
+  PathScope scope(ctx, "props");
+  for (size_t i = 0; i < props.size(); ++i) {
+    if (props[i].repeat == 0.0f || props[i].repeat >= kShortestRepeat) continue;
+    PathScope item(ctx, i);
+    PathScope key(ctx, "repeat");
+    ctx.Fail("0 (once) or a spacing of at least 1, found " + std::to_string(props[i].repeat));
+  }
+}
+
 }  // namespace
 
 StreetLayout StreetLayout::FromJson(const Json& doc, const std::string& file) {
@@ -46,11 +65,14 @@ StreetLayout StreetLayout::FromJson(const Json& doc, const std::string& file) {
     PathScope windows(ctx, "windows");
     RequirePositive(ctx, "spacingX", layout.buildings.windows.spacingX);
     RequirePositive(ctx, "spacingY", layout.buildings.windows.spacingY);
+    RequireFraction(ctx, "glow", layout.buildings.windows.glow);
   }
   {
     PathScope scope(ctx, "lamps");
     RequirePositive(ctx, "spacing", layout.lamps.spacing);
+    RequireFraction(ctx, "glow", layout.lamps.glow);
   }
+  RequireProps(ctx, layout.props);
   return layout;
 }
 
