@@ -40,7 +40,7 @@ platform::AudioSource* MakeNoise::TakeSource(const std::string& name) {
   return _sources.empty() ? nullptr : _sources.front();
 }
 
-void MakeNoise::PlaySFX(const std::string& name) {
+void MakeNoise::PlaySFX(const std::string& name, float pitch) {
   _played[name] += 1;
   _lastPlayed = name;
   platform::Trace::Emit(trace::kSound, {{trace::field::kName, name}});
@@ -53,6 +53,7 @@ void MakeNoise::PlaySFX(const std::string& name) {
     source->gameObject()->name = name;
     source->volume = group.volume * sfxVolume * static_cast<float>(setting);
     source->loop = group.loop;
+    source->pitch = pitch;
     source->PlayOneShot(group.Draw());
   }
 }

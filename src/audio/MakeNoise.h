@@ -1,7 +1,8 @@
 #pragma once
 // The sound-effect player: effects are asked for by name and played on a small pool of
 // audio sources at the listener. A repeated effect restarts on its own source instead of
-// stacking; a full pool takes its first source. Every effect asked for is also written to
+// stacking; a full pool takes its first source. A fighter's voice may ask for its own pitch
+// (the playback speed of the source it plays on). Every effect asked for is also written to
 // the run trace ("sound") and counted, whether or not it is heard.
 #include <map>
 #include <string>
@@ -32,7 +33,7 @@ class MakeNoise : public platform::Behaviour {
 
   void Awake() override;
   void Update() override;
-  void PlaySFX(const std::string& name);
+  void PlaySFX(const std::string& name, float pitch = 1.0f);
   void ChangeVolumeImmediate();
 
  private:

@@ -69,6 +69,16 @@ void RequireWeaponType(int type, const char* field, platform::DecodeContext& ctx
   ctx.Fail("a weapon type from 0 to " + std::to_string(Config::WeaponNames.size() - 1));
 }
 
+// Past these a voice no longer sounds like a person (and the sources play at most 3x).
+constexpr float kLowestVoicePitch = 0.5f;
+constexpr float kHighestVoicePitch = 2.0f;
+
+void RequireVoicePitch(float pitch, platform::DecodeContext& ctx) {
+  if (pitch >= kLowestVoicePitch && pitch <= kHighestVoicePitch) return;
+  platform::PathScope scope(ctx, "_voicePitch");
+  ctx.Fail("a voice pitch from 0.5 to 2, found " + std::to_string(pitch));
+}
+
 }  // namespace
 
 void CharacterControl::ValidateFields(platform::DecodeContext& ctx) const {
@@ -84,6 +94,7 @@ void CharacterControl::ValidateFields(platform::DecodeContext& ctx) const {
   RequireWeaponType(_bothtHandWeapon, "_bothtHandWeapon", ctx);
   RequireWeaponType(_leftHandWeapon, "_leftHandWeapon", ctx);
   RequireWeaponType(_rightHandWeapon, "_rightHandWeapon", ctx);
+  RequireVoicePitch(_voicePitch, ctx);
 }
 
 void CharacterControl::DescribeFields(platform::Fields<CharacterControl>& f) {
@@ -96,6 +107,7 @@ void CharacterControl::DescribeFields(platform::Fields<CharacterControl>& f) {
       .Field("_jumpForce", &C::_jumpForce)
       .Field("_hitZdistance", &C::_hitZdistance)
       .Required("_standUpTime", &C::_standUpTime)
+      .Field("_voicePitch", &C::_voicePitch)
       .Required("_idle", &C::_idle)
       .Required("_walk", &C::_walk)
       .Field("_test", &C::_test)
@@ -302,10 +314,9 @@ void CharacterControl::ToIDLE() {
 
 void CharacterControl::SetState(AnimStates state) {
   if (state == _state) return;
-  platform::Trace::Emit(
-      trace::kState, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                      {trace::field::kFrom, StateName(_state)},
-                      {trace::field::kTo, StateName(state)}});
+  platform::Trace::Emit(trace::kState, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                                        {trace::field::kFrom, StateName(_state)},
+                                        {trace::field::kTo, StateName(state)}});
   _state = state;
 }
 
@@ -336,13 +347,15 @@ void CharacterControl::SetModelYaw(float yaw) {
 
 // ---- sounds ----
 
-void CharacterControl::PlayVoice(const std::string& name) const { PlaySound(_femalePrefix + name); }
+void CharacterControl::PlayVoice(const std::string& name) const { PlaySound(_femalePrefix + name, _voicePitch); }
 
-void CharacterControl::PlaySound(const std::string& name) const {
+void CharacterControl::PlaySound(const std::string& name) const { PlaySound(name, 1.0f); }
+
+void CharacterControl::PlaySound(const std::string& name, float pitch) const {
   // The match's sound player; a fighter outside a match uses the scene's, if any.
   MakeNoise* noise = _gamePlayManager ? _gamePlayManager->_makeNoise : nullptr;
   if (!noise) noise = platform::Objects::FindObjectOfType<MakeNoise>();
-  if (noise) noise->PlaySFX(name);
+  if (noise) noise->PlaySFX(name, pitch);
 }
 
 const AnimationO& CharacterControl::Pick(const std::vector<AnimationO>& animations) {

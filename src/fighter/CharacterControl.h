@@ -61,6 +61,9 @@ class CharacterControl : public platform::Behaviour {
   float _jumpForce = 4.0f;
   float _hitZdistance = 1.5f;
   float _standUpTime = 1.5f;
+  // Playback speed of this fighter's voice sounds: below 1 a deeper, slower voice (the big
+  // bosses), above 1 a higher one. It gives each kind its own voice from the shared clips.
+  float _voicePitch = 1.0f;
   AnimationO _idle;
   AnimationO _walk;
   bool _test = false;
@@ -153,7 +156,7 @@ class CharacterControl : public platform::Behaviour {
   platform::Animator* _animatorOverrideController = nullptr;
   platform::Rigidbody* _myRigidbody = nullptr;
   AnimationEvents* _animationEvents = nullptr;
-  FighterController* _controller = nullptr;  // the player's or an enemy's, found at set-up
+  FighterController* _controller = nullptr;     // the player's or an enemy's, found at set-up
   GamePlayManager* _gamePlayManager = nullptr;  // written by the match manager after set-up
   Flicker* _flicker = nullptr;
   std::string _femalePrefix;
@@ -192,6 +195,8 @@ class CharacterControl : public platform::Behaviour {
   void PlayVoice(const std::string& name) const;
   // An impact sound, without prefix.
   void PlaySound(const std::string& name) const;
+  // A sound played `pitch` times faster than its clip.
+  void PlaySound(const std::string& name, float pitch) const;
 
   // ---- locomotion (CharacterControlLocomotion.cpp) ----
   void Movement(const platform::Vec3& axis);

@@ -40,17 +40,28 @@ TEST(MixerTest, RateAndOffsetMoveThePlayhead) {
   EXPECT_NEAR(Render(mixer, 1)[0], 0.3f, 1e-6f);
 }
 
-TEST(MixerTest, GainsSumAndTheMixIsClampedToFullScale) {
-  const AudioClip loud("loud", std::vector<float>(4, 0.8f));
+TEST(MixerTest, GainsSumAndTheMasterGainScalesTheMix) {
+  const AudioClip quiet("quiet", std::vector<float>(4, 0.3f));
   Mixer mixer;
-  mixer.Start(1, &loud, 0.0, 1.0f, 1.0f, false);
-  mixer.Start(2, &loud, 0.0, 0.25f, 1.0f, false);
-  EXPECT_NEAR(Render(mixer, 1)[0], 1.0f, 1e-6f);  // 0.8 + 0.2 = 1.0
-  mixer.Set(1, 1.0f, 1.0f, false);
-  mixer.Start(3, &loud, 0.0, 1.0f, 1.0f, false);
-  EXPECT_EQ(Render(mixer, 1)[0], 1.0f);  // 1.8 clamps
+  mixer.Start(1, &quiet, 0.0, 1.0f, 1.0f, false);
+  mixer.Start(2, &quiet, 0.0, 0.25f, 1.0f, false);
+  EXPECT_NEAR(Render(mixer, 1)[0], 0.375f, 1e-6f);
+  mixer.Start(3, &quiet, 0.0, 1.0f, 1.0f, false);
+  EXPECT_NEAR(Render(mixer, 1)[0], 0.675f, 1e-6f);
   mixer.SetMasterGain(0.5f);
-  EXPECT_NEAR(Render(mixer, 1)[0], 0.9f, 1e-6f);
+  EXPECT_NEAR(Render(mixer, 1)[0], 0.3375f, 1e-6f);
+  EXPECT_EQ(mixer.TakeLowestLimiterGain(), 1.0f) << "a mix under the threshold passes untouched";
+}
+
+TEST(MixerTest, ALoudPileUpIsLimitedBelowFullScale) {
+  const AudioClip loud("loud", std::vector<float>(64, 0.8f));
+  Mixer mixer;
+  for (Mixer::VoiceId id = 1; id <= 3; ++id) mixer.Start(id, &loud, 0.0, 1.0f, 1.0f, false);
+  for (float s : Render(mixer, 64, 2)) {
+    EXPECT_LE(s, Limiter::kThreshold);
+    EXPECT_GT(s, 0.8f) << "turned down to the threshold, not silenced";
+  }
+  EXPECT_NEAR(mixer.TakeLowestLimiterGain(), Limiter::kThreshold / 2.4f, 1e-4f);
 }
 
 TEST(MixerTest, EveryChannelGetsTheMonoMix) {

@@ -48,10 +48,13 @@ TEST(FighterLoadChecks, SetsAndWeaponTypesTheFightIndexesAreCheckedAtLoad) {
       {"_groundKicks", nullptr, "$._groundKicks"},
       {"_rightHandWeapon", 8, "$._rightHandWeapon: expected a weapon type from 0 to 7"},
       {"_leftHandWeapon", -1, "$._leftHandWeapon"},
+      {"_voicePitch", 0.2, "$._voicePitch: expected a voice pitch from 0.5 to 2"},
+      {"_voicePitch", 2.5, "$._voicePitch"},
   };
   for (const Case& c : cases) {
     const std::string error = ErrorWith(c.field, c.value);
     EXPECT_NE(error.find(c.fragment), std::string::npos) << c.field << ": " << error;
   }
   EXPECT_EQ(ErrorWith("_rightHandWeapon", 7), "");
+  EXPECT_EQ(ErrorWith("_voicePitch", 0.7), "");
 }

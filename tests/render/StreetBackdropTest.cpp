@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/assets/AssetError.h"
 #include "platform/assets/Resources.h"
@@ -53,6 +56,8 @@ struct BadCase {
   const char* path;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 class BadStreet : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadStreet, IsAnErrorNamingTheFileAndThePath) {
@@ -87,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Finite steps, but more boxes than any frame can draw.
         BadCase{"HairlineLaneMarks", R"({"road": {"laneLength": 0.0001, "laneGap": 0}})", "$"},
         BadCase{"WindowsEveryMillimetre", R"({"buildings": {"windows": {"spacingY": 0.001}}})", "$"},
-        BadCase{"PropFarAway", R"({"props": [{"position": [0,0,1e20], "size": [1,1,1]}]})", "$.props[0].position[2]"}),
+        BadCase{"PropFarAway", R"({"props": [{"position": [0,0,1e20], "size": [1,1,1]}]})", "$.props[0].position[2]"},
+        BadCase{"PropRepeatTooTight", R"({"props": [{"position": [0,0,0], "size": [1,1,1], "repeat": 0.2}]})",
+                "$.props[0].repeat"},
+        BadCase{"LampGlowAboveOne", R"({"lamps": {"glow": 1.5}})", "$.lamps.glow"},
+        BadCase{"NegativeWindowGlow", R"({"buildings": {"windows": {"glow": -0.1}}})", "$.buildings.windows.glow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StreetBackdrop, AMissingLayoutFileIsAnErrorNamingIt) {
@@ -105,3 +114,58 @@ TEST(StreetBackdrop, AMissingLayoutFileIsAnErrorNamingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The streets a level can name: each must read as its own time of day and place.
+struct StreetCase {
+  const char* name;
+  const char* templatePath;
+};
+
+void PrintTo(const StreetCase& c, std::ostream* os) { *os << c.templatePath; }
+
+class ShippedStreet : public ::testing::TestWithParam<StreetCase> {};
+
+platform::StreetBackdrop* Instantiate(testsupport::TestWorld& world, const char* path) {
+  platform::Resources& r = world.engine().resources();
+  return r.Instantiate(r.LoadTemplate(path), world.scene())->GetComponent<platform::StreetBackdrop>();
+}
+
+}  // namespace
+
+TEST_P(ShippedStreet, BuildsAFullStreetThatLooksUnlikeTheOthers) {
+  testsupport::TestWorld world;
+  platform::StreetBackdrop* street = Instantiate(world, GetParam().templatePath);
+  ASSERT_NE(street, nullptr);
+  const auto& pieces = street->pieces();
+  EXPECT_GT(pieces.size(), 100u);
+  const auto onRoad = std::count_if(pieces.begin(), pieces.end(), [](const BackdropPiece& p) {
+    return std::abs(p.center.x) < 3.0f && p.center.y - p.size.y * 0.5f > 0.01f;
+  });
+  EXPECT_EQ(onRoad, 0) << "nothing stands where the fighters are";
+  for (const StreetCase& other : {StreetCase{"", "Arena/Street"}, StreetCase{"", "Arena/StreetNight"},
+                                  StreetCase{"", "Arena/StreetDawn"}, StreetCase{"", "Arena/StreetMarket"}}) {
+    if (std::string(other.templatePath) == GetParam().templatePath) continue;
+    const platform::StreetBackdrop* o = Instantiate(world, other.templatePath);
+    EXPECT_NE(o->street().lighting.skyTop, street->street().lighting.skyTop) << other.templatePath;
+    EXPECT_NE(o->street().buildings.colors, street->street().buildings.colors) << other.templatePath;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variations, ShippedStreet,
+                         ::testing::Values(StreetCase{"Dusk", "Arena/Street"}, StreetCase{"Night", "Arena/StreetNight"},
+                                           StreetCase{"Dawn", "Arena/StreetDawn"},
+                                           StreetCase{"Market", "Arena/StreetMarket"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StreetBackdrop, ARepeatedPropStandsAlongTheWholeStreet) {
+  Json doc = Json::parse(R"({"extent": [0, 100], "buildings": {"widths": [9], "heights": [10], "colors": ["#ff0000"]},
+                             "props": [{"position": [-7, 0, 10], "size": [1, 2, 3], "color": "#00ff00", "repeat": 25}]})");
+  const auto pieces = platform::StreetBuilder::Pieces(platform::StreetLayout::FromJson(doc, "render/test.json"));
+  std::vector<float> at;
+  for (const BackdropPiece& p : pieces) {
+    if (p.color == platform::Color{0, 1, 0, 1}) at.push_back(p.center.z);
+  }
+  EXPECT_EQ(at, (std::vector<float>{10, 35, 60, 85}));
+}

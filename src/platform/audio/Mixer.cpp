@@ -53,6 +53,13 @@ void Mixer::SetMasterGain(float gain) {
   masterGain_ = std::max(0.0f, gain);
 }
 
+float Mixer::TakeLowestLimiterGain() {
+  std::lock_guard lock(mutex_);
+  const float lowest = limiter_.lowestGain();
+  limiter_.ResetLowest();
+  return lowest;
+}
+
 size_t Mixer::voiceCount() const {
   std::lock_guard lock(mutex_);
   return voices_.size();
@@ -79,9 +86,12 @@ void Mixer::Render(float* out, int frames, int channels) {
       v.position += step;
     }
   }
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.clip->samples()); });
+  std::erase_if(voices_,
+                [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.clip->samples()); });
+  for (float& s : scratch_) s *= masterGain_;
+  limiter_.Process(scratch_.data(), frames);
   for (int f = 0; f < frames; ++f) {
-    const float s = std::clamp(scratch_[static_cast<size_t>(f)] * masterGain_, -1.0f, 1.0f);
+    const float s = scratch_[static_cast<size_t>(f)];
     for (int c = 0; c < channels; ++c) out[f * channels + c] = s;
   }
 }

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/audio/Limiter.h"
+
 namespace platform {
 
 class AudioClip;
@@ -23,17 +25,20 @@ class Mixer {
   void StopAll();
   size_t voiceCount() const;
 
-  // Adds nothing: writes `frames` frames of `channels` interleaved samples (each channel the
-  // same mono mix), clamped to [-1, 1]. A voice that reaches its clip's end (not looping) goes.
+  // Writes `frames` frames of `channels` interleaved samples (each channel the same mono
+  // mix): the voices summed, times the master gain, through the master limiter, so nothing
+  // reaches full scale. A voice that reaches its clip's end (not looping) goes.
   void Render(float* out, int frames, int channels);
 
-  // Scales the whole mix (the listener's volume).
+  // Scales the whole mix (the listener's volume), before the limiter.
   void SetMasterGain(float gain);
 
   // Whether a device renders the mix. Clips are made on first use, on the game thread; a
   // mix nobody renders needs no samples, so only a listened-to mixer makes the clips of the
   // voices it starts (and, when listening begins, of the voices it has).
   void SetListening(bool listening);
+  // The limiter's lowest gain since the last call: 1 when the mix never needed it.
+  float TakeLowestLimiterGain();
 
  private:
   struct Voice {
@@ -51,6 +56,7 @@ class Mixer {
   std::vector<float> scratch_;
   float masterGain_ = 1.0f;
   bool listening_ = false;
+  Limiter limiter_;
 };
 
 }  // namespace platform

@@ -61,7 +61,7 @@ struct Builder {
       for (int c = 0; c < cols; ++c) {
         const bool lit = Hash01(building, row, c) < w.litChance;
         Add(MeshShape::Box, {front + 0.04f, y + w.size.y * 0.5f, first + static_cast<float>(c) * w.spacingX},
-            {0.08f, w.size.y, w.size.x}, lit ? w.lit : w.dark, lit ? 0.9f : 0.0f);
+            {0.08f, w.size.y, w.size.x}, lit ? w.lit : w.dark, lit ? w.glow : 0.0f);
       }
     }
   }
@@ -97,13 +97,17 @@ struct Builder {
     for (float z = L.extent.x + lp.spacing * 0.5f; z < L.extent.y; z += lp.spacing) {
       Add(MeshShape::Cylinder, {x, base + lp.height * 0.5f, z}, {0.16f, lp.height, 0.16f}, lp.pole);
       Add(MeshShape::Box, {x + 0.6f, base + lp.height, z}, {1.3f, 0.12f, 0.12f}, lp.pole);
-      Add(MeshShape::Sphere, {x + 1.2f, base + lp.height - 0.12f, z}, Vec3(0.38f), lp.light, 1.0f);
+      Add(MeshShape::Sphere, {x + 1.2f, base + lp.height - 0.12f, z}, Vec3(0.38f), lp.light, lp.glow);
     }
   }
 
   void Props() {
     for (const StreetProp& p : L.props) {
-      Add(p.shape, p.position + Vec3(0, p.size.y * 0.5f, 0), p.size, p.color, p.emission);
+      Vec3 at = p.position + Vec3(0, p.size.y * 0.5f, 0);
+      do {
+        Add(p.shape, at, p.size, p.color, p.emission);
+        at.z += p.repeat;
+      } while (p.repeat > 0.0f && at.z <= L.extent.y);
     }
   }
 };

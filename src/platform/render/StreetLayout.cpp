@@ -95,7 +95,28 @@ double PieceBound(const StreetLayout& L) {
   const double buildings = length / (narrowest + b.gap) + 1.0;
   const double windows = (widest / b.windows.spacingX + 1.0) * (tallest / b.windows.spacingY + 1.0);
   const double lamps = length / L.lamps.spacing + 1.0;
-  return lanes + buildings * (4.0 + windows) + 3.0 * lamps + static_cast<double>(L.props.size());
+  double props = 0.0;
+  for (const StreetProp& p : L.props) props += p.repeat > 0.0f ? length / p.repeat + 1.0 : 1.0;
+  return lanes + buildings * (4.0 + windows) + 3.0 * lamps + props;
+}
+
+void RequireFraction(DecodeContext& ctx, const char* key, float value) {
+  if (value >= 0.0f && value <= 1.0f) return;
+  PathScope scope(ctx, key);
+  ctx.Fail("a number from 0 to 1, found " + std::to_string(value));
+}
+
+// Repeats closer than this would pile thousands of pieces into the street.
+constexpr float kShortestRepeat = 1.0f;
+
+void RequireProps(DecodeContext& ctx, const std::vector<StreetProp>& props) {
+  PathScope scope(ctx, "props");
+  for (size_t i = 0; i < props.size(); ++i) {
+    if (props[i].repeat == 0.0f || props[i].repeat >= kShortestRepeat) continue;
+    PathScope item(ctx, i);
+    PathScope key(ctx, "repeat");
+    ctx.Fail("0 (once) or a spacing of at least 1, found " + std::to_string(props[i].repeat));
+  }
 }
 
 }  // namespace
@@ -122,6 +143,7 @@ StreetLayout StreetLayout::FromJson(const Json& doc, const std::string& file) {
     PathScope scope(ctx, "lamps");
     RequirePositive(ctx, "spacing", layout.lamps.spacing);
     RequireSize(ctx, "height", layout.lamps.height);
+    RequireFraction(ctx, "glow", layout.lamps.glow);
   }
   CheckProps(ctx, layout.props);
   if (const double pieces = PieceBound(layout); pieces > kMaxPieces) {
@@ -129,6 +151,7 @@ StreetLayout StreetLayout::FromJson(const Json& doc, const std::string& file) {
              " pieces (these sizes and spacings make up to " +
              std::to_string(static_cast<long long>(std::min(pieces, 1e15))) + ")");
   }
+  RequireProps(ctx, layout.props);
   return layout;
 }
 
@@ -154,7 +177,8 @@ void StreetWindows::DescribeFields(Fields<StreetWindows>& f) {
       .Field("spacingY", &StreetWindows::spacingY)
       .Field("litChance", &StreetWindows::litChance)
       .Field("lit", &StreetWindows::lit)
-      .Field("dark", &StreetWindows::dark);
+      .Field("dark", &StreetWindows::dark)
+      .Field("glow", &StreetWindows::glow);
 }
 
 void StreetBuildings::DescribeFields(Fields<StreetBuildings>& f) {
@@ -170,7 +194,8 @@ void StreetLamps::DescribeFields(Fields<StreetLamps>& f) {
   f.Field("spacing", &StreetLamps::spacing)
       .Field("height", &StreetLamps::height)
       .Field("pole", &StreetLamps::pole)
-      .Field("light", &StreetLamps::light);
+      .Field("light", &StreetLamps::light)
+      .Field("glow", &StreetLamps::glow);
 }
 
 void StreetProp::DescribeFields(Fields<StreetProp>& f) {
@@ -178,7 +203,8 @@ void StreetProp::DescribeFields(Fields<StreetProp>& f) {
       .Required("position", &StreetProp::position)
       .Required("size", &StreetProp::size)
       .Field("color", &StreetProp::color)
-      .Field("emission", &StreetProp::emission);
+      .Field("emission", &StreetProp::emission)
+      .Field("repeat", &StreetProp::repeat);
 }
 
 void StreetLayout::DescribeFields(Fields<StreetLayout>& f) {

@@ -37,6 +37,7 @@ struct StreetWindows {
   float litChance = 0.55f;
   Color lit{1.0f, 0.82f, 0.45f, 1.0f};
   Color dark{0.16f, 0.16f, 0.24f, 1.0f};
+  float glow = 0.9f;  // how much a lit window shines through fog and shade (0..1)
   static void DescribeFields(Fields<StreetWindows>& f);
 };
 
@@ -55,16 +56,20 @@ struct StreetLamps {
   float height = 5.0f;
   Color pole{0.18f, 0.18f, 0.22f, 1.0f};
   Color light{1.0f, 0.94f, 0.7f, 1.0f};
+  float glow = 1.0f;  // how much the lamp heads shine (0..1): 1 after dark, 0 by day
   static void DescribeFields(Fields<StreetLamps>& f);
 };
 
-// A fixed prop (a parked block, a skip, a hydrant), placed in world units.
+// A fixed prop (a parked block, a skip, a hydrant, a market stall), placed in world units.
 struct StreetProp {
   MeshShape shape = MeshShape::Box;
   Vec3 position{0.0f};  // centre of its base
   Vec3 size{1.0f};
   Color color = Color::White();
   float emission = 0.0f;
+  // 0: the prop stands once. Else it stands again every `repeat` units further along z, up
+  // to the street's end: a row of stalls or bollards from one entry.
+  float repeat = 0.0f;
   static void DescribeFields(Fields<StreetProp>& f);
 };
 
