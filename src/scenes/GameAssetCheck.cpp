@@ -7,6 +7,7 @@
 #include "platform/assets/AssetChecks.h"
 #include "platform/assets/FactoryRegistry.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Template.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/Resources.h"
 #include "scenes/GameAssetCheck.h"
 #include "scenes/GameSetup.h"

@@ -59,6 +59,12 @@ void CheckExtent(DecodeContext& ctx, const StreetLayout& layout) {
   if (layout.extent.y <= layout.extent.x) ctx.Fail("[from, to] with from below to");
 }
 
+void RequireFraction(DecodeContext& ctx, const char* key, float value) {
+  if (value >= 0.0f && value <= 1.0f) return;
+  PathScope scope(ctx, key);
+  ctx.Fail("a number from 0 to 1, found " + std::to_string(value));
+}
+
 void CheckBuildings(DecodeContext& ctx, const StreetBuildings& b) {
   PathScope scope(ctx, "buildings");
   RequirePositive(ctx, "depth", b.depth);
@@ -73,6 +79,7 @@ void CheckBuildings(DecodeContext& ctx, const StreetBuildings& b) {
   RequireVec(ctx, "size", &b.windows.size.x, 2, 0.0f, true, kMaxSize);
   RequirePositive(ctx, "spacingX", b.windows.spacingX);
   RequirePositive(ctx, "spacingY", b.windows.spacingY);
+  RequireFraction(ctx, "glow", b.windows.glow);
 }
 
 void CheckProps(DecodeContext& ctx, const std::vector<StreetProp>& props) {
@@ -98,12 +105,6 @@ double PieceBound(const StreetLayout& L) {
   double props = 0.0;
   for (const StreetProp& p : L.props) props += p.repeat > 0.0f ? length / p.repeat + 1.0 : 1.0;
   return lanes + buildings * (4.0 + windows) + 3.0 * lamps + props;
-}
-
-void RequireFraction(DecodeContext& ctx, const char* key, float value) {
-  if (value >= 0.0f && value <= 1.0f) return;
-  PathScope scope(ctx, key);
-  ctx.Fail("a number from 0 to 1, found " + std::to_string(value));
 }
 
 // Repeats closer than this would pile thousands of pieces into the street.
