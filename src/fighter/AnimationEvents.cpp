@@ -1,4 +1,6 @@
 #include "fighter/AnimationEvents.h"
+
+#include "arena/WeaponTrace.h"
 #include "fighter/DataAssetCodec.h"
 #include "platform/assets/Fields.h"
 
@@ -46,6 +48,8 @@ void AnimationEvents::PlaySFX(const std::string& name) { Fighter()->PlaySound(na
 void AnimationEvents::FireGun() {
   CharacterControl* fighter = Fighter();
   fighter->PlaySound("GunShot");
+  if (fighter->_usedWeapon)
+    WeaponTrace::Emit(fighter->gameObject(), *fighter->_usedWeapon, "fire", fighter->_currentDamage);
   GamePlayManager* m = fighter->_gamePlayManager;
   if (m && m->_camSlowMotionDelay) m->_camSlowMotionDelay->StartSlowMotionDelay(0.2f);
 }

@@ -28,10 +28,10 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   ground->AddComponent<platform::BoxCollider>()->size = {2.0f * kDepth, 1.0f, 2.0f * kHalfLength};
 
   // The street, the follow camera with its shake and slow motion, the on-screen controls,
-  // and the sound-effect and music players of the match.
+  // the sound-effect and music players of the match, and weapons to fight with.
   platform::Resources& resources = scene.engine().resources();
   for (const char* part : {RequiredAssets::kStreet, RequiredAssets::kCameraRig, RequiredAssets::kTouchControls,
-                           RequiredAssets::kSoundPlayers}) {
+                           RequiredAssets::kSoundPlayers, RequiredAssets::kSandboxWeapons}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
 
