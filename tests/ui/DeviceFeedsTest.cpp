@@ -6,6 +6,7 @@
 #include "platform/input/GamepadFeed.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyboardFeed.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDL_SCANCODE_P, KeyCode::P}, KeyCase{SDL_SCANCODE_SPACE, KeyCode::Space},
                       KeyCase{SDL_SCANCODE_ESCAPE, KeyCode::Escape}, KeyCase{SDL_SCANCODE_AC_BACK, KeyCode::Escape},
                       KeyCase{SDL_SCANCODE_LEFT, KeyCode::LeftArrow}, KeyCase{SDL_SCANCODE_A, KeyCode::LeftArrow},
-                      KeyCase{SDL_SCANCODE_W, KeyCode::UpArrow}, KeyCase{SDL_SCANCODE_DOWN, KeyCode::DownArrow}));
+                      KeyCase{SDL_SCANCODE_W, KeyCode::UpArrow}, KeyCase{SDL_SCANCODE_DOWN, KeyCode::DownArrow}),
+    [](const auto& info) { return testsupport::Identifier(SDL_GetScancodeName(info.param.scancode)); });
 
 TEST(KeyboardFeed, ArrowsAndWasdDriveTheAxesAndCancelOut) {
   Input input;
