@@ -2,10 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioTestKit.h"
+#include "platform/EngineTypes.h"
 #include "platform/assets/AssetChecks.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/RecipeBook.h"
 #include "platform/host/EngineTypes.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -95,7 +97,8 @@ TEST_P(BadRecipeTest, NamesFilePathAndExpectation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadRecipeTest, ::testing::ValuesIn(kBadRecipes));
+INSTANTIATE_TEST_SUITE_P(Cases, BadRecipeTest, ::testing::ValuesIn(kBadRecipes),
+                         [](const auto& info) { return testsupport::Identifier(info.param.what); });
 
 TEST(RecipeBookTest, ReadsPathsVariantsAndParsedPatterns) {
   RecipeBook book;
