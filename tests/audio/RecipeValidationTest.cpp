@@ -2,7 +2,6 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioTestKit.h"
-#include "platform/EngineTypes.h"
 #include "platform/assets/AssetChecks.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/RecipeBook.h"
