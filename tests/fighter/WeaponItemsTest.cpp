@@ -13,6 +13,7 @@
 #include "match/LevelDesignScript.h"
 #include "meta/Config.h"
 #include "meta/RequiredAssets.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/CaseName.h"
 
 using game::AnimStates;
 using game::CharacterControl;
@@ -65,8 +67,8 @@ class WeaponItems : public ::testing::Test {
   }
   static std::vector<nlohmann::json> Weapon(const std::string& what) {
     std::vector<nlohmann::json> out;
-    for (const auto& e : Trace::Events("weapon")) {
-      if (e["what"] == what) out.push_back(e);
+    for (const auto& e : Trace::Events(game::trace::kWeapon)) {
+      if (e[game::trace::field::kWhat] == what) out.push_back(e);
     }
     return out;
   }
@@ -124,7 +126,7 @@ TEST_P(EachWeapon, LiesShiningIsPickedIntoItsHandsAndStopsShining) {
   EXPECT_FLOAT_EQ(Glow(w), 0.0f);
   EXPECT_FLOAT_EQ(w->_currentDamage, w->_damage * player->_weaponDamageMuliplyer);
   ASSERT_EQ(Weapon("pick").size(), 1u);
-  EXPECT_EQ(Weapon("pick")[0]["obj"], "Player");
+  EXPECT_EQ(Weapon("pick")[0][game::trace::field::kObj], "Player");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +180,7 @@ TEST_F(WeaponItems, AWeaponInTheOffHandHitsFromTheOtherSide) {
   player->_switchHandInd = 1;
   player->PunchCombo();
   ASSERT_EQ(player->_usedWeapon, wrench);
-  ASSERT_TRUE(arena.RunUntil([&] { return arena.Count("reaction") > 0; }, 60));
+  ASSERT_TRUE(arena.RunUntil([&] { return arena.Count(game::trace::kReaction) > 0; }, 60));
   EXPECT_EQ(enemy->_currentAttackObject._attackDirection, game::AttackDirection::Left);
   EXPECT_EQ(wrench->_weaponAttacks[0]._attackDirection, game::AttackDirection::Right);
 }
@@ -196,10 +198,10 @@ TEST_F(WeaponItems, ALastUseOnALyingFighterIsNotCounted) {
   enemy->_attackDirection = -1;
   enemy->MakeReaction(blow, 1.0f, nullptr, false, true);
   ASSERT_TRUE(arena.RunUntil([&] { return enemy->_state == AnimStates::KNOCKDOWN; }, 200));
-  const int before = arena.Count("reaction");
+  const int before = arena.Count(game::trace::kReaction);
   player->PunchCombo();
   ASSERT_TRUE(Idle());
-  EXPECT_EQ(arena.Count("reaction"), before + 1);  // it was struck
+  EXPECT_EQ(arena.Count(game::trace::kReaction), before + 1);  // it was struck
   EXPECT_EQ(wrench->_useCount, 1);
   EXPECT_TRUE(Weapon("wear").empty());
 }
@@ -235,7 +237,7 @@ TEST_P(LastUse, TheLastLandedUseWearsItOutAndTheNextPunchThrowsIt) {
 INSTANTIATE_TEST_SUITE_P(Models, LastUse,
                          ::testing::Values(LastUseCase{"BatWithABrokenModel", kBat, true},
                                            LastUseCase{"WrenchWithout", kWrench, false}),
-                         [](const ::testing::TestParamInfo<LastUseCase>& info) { return info.param.name; });
+                         testsupport::ByName());
 
 // ---- the gun ----
 
@@ -247,9 +249,10 @@ TEST_F(WeaponItems, TheGunFiresWithAFlashAndASoundAndHitsFromAfar) {
   EXPECT_TRUE(gun->_attackEffect->activeSelf());
   EXPECT_EQ(arena.SoundsNamed("GunShot"), 1);
   ASSERT_TRUE(Idle());
-  ASSERT_EQ(arena.Count("reaction"), 1);
-  EXPECT_EQ(Trace::Events("reaction")[0]["obj"], Trace::NameOf(enemy->gameObject()));
-  EXPECT_FLOAT_EQ(Weapon("fire")[0]["damage"].get<float>(), gun->_damage * player->_weaponDamageMuliplyer);
+  ASSERT_EQ(arena.Count(game::trace::kReaction), 1);
+  EXPECT_EQ(Trace::Events(game::trace::kReaction)[0][game::trace::field::kObj], Trace::NameOf(enemy->gameObject()));
+  EXPECT_FLOAT_EQ(Weapon("fire")[0][game::trace::field::kDamage].get<float>(),
+                  gun->_damage * player->_weaponDamageMuliplyer);
 }
 
 // ---- throws ----
@@ -258,7 +261,7 @@ TEST_F(WeaponItems, AWeaponThrownPointBlankDropsAtTheThrowersFeetAndStillHits) {
   Hold(enemy, 0.7f);
   Weapons* w = ThrowSpent(kWrench);
   ASSERT_TRUE(arena.RunUntil([&] { return !w->_throwed; }, 300));
-  EXPECT_EQ(arena.Count("reaction"), 1);
+  EXPECT_EQ(arena.Count(game::trace::kReaction), 1);
   EXPECT_LT(std::abs(w->transform()->position().z), 1.2f);
   ASSERT_EQ(Weapon("land").size(), 1u);
 }
@@ -268,7 +271,7 @@ TEST_F(WeaponItems, AThrowIntoTheOpenFliesFarAndLands) {
   Weapons* w = ThrowSpent(kWrench);
   ASSERT_TRUE(arena.RunUntil([&] { return !w->_throwed; }, 300));
   EXPECT_GT(w->transform()->position().z, 3.0f);
-  EXPECT_EQ(arena.Count("reaction"), 0);
+  EXPECT_EQ(arena.Count(game::trace::kReaction), 0);
 }
 
 TEST_F(WeaponItems, OneThrowHitsTwoFightersInOnePassOnceEach) {
@@ -280,12 +283,13 @@ TEST_F(WeaponItems, OneThrowHitsTwoFightersInOnePassOnceEach) {
   Weapons* w = ThrowSpent(kBat);
   ASSERT_TRUE(arena.RunUntil([&] { return !w->_throwed; }, 300));
   std::vector<std::string> hit;
-  for (const auto& e : Trace::Events("reaction")) hit.push_back(e["obj"]);
+  for (const auto& e : Trace::Events(game::trace::kReaction)) hit.push_back(e[game::trace::field::kObj]);
   std::sort(hit.begin(), hit.end());
   std::vector<std::string> both = {Trace::NameOf(enemy->gameObject()), Trace::NameOf(second->gameObject())};
   std::sort(both.begin(), both.end());
   EXPECT_EQ(hit, both);
-  EXPECT_EQ(Trace::Events("reaction")[0]["frame"], Trace::Events("reaction")[1]["frame"]);
+  EXPECT_EQ(Trace::Events(game::trace::kReaction)[0][game::trace::field::kFrame],
+            Trace::Events(game::trace::kReaction)[1][game::trace::field::kFrame]);
 }
 
 TEST_F(WeaponItems, OneThrowLeftVanishesAfterLandingTwoCanBePickedOnceMore) {
@@ -317,7 +321,7 @@ TEST_F(WeaponItems, APoweredUpThrowDoesTwiceTheThrowDamageTimesTechnique) {
   player->PunchCombo();
   EXPECT_FLOAT_EQ(knife->_currentDamage, 2.0f * knife->_throwDamage * 1.5f);
   ASSERT_TRUE(arena.RunUntil([&] { return !Weapon("throw").empty(); }, 90));
-  EXPECT_FLOAT_EQ(Weapon("throw")[0]["damage"].get<float>(), 2.0f * knife->_throwDamage * 1.5f);
+  EXPECT_FLOAT_EQ(Weapon("throw")[0][game::trace::field::kDamage].get<float>(), 2.0f * knife->_throwDamage * 1.5f);
 }
 
 // ---- landing sound and bounds ----
@@ -340,7 +344,7 @@ TEST_P(Landing, OnlyALandingFasterThanFourMakesASound) {
 INSTANTIATE_TEST_SUITE_P(Heights, Landing,
                          ::testing::Values(FallCase{"FromKneeHeight", 0.5f, false},
                                            FallCase{"FromAboveTheHead", 2.5f, true}),
-                         [](const ::testing::TestParamInfo<FallCase>& info) { return info.param.name; });
+                         testsupport::ByName());
 
 struct EdgeCase {
   const char* name;
@@ -373,6 +377,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"PastTheRightEndOfAnOrdinaryLevel", false, Vec3(0, 0.1f, 10.5f), Vec3(0, 0, 10.5f)},
                       EdgeCase{"PastTheRightEndOfABossArena", true, Vec3(0, 0.1f, 10.5f), Vec3(0, 0, 9.0f)},
                       EdgeCase{"PastTheLeftEndOfABossArena", true, Vec3(0, 0.1f, -10.2f), Vec3(0, 0, -9.0f)}),
-    [](const ::testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
+    testsupport::ByName());
 
 }  // namespace
