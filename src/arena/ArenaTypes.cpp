@@ -1,10 +1,14 @@
 #include "arena/ArenaTypes.h"
 
+#include "arena/BreakableObj.h"
 #include "arena/Weapons.h"
 #include "platform/assets/FactoryRegistry.h"
 
 namespace game {
 
-void RegisterArenaTypes() { OA_REGISTER(platform::ComponentRegistry, Weapons); }
+void RegisterArenaTypes() {
+  OA_REGISTER(platform::ComponentRegistry, Weapons);
+  OA_REGISTER(platform::ComponentRegistry, BreakableObj);
+}
 
 }  // namespace game
