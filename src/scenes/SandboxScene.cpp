@@ -44,6 +44,19 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   manager->_right = kHalfLength;
   manager->_clampCharacterPositions = true;
 
+  // Breakables along the street: behind the player, where the fight does not start, and off
+  // to the sides further on.
+  struct Placed {
+    const char* path;
+    platform::Vec3 position;
+  };
+  for (const Placed& p :
+       {Placed{"Breakables/WoodenCrate", {0.0f, 0.0f, -3.0f}}, Placed{"Breakables/Barrel", {0.0f, 0.0f, -5.0f}},
+        Placed{"Breakables/CardboardBox", {-2.0f, 0.0f, -7.0f}}, Placed{"Breakables/Bin", {2.3f, 0.0f, 9.0f}},
+        Placed{"Breakables/WoodenCrate", {-2.3f, 0.0f, 13.0f}}}) {
+    resources.Instantiate(resources.LoadTemplate(p.path), scene, p.position, platform::Identity());
+  }
+
   SandboxScene* sandbox = scene.CreateGameObject("Sandbox")->AddComponent<SandboxScene>();
   sandbox->options = options;
   sandbox->manager = manager;
