@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -116,14 +118,44 @@ const MeshData& UnitMesh(MeshShape shape) {
   static const MeshData plane = MeshBuilder::Plane(1.0f, 1.0f);
   static const MeshData rounded = MeshBuilder::RoundedBox(Vec3(1.0f), 0.15f);
   switch (shape) {
-    case MeshShape::Sphere: return sphere;
-    case MeshShape::Capsule: return capsule;
-    case MeshShape::Cylinder: return cylinder;
-    case MeshShape::Plane: return plane;
-    case MeshShape::RoundedBox: return rounded;
-    case MeshShape::Box: break;
+    case MeshShape::Sphere:
+      return sphere;
+    case MeshShape::Capsule:
+      return capsule;
+    case MeshShape::Cylinder:
+      return cylinder;
+    case MeshShape::Plane:
+      return plane;
+    case MeshShape::RoundedBox:
+      return rounded;
+    case MeshShape::Box:
+      break;
   }
   return box;
+}
+
+// The chunk a piece is drawn with: by its centre along the street; pieces longer than a chunk
+// (the road, the pavements) all go into the first one.
+int ChunkOf(const BackdropPiece& p) {
+  if (p.size.z > StreetBuilder::kChunkLength) return std::numeric_limits<int>::min();
+  return static_cast<int>(std::floor(p.center.z / StreetBuilder::kChunkLength));
+}
+
+// Whether a triangle of a piece can show an outline. The side view keeps the camera in front
+// of the street (+x), so faces turned toward it are always seen from the front and never
+// drawn by the outline pass; leaving them out spares the vertex stage their corners.
+bool ShowsOutline(const Vec3& normal) { return normal.x <= 0.8f; }
+
+void AppendPiece(const BackdropPiece& p, MeshData& mesh, std::vector<uint32_t>& ink) {
+  const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
+  const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
+  const size_t firstIndex = mesh.indices.size();
+  mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
+  for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
+    const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    const Vec3 n = mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal;
+    if (ShowsOutline(glm::normalize(n))) ink.insert(ink.end(), {a, b, c});
+  }
 }
 
 }  // namespace
@@ -137,25 +169,42 @@ std::vector<BackdropPiece> StreetBuilder::Pieces(const StreetLayout& layout) {
   return std::move(b.out);
 }
 
-MeshData StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
-  // The street is seen from +x: pieces whose front is nearer go first, so the depth test hides
-  // what lies behind them (the wall behind a window, the skyline behind a house) before it is
-  // shaded. Opaque pieces look the same in any order, but for the odd pixel where two meet at
-  // exactly the same depth.
+BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
+  // The street is seen from +x: within a chunk, pieces whose front is nearer go first, so the
+  // depth test hides what lies behind them (the wall behind a window, the skyline behind a
+  // house) before it is shaded. Opaque pieces look the same in any order, but for the odd
+  // pixel where two meet at exactly the same depth.
   std::vector<const BackdropPiece*> order;
   order.reserve(pieces.size());
   for (const BackdropPiece& p : pieces) order.push_back(&p);
   std::stable_sort(order.begin(), order.end(), [](const BackdropPiece* a, const BackdropPiece* b) {
     return a->center.x + a->size.x * 0.5f > b->center.x + b->size.x * 0.5f;
   });
-  MeshData mesh;
-  for (const BackdropPiece* piece : order) {
-    const BackdropPiece& p = *piece;
-    const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
-    const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
-    mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
+  std::map<int, std::vector<const BackdropPiece*>> byChunk;
+  for (const BackdropPiece* p : order) byChunk[ChunkOf(*p)].push_back(p);
+  BakedStreet street;
+  std::vector<uint32_t> ink;
+  for (const auto& [index, chunkPieces] : byChunk) {
+    StreetChunk chunk;
+    chunk.first = static_cast<int>(street.mesh.indices.size());
+    chunk.inkFirst = static_cast<int>(ink.size());
+    const size_t firstVertex = street.mesh.vertices.size();
+    for (const BackdropPiece* p : chunkPieces) AppendPiece(*p, street.mesh, ink);
+    chunk.count = static_cast<int>(street.mesh.indices.size()) - chunk.first;
+    chunk.inkCount = static_cast<int>(ink.size()) - chunk.inkFirst;
+    chunk.boundsMin = Vec3(1e30f);
+    chunk.boundsMax = Vec3(-1e30f);
+    for (size_t v = firstVertex; v < street.mesh.vertices.size(); ++v) {
+      chunk.boundsMin = glm::min(chunk.boundsMin, street.mesh.vertices[v].position);
+      chunk.boundsMax = glm::max(chunk.boundsMax, street.mesh.vertices[v].position);
+    }
+    street.chunks.push_back(chunk);
   }
-  return mesh;
+  // The outline ranges follow the shaded ones in the one index buffer.
+  const auto inkBase = static_cast<int>(street.mesh.indices.size());
+  street.mesh.indices.insert(street.mesh.indices.end(), ink.begin(), ink.end());
+  for (StreetChunk& c : street.chunks) c.inkFirst += inkBase;
+  return street;
 }
 
 }  // namespace platform
