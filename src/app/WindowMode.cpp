@@ -6,12 +6,13 @@
 #include <iostream>
 #include <thread>
 
+#include "app/EngineSettings.h"
 #include "app/WindowEvents.h"
 #include "app/WindowOptions.h"
 #include "platform/assets/AssetError.h"
 #include "platform/audio/AudioSystem.h"
-#include "app/EngineSettings.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/FramePacer.h"
@@ -39,7 +40,7 @@ double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions& options) {
+int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions& options, double opened) {
   platform::Renderer renderer;
   WindowEvents events(engine, window);
   engine.beforeFrame.push_back([&events] { events.Pump(); });
@@ -54,6 +55,12 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
       engine.Quit();
     }
     window.SwapBuffers();
+    // How long the player looks at an empty window: a figure to keep small.
+    if (opened > 0.0) {
+      platform::Log::Info("first frame " + std::to_string(static_cast<int>((Now() - opened) * 1000.0)) +
+                          " ms after the window was asked for");
+      opened = 0.0;
+    }
   };
   platform::FramePacer pacer;
   double last = Now();
@@ -73,6 +80,7 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
 }  // namespace
 
 std::optional<int> RunWindow(const WindowOptions& options) {
+  const double opened = Now();
   platform::WindowOptions wo;
   wo.width = options.width;
   wo.height = options.height;
@@ -97,7 +105,7 @@ std::optional<int> RunWindow(const WindowOptions& options) {
     // A picture run stays silent; otherwise sound plays when a device opens (else silent).
     if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
     engine.scenes().LoadScene(options.scene);
-    return Loop(engine, *window, options);
+    return Loop(engine, *window, options, opened);
   } catch (const platform::AssetError& e) {
     std::cerr << "bad data: " << e.what() << "\n";
     return 2;
