@@ -324,7 +324,7 @@ void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass) {
   }
 }
 
-void Renderer::DrawShadows(Scene& scene, const ViewSetup& view) {
+void Renderer::DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum) {
   RenderWorld* world = scene.FindSystem<RenderWorld>();
   if (!world || world->shadows.size() == 0) return;
   glEnable(GL_BLEND);
@@ -335,7 +335,12 @@ void Renderer::DrawShadows(Scene& scene, const ViewSetup& view) {
   shadow_->Use();
   shadow_->Set("uViewProj", view.projection * view.view);
   for (BlobShadow* s : world->shadows) {
-    shadow_->Set("uModel", s->ModelMatrix());
+    const Mat4 model = s->ModelMatrix();
+    Vec3 lo, hi;
+    // The unit disc spans -0.5..0.5 in x and z.
+    TransformBox(model, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), lo, hi);
+    if (!frustum.Intersects(lo, hi)) continue;
+    shadow_->Set("uModel", model);
     shadow_->Set("uOpacity", s->opacity);
     shadowDisc_->Draw();
     ++stats_.drawCalls;
@@ -413,7 +418,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
   std::erase_if(figures_, [](const auto& entry) { return !entry.second.seen; });
   DrawOpaque(view, light);
   DrawSky(light);
-  for (Scene* s : scenes) DrawShadows(*s, view);
+  for (Scene* s : scenes) DrawShadows(*s, view, frustum);
   for (Scene* s : scenes) DrawParticles(*s, view);
   stats_.uiQuads = ui_->Render(engine, width, height);
   stats_.drawCalls += ui_->drawCalls();

@@ -102,7 +102,7 @@ class Renderer {
   void DrawFigures(ShaderProgram& program, bool outlinePass);
   void DrawBackdrops(ShaderProgram& program, bool outlinePass);
   void DrawItems(ShaderProgram& program, bool outlinePass);
-  void DrawShadows(Scene& scene, const ViewSetup& view);
+  void DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum);
   void DrawParticles(Scene& scene, const ViewSetup& view);
   const GpuMesh& Unit(MeshShape shape);
   const GpuMesh& Capsule(float diameter, float height);

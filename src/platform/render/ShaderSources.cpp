@@ -232,7 +232,10 @@ in vec4 vColor;
 uniform sampler2D uSprites;
 out vec4 fragColor;
 void main() {
-  fragColor = texture(uSprites, vUv) * vColor;
+  vec4 c = texture(uSprites, vUv) * vColor;
+  // Most of a round button's quad is clear: leaving it out spares the blend.
+  if (c.a <= 0.003) discard;
+  fragColor = c;
 }
 )";
 

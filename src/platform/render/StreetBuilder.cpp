@@ -136,9 +136,16 @@ const MeshData& UnitMesh(MeshShape shape) {
 
 // The chunk a piece is drawn with: by its centre along the street; pieces longer than a chunk
 // (the road, the pavements) all go into the first one.
-int ChunkOf(const BackdropPiece& p) {
-  if (p.size.z > StreetBuilder::kChunkLength) return std::numeric_limits<int>::min();
-  return static_cast<int>(std::floor(p.center.z / StreetBuilder::kChunkLength));
+float FrontOf(const BackdropPiece& p) { return p.center.x + p.size.x * 0.5f; }
+
+// Chunks go by depth first, then along the street: drawn in that order, everything nearer
+// the street side than a piece is drawn before it, across chunks too (a house hides the
+// skyline of the next chunk along, which perspective slides behind it).
+using ChunkKey = std::pair<int, int>;
+ChunkKey ChunkOf(const BackdropPiece& p) {
+  if (p.size.z > StreetBuilder::kChunkLength) return {std::numeric_limits<int>::min(), 0};
+  return {-static_cast<int>(std::floor(FrontOf(p) / StreetBuilder::kLayerDepth)),
+          static_cast<int>(std::floor(p.center.z / StreetBuilder::kChunkLength))};
 }
 
 // Whether a triangle of a piece can show an outline. The side view keeps the camera in front
@@ -177,10 +184,9 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
   std::vector<const BackdropPiece*> order;
   order.reserve(pieces.size());
   for (const BackdropPiece& p : pieces) order.push_back(&p);
-  std::stable_sort(order.begin(), order.end(), [](const BackdropPiece* a, const BackdropPiece* b) {
-    return a->center.x + a->size.x * 0.5f > b->center.x + b->size.x * 0.5f;
-  });
-  std::map<int, std::vector<const BackdropPiece*>> byChunk;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const BackdropPiece* a, const BackdropPiece* b) { return FrontOf(*a) > FrontOf(*b); });
+  std::map<ChunkKey, std::vector<const BackdropPiece*>> byChunk;
   for (const BackdropPiece* p : order) byChunk[ChunkOf(*p)].push_back(p);
   BakedStreet street;
   std::vector<uint32_t> ink;

@@ -1,6 +1,6 @@
 #pragma once
 // Turns a street layout into solid pieces, and the pieces into one mesh with vertex colours,
-// cut along the street into chunks that are drawn only when the camera sees them. Each chunk
+// cut along the street and in depth into chunks that are drawn only when the camera sees them. Each chunk
 // has its range of the index buffer for the shaded pass and one for the outline pass; the
 // outline range leaves out the faces turned toward the street, which the side view never sees
 // from behind.
@@ -34,6 +34,8 @@ class StreetBuilder {
  public:
   // Length of a chunk along the street (z); longer pieces share one chunk of their own.
   static constexpr float kChunkLength = 12.0f;
+  // Depth (x) of a layer of chunks: the house fronts, the houses, the skyline.
+  static constexpr float kLayerDepth = 4.0f;
 
   static std::vector<BackdropPiece> Pieces(const StreetLayout& layout);
   static BakedStreet Bake(const std::vector<BackdropPiece>& pieces);
