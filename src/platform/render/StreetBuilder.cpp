@@ -153,11 +153,49 @@ ChunkKey ChunkOf(const BackdropPiece& p) {
 // drawn by the outline pass; leaving them out spares the vertex stage their corners.
 bool ShowsOutline(const Vec3& normal) { return normal.x <= 0.8f; }
 
+// Of a large face, the outline pass needs only a rim along its edges: the pushed-out face
+// shows only where it peeks past the piece's edge, and its inside is hidden behind the piece
+// itself (the street's back faces would otherwise fill the screen a second time). The rim is
+// wider than that strip at all but the most grazing angles the side view meets.
+constexpr float kInkRim = 1.0f;
+
+void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink) {
+  // A box is six quads of four corners each, in order around the face.
+  for (uint32_t f = base; f < base + 24; f += 4) {
+    const Vertex corner = mesh.vertices[f];
+    if (!ShowsOutline(corner.normal)) continue;
+    Vec3 p[4];
+    for (uint32_t k = 0; k < 4; ++k) p[k] = mesh.vertices[f + k].position;
+    const Vec3 u = p[1] - p[0], v = p[3] - p[0];
+    if (glm::length(u) < 4.0f * kInkRim || glm::length(v) < 4.0f * kInkRim) {
+      ink.insert(ink.end(), {f, f + 1, f + 2, f, f + 2, f + 3});
+      continue;
+    }
+    const Vec3 du = glm::normalize(u) * kInkRim, dv = glm::normalize(v) * kInkRim;
+    const Vec3 inner[4] = {p[0] + du + dv, p[1] - du + dv, p[2] - du - dv, p[3] + du - dv};
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    for (const Vec3& q : inner) {
+      Vertex w = corner;
+      w.position = q;
+      mesh.vertices.push_back(w);
+    }
+    for (uint32_t k = 0; k < 4; ++k) {
+      const uint32_t a = f + k, b = f + (k + 1) % 4, c = first + (k + 1) % 4, d = first + k;
+      ink.insert(ink.end(), {a, b, c, a, c, d});
+    }
+  }
+}
+
 void AppendPiece(const BackdropPiece& p, MeshData& mesh, std::vector<uint32_t>& ink) {
   const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
   const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
   const size_t firstIndex = mesh.indices.size();
+  const auto firstVertex = static_cast<uint32_t>(mesh.vertices.size());
   mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
+  if (p.shape == MeshShape::Box) {
+    AppendBoxInk(mesh, firstVertex, ink);
+    return;
+  }
   for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
     const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
     const Vec3 n = mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal;

@@ -3,7 +3,7 @@
 // cut along the street and in depth into chunks that are drawn only when the camera sees them. Each chunk
 // has its range of the index buffer for the shaded pass and one for the outline pass; the
 // outline range leaves out the faces turned toward the street, which the side view never sees
-// from behind.
+// from behind, and keeps of a large face only a rim along its edges, where its outline shows.
 #include <vector>
 
 #include "platform/render/MeshData.h"
