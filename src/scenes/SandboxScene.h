@@ -4,6 +4,7 @@
 // origin facing +z and a row of enemies along +z facing it, 1.5 apart from z = 1.5; a row
 // that would run off the ground's end goes on beside the first (x = 1.5, -1.5, ...). The
 // enemies are regular enemies of level 1 on the easiest difficulty, sharing one health budget.
+// Weapons lie behind the player and beyond the row of enemies ("Arena/SandboxWeapons").
 //
 // Build lays out the static scene; the SandboxScene component on the "Sandbox" object
 // spawns and sets up the fighters in its creation hook, the way the match manager does in a
