@@ -3,6 +3,7 @@
 
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/FightStage.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"
@@ -129,7 +130,9 @@ void EnemyControl::AwakeProc() {
   Seed();
 }
 
-void EnemyControl::SetValues() { DeriveFighterStats(*_characterControl, _health, _punchPower, _kickPower, _weaponTecnique); }
+void EnemyControl::SetValues() {
+  DeriveFighterStats(*_characterControl, _health, _punchPower, _kickPower, _weaponTecnique);
+}
 
 void EnemyControl::Seed() {
   _stopDistance = Random::Range(0.75f, 1.5f);
@@ -264,9 +267,9 @@ void EnemyControl::Movement() {
     destinationPos = player + Vec3(0.0f, 0.0f, 1.0f) * (-static_cast<float>(cc._direction) * _stopDistance);
     WeaponChecker();
   }
-  GamePlayManager* manager = cc._gamePlayManager;
-  if (manager && _canPickBanana && !manager->_bananaTransform.empty()) {
-    destinationPos = manager->_bananaTransform.front()->position();
+  const FightStage* stage = cc._stage;
+  if (stage && _canPickBanana && !stage->Bananas().empty()) {
+    destinationPos = stage->Bananas().front()->position();
   }
 
   const float ahead = (destinationPos.z - position.z) * static_cast<float>(cc._direction);
@@ -291,12 +294,12 @@ void EnemyControl::WeaponChecker() {
   }
   const std::vector<Weapons*>& held = _characterControl->_holdedWeaopons;
   if (held.size() > 1) return;
-  GamePlayManager* manager = _characterControl->_gamePlayManager;
-  if (!manager) return;
+  FightStage* stage = _characterControl->_stage;
+  if (!stage) return;
 
   const Vec3 position = Position();
   const float toPlayer = glm::distance(position, PlayerPosition());
-  for (Weapons* w : manager->_availableWeapons) {
+  for (Weapons* w : stage->FreeWeapons()) {
     if (glm::distance(position, w->transform()->position()) >= toPlayer) continue;
     if (w->_picked || w->_enemyWantsToPick || w->_enemyCantPick) continue;
     // Two one-handed weapons may be carried, never a two-handed one with another.

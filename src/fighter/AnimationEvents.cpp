@@ -2,9 +2,8 @@
 #include "fighter/DataAssetCodec.h"
 #include "platform/assets/Fields.h"
 
-#include "camera/CamSlowMotionDelay.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
+#include "fighter/CharacterControlTell.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -46,8 +45,7 @@ void AnimationEvents::PlaySFX(const std::string& name) { Fighter()->PlaySound(na
 void AnimationEvents::FireGun() {
   CharacterControl* fighter = Fighter();
   fighter->PlaySound("GunShot");
-  GamePlayManager* m = fighter->_gamePlayManager;
-  if (m && m->_camSlowMotionDelay) m->_camSlowMotionDelay->StartSlowMotionDelay(0.2f);
+  fighter->Tell(SlowMotionRequested{0.2f});
 }
 
 void AnimationEvents::Drop() {

@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "arena/Weapons.h"
-#include "camera/CamShake.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "match/GamePlayManager.h"
 #include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -112,10 +111,9 @@ void CharacterControl::PrepeareAttack(const AttackSet& attackSet) {
   } else {
     index = RandomIndex(attackSet._attacks.size());
   }
-  platform::Trace::Emit(
-      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                       {trace::field::kSet, attackSet._assetName},
-                       {trace::field::kIndex, index}});
+  platform::Trace::Emit(trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                                         {trace::field::kSet, attackSet._assetName},
+                                         {trace::field::kIndex, index}});
   StartCoroutine(MakeAttack(attackSet._attacks[static_cast<size_t>(index)]));
   if (attackSet._comboStyle) {
     CancelInvoke(kCancelCombo);
@@ -197,7 +195,7 @@ void CharacterControl::Check4Hit() {
     return;
   }
   if (IsPlayer()) _standingGrabCount = 0;
-  if (_gamePlayManager && _gamePlayManager->_camShake) _gamePlayManager->_camShake->Shake(kLandedShake);
+  Tell(CameraShakeRequested{kLandedShake});
   if (!counting) return;
   _comboInd += 1;
   if (_usedWeapon) WearWeapon();  // one use per landed attack

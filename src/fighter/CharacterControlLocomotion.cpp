@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/CamShake.h"
 #include "fighter/AnimationEvents.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -128,7 +127,7 @@ void CharacterControl::KnockDown() {
   StandUpInvoke(_standUpTime);
   SetAnimBool("Col2Ground", true);
   SetAnimBool("JumpAttacking", false);
-  if (_gamePlayManager && _gamePlayManager->_camShake) _gamePlayManager->_camShake->Shake(kLandingShake);
+  Tell(CameraShakeRequested{kLandingShake});
 }
 
 void CharacterControl::StandUp() {

@@ -5,7 +5,7 @@
 
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
+#include "fighter/FightStage.h"
 #include "meta/Config.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
@@ -38,9 +38,9 @@ bool HeldOffHand(const Weapons& w) { return w.holdedHand != w._animationHand; }
 }  // namespace
 
 void CharacterControl::CheckWeaponInRange() {
-  if (!_gamePlayManager) return;
+  if (!_stage) return;
   const Vec3 p = _myTransform->position();
-  for (Weapons* w : _gamePlayManager->_availableWeapons) {
+  for (Weapons* w : _stage->FreeWeapons()) {
     const bool inRange = glm::distance(p, w->transform()->position()) < w->_pickUpRange && !w->_picked;
     const auto it = std::find(_weaponsInRange.begin(), _weaponsInRange.end(), w);
     if (inRange && it == _weaponsInRange.end()) {
@@ -146,10 +146,9 @@ void CharacterControl::UseWeapon() {
   const int index = platform::Random::Range(0, static_cast<int>(attacks.size()));
   const AttackO& drawn = attacks[static_cast<size_t>(index)];
   _currentDamage = weapon->_currentDamage;
-  platform::Trace::Emit(
-      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                       {trace::field::kSet, weapon->gameObject()->name},
-                       {trace::field::kIndex, index}});
+  platform::Trace::Emit(trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                                         {trace::field::kSet, weapon->gameObject()->name},
+                                         {trace::field::kIndex, index}});
   StartCoroutine(MakeAttack(HandCopy(drawn, HeldOffHand(*weapon))));
   _usedWeapon = weapon;  // the routine's first step cleared it
 }
@@ -167,10 +166,9 @@ void CharacterControl::ThrowWeapon(Weapons* weapon) {
   weapon->_currentDamage =
       weapon->_throwDamage * _weaponDamageMuliplyer * (_powerUpSpeedMultiplyer > 1.0f ? 2.0f : 1.0f);
   _throwedWeapon = weapon;
-  platform::Trace::Emit(
-      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                       {trace::field::kSet, weapon->gameObject()->name},
-                       {trace::field::kIndex, 0}});
+  platform::Trace::Emit(trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                                         {trace::field::kSet, weapon->gameObject()->name},
+                                         {trace::field::kIndex, 0}});
   SetState(AnimStates::ATTACK);
   _attackLock = true;
   AnimationO throwAnimation = HandCopy(weapon->_throwAttack, HeldOffHand(*weapon)).Attack;
@@ -183,7 +181,7 @@ void CharacterControl::WeaponThrowed() {
   std::erase(_holdedWeaopons, weapon);
   _attackLock = false;
   weapon->transform()->SetParent(nullptr, true);
-  if (_gamePlayManager) std::erase(_gamePlayManager->_availableWeapons, weapon);
+  if (_stage) std::erase(_stage->FreeWeapons(), weapon);
   weapon->Throw(_direction, HitLayerMask);
   _throwedWeapon = nullptr;
 }

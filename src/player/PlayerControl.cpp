@@ -13,6 +13,8 @@
 
 namespace game {
 
+CharacterControl* PlayerControl::Fighter() { return GetComponent<CharacterControl>(); }
+
 void PlayerControl::SetUpFighter(CharacterControl& fighter) {
   SetValues();
   DeriveFighterStats(fighter, _healthU, _punchPowerU, _kickPowerU, _weaponTecniqueU);

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "fighter/FighterController.h"
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
-#include "fighter/FighterController.h"
 #include "platform/routine/Routine.h"
 
 namespace game {
@@ -138,6 +138,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   bool IsInactive() const override { return _inactive; }
   void StayInactive() override { _inactive = true; }
   bool IsPoweredUp() const override { return _poweredUp; }
+  void RequestPowerUp() override { _powerUpCharacter = true; }
+  CharacterControl* Fighter() override;
   void PowerUpEnded() override { _poweredUp = false; }
 
   // Fight statistics: each adds one, stores it and flushes the store.

@@ -119,7 +119,7 @@ TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
   ASSERT_NE(pc, nullptr);
   game::CharacterControl* player = pc->_characterControl;
   EXPECT_EQ(player->gameObject()->name, "Player");
-  EXPECT_EQ(player->_gamePlayManager, manager);
+  EXPECT_EQ(player->_stage, manager);
   EXPECT_EQ(player->_direction, 1);
   EXPECT_FALSE(player->_dontRun);
   EXPECT_EQ(player->transform()->position(), platform::Vec3(0.0f));
@@ -127,7 +127,7 @@ TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
   ASSERT_EQ(enemies.size(), 3u);
   for (size_t i = 0; i < enemies.size(); ++i) {
     EXPECT_EQ(enemies[i]->_direction, -1);
-    EXPECT_EQ(enemies[i]->_gamePlayManager, manager);
+    EXPECT_EQ(enemies[i]->_stage, manager);
     EXPECT_GT(enemies[i]->_currentHealth, 0.0f);
     EXPECT_FLOAT_EQ(enemies[i]->transform()->position().z, 1.5f * static_cast<float>(i + 1));
     EXPECT_FLOAT_EQ(enemies[i]->transform()->position().x, 0.0f);
@@ -155,8 +155,8 @@ TEST(SandboxRun, ThePlayerWalksUpAndLandsAThreePunchCombo) {
   const auto script = Write(dir, "punch.jsonl", kPunchScript);
   const auto trace = dir.path() / "trace.jsonl";
   // The enemy stands still: no guard, no dodge, no blows of its own.
-  const RunResult r = Sim(dir, "--sandbox --no-ai --seconds 3 --input '" + script.string() + "' --trace '" +
-                                   trace.string() + "'");
+  const RunResult r =
+      Sim(dir, "--sandbox --no-ai --seconds 3 --input '" + script.string() + "' --trace '" + trace.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   // The summary counts from the trace file it wrote.
   EXPECT_NE(r.out.find("3 attacks (Player 3), 3 reactions (Enemy 3"), std::string::npos) << r.out;
