@@ -4,9 +4,9 @@
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
 #include "fighter/FightStage.h"
-#include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"
+#include "meta/MatchInfo.h"
 #include "meta/StopWatch.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -88,7 +88,7 @@ void EnemyControl::DescribeFields(platform::Fields<EnemyControl>& f) {
 // ---- hooks ----
 
 void EnemyControl::Awake() {
-  gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
   stopWatch = platform::Objects::FindObjectOfType<StopWatch>();
   if (platform::GameObject* image = platform::Objects::Find("StartDialogueImage")) {
     startButtonAnim = image->GetComponent<platform::Animator>();
@@ -401,7 +401,7 @@ bool EnemyControl::HasOpeningDialogueSkipped() const {
 }
 
 int EnemyControl::CurrentLevel() const {
-  if (gamePlayManager) return gamePlayManager->_currentLevel;
+  if (gamePlayManager) return gamePlayManager->CurrentLevel();
   return GlobalVariables::_level == 0 ? 1 : GlobalVariables::_level;
 }
 

@@ -236,14 +236,13 @@ void CharacterControl::Update() {
 }
 
 void CharacterControl::LateUpdate() {
-  if (_dontRun || !_myTransform || !_stage) return;
-  const std::optional<StageBounds> bounds = _stage->FighterBounds();
-  if (!bounds) return;
+  if (_dontRun || !_myTransform || !_stage || !_stage->ClampsFighters()) return;
+  const StageBounds bounds = _stage->Bounds();
   Vec3 p = _myTransform->position();
-  p.x = std::clamp(p.x, bounds->up, bounds->down);
+  p.x = std::clamp(p.x, bounds.up, bounds.down);
   if (_stayInStage) {
     const float inset = IsPlayer() ? 0.0f : 1.0f;
-    p.z = std::clamp(p.z, bounds->left + inset, bounds->right - inset);
+    p.z = std::clamp(p.z, bounds.left + inset, bounds.right - inset);
   }
   _myTransform->SetPosition(p);
 }

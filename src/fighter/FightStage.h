@@ -2,7 +2,6 @@
 // Where a fighter fights: the match (or the sandbox's plain hub) behind one small interface.
 // The fighter asks it for the stage's bounds and the weapons lying free, and tells it what
 // happened through its events; it never needs the match's own header.
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -14,7 +13,7 @@ namespace game {
 class FightEvents;
 class Weapons;
 
-// Fighters are held at x in [up, down]; those that stay in the stage also at z in [left, right].
+// The street's extent: x (depth) in [up, down], z (along the street) in [left, right].
 struct StageBounds {
   float up;
   float down;
@@ -27,9 +26,13 @@ class FightStage {
   virtual ~FightStage() = default;
 
   virtual FightEvents& Events() = 0;
-  // The bounds fighters are held in, or none while they move freely.
-  virtual std::optional<StageBounds> FighterBounds() const = 0;
-  // Weapons lying free to be picked up; a thrown weapon leaves the list.
+  virtual StageBounds Bounds() const = 0;
+  // Whether fighters are held inside the bounds (weapons always are).
+  virtual bool ClampsFighters() const = 0;
+  // The special boss's scene also holds weapons along the street.
+  virtual bool SpecialBossScene() const = 0;
+  // Every weapon of the stage, and those lying free to be picked up (a thrown one leaves it).
+  virtual std::vector<Weapons*>& AllWeapons() = 0;
   virtual std::vector<Weapons*>& FreeWeapons() = 0;
   // Bananas lying in the street, the first one nearest to be picked up.
   virtual const std::vector<platform::Transform*>& Bananas() const = 0;

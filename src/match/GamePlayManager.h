@@ -23,6 +23,7 @@
 #include "fighter/FightEvents.h"
 #include "fighter/FightStage.h"
 #include "match/LevelValues.h"
+#include "meta/MatchInfo.h"
 #include "platform/assets/CodecFwd.h"
 #include "platform/assets/Prefab.h"
 #include "platform/core/Behaviour.h"
@@ -51,7 +52,7 @@ class PowerUpScript;
 class Weapons;
 struct Wave;
 
-class GamePlayManager : public platform::Behaviour, public FightStage {
+class GamePlayManager : public platform::Behaviour, public FightStage, public MatchInfo {
  public:
   // Names of the delayed calls on this component.
   static constexpr const char* kGameOver = "GameOver";
@@ -195,9 +196,14 @@ class GamePlayManager : public platform::Behaviour, public FightStage {
 
   // ---- the stage the fighters ask (GamePlayManagerFight.cpp) ----
   FightEvents& Events() override { return fightEvents_; }
-  std::optional<StageBounds> FighterBounds() const override;
+  StageBounds Bounds() const override { return StageBounds{_up, _down, _left, _right}; }
+  bool ClampsFighters() const override { return _clampCharacterPositions; }
+  bool SpecialBossScene() const override;
+  std::vector<Weapons*>& AllWeapons() override { return _allWeapons; }
   std::vector<Weapons*>& FreeWeapons() override { return _availableWeapons; }
   const std::vector<platform::Transform*>& Bananas() const override { return _bananaTransform; }
+
+  int CurrentLevel() const override { return _currentLevel; }
 
   // "completed" or "game_over" once the match has ended (its panel opened); else empty.
   const std::string& result() const { return result_; }

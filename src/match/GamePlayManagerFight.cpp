@@ -25,10 +25,7 @@ constexpr float kPowerUpCameraHeight = 3.0f;
 
 }  // namespace
 
-std::optional<StageBounds> GamePlayManager::FighterBounds() const {
-  if (!_clampCharacterPositions) return std::nullopt;
-  return StageBounds{_up, _down, _left, _right};
-}
+bool GamePlayManager::SpecialBossScene() const { return _levelDesignScript && _levelDesignScript->_specialBossScene; }
 
 void GamePlayManager::ListenToFight() {
   ListenForSound();
