@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "arena/BreakableObj.h"
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
 #include "fighter/CharacterControlTell.h"
@@ -55,7 +56,10 @@ void CharacterControl::BackKickCombo() { BackCombo(kKick); }
 
 bool CharacterControl::AttackPreamble(const ComboKind& kind) {
   if (CantAttack()) return false;
-  // A carried object is thrown instead; that arrives with the lift.
+  if (_lifting) {
+    LiftThrow();  // a carried object is thrown instead
+    return false;
+  }
   _currentDamage = this->*kind.damage;
   if (_state != AnimStates::GRAB) return true;
   // Holding someone: the finishing blow of a set, which ends the hold.
@@ -175,8 +179,14 @@ void CharacterControl::Check4Hit() {
   for (platform::Collider* c : found) {
     if (std::find(_hitBefore.begin(), _hitBefore.end(), c) != _hitBefore.end()) continue;
     _hitBefore.push_back(c);
-    // Breaking breakable objects arrives with the arena's breakable objects.
-    if (c->gameObject()->layer == DestroyableObjectLayer) continue;
+    if (c->gameObject()->layer == DestroyableObjectLayer) {
+      BreakableObj* obj = c->gameObject()->GetComponentInParent<BreakableObj>();
+      if (obj && !obj->_lifted) {
+        obj->_breaker = gameObject();
+        obj->Breake(_direction);
+      }
+      continue;
+    }
     CharacterControl* target = FighterOf(c);
     if (!target || target == this || !target->CanReact(attack)) continue;
     if (IsPlayer() && target->IsEnemy()) target->_controller->Defence();  // it may guard first

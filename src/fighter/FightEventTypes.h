@@ -69,6 +69,13 @@ struct FighterDied {
   CharacterControl& fighter;
 };
 
+// The player's grab: the camera closes in on the hold, and returns after it.
+struct CameraCloseInRequested {
+  float distance;
+  float height;
+};
+struct CameraCloseInEnded {};
+
 // The player starts powering up: the camera pulls back.
 struct PoweringUpStarted {};
 // The power-up is under way: its notice shows.

@@ -50,7 +50,8 @@ class FightEvents {
              FightChannel<SlowMotionRequested>, FightChannel<HealthChanged>, FightChannel<HitTextRequested>,
              FightChannel<InfoTextRequested>, FightChannel<PowerUpBarGained>, FightChannel<PowerUpBarLost>,
              FightChannel<BlinkRequested>, FightChannel<FighterDied>, FightChannel<PoweringUpStarted>,
-             FightChannel<PowerUpAnnounced>, FightChannel<PoweringUpEnded>, FightChannel<PowerUpEnded>>
+             FightChannel<CameraCloseInRequested>, FightChannel<CameraCloseInEnded>, FightChannel<PowerUpAnnounced>,
+             FightChannel<PoweringUpEnded>, FightChannel<PowerUpEnded>>
       channels_;
 };
 

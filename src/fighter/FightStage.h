@@ -34,6 +34,8 @@ class FightStage {
   // Every weapon of the stage, and those lying free to be picked up (a thrown one leaves it).
   virtual std::vector<Weapons*>& AllWeapons() = 0;
   virtual std::vector<Weapons*>& FreeWeapons() = 0;
+  // The stage's own object: debris of a broken object outlives the object under it.
+  virtual platform::Transform* StageTransform() = 0;
   // Bananas lying in the street, the first one nearest to be picked up.
   virtual const std::vector<platform::Transform*>& Bananas() const = 0;
 };

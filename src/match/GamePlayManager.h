@@ -201,6 +201,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   bool SpecialBossScene() const override;
   std::vector<Weapons*>& AllWeapons() override { return _allWeapons; }
   std::vector<Weapons*>& FreeWeapons() override { return _availableWeapons; }
+  platform::Transform* StageTransform() override;
   const std::vector<platform::Transform*>& Bananas() const override { return _bananaTransform; }
 
   int CurrentLevel() const override { return _currentLevel; }
@@ -219,6 +220,8 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void ListenForHud();
   void ListenForPowerUpBar();
   void ListenForDeaths();
+  // The camera's normal framing, or the boss framing while a boss is on stage.
+  void CameraBack();
   void SetUpLevel();
   void LoadDesign();
   void SpawnPlayer();

@@ -25,7 +25,9 @@ constexpr float kPowerUpCameraHeight = 3.0f;
 
 }  // namespace
 
-bool GamePlayManager::SpecialBossScene() const { return _levelDesignScript && _levelDesignScript->_specialBossScene; }
+bool GamePlayManager::SpecialBossScene() const { return specialBossScene(); }
+
+platform::Transform* GamePlayManager::StageTransform() { return transform(); }
 
 void GamePlayManager::ListenToFight() {
   ListenForSound();
@@ -68,12 +70,20 @@ void GamePlayManager::ListenForCamera() {
     _camFollow->_distanceToTargetT = kPowerUpCameraDistance;
     _camFollow->_heightOffsetT = kPowerUpCameraHeight;
   });
-  fightEvents_.Subscribe<PoweringUpEnded>([this](const PoweringUpEnded&) {
+  fightEvents_.Subscribe<CameraCloseInRequested>([this](const CameraCloseInRequested& e) {
     if (!_camFollow) return;
-    CamFollow& cam = *_camFollow;
-    cam._distanceToTargetT = _bossInTheScene ? cam._distanceToTargetB : cam._distanceToTarget;
-    cam._heightOffsetT = _bossInTheScene ? cam._heightOffsetB : cam._heightOffset;
+    _camFollow->_distanceToTargetT = e.distance;
+    _camFollow->_heightOffsetT = e.height;
   });
+  fightEvents_.Subscribe<CameraCloseInEnded>([this](const CameraCloseInEnded&) { CameraBack(); });
+  fightEvents_.Subscribe<PoweringUpEnded>([this](const PoweringUpEnded&) { CameraBack(); });
+}
+
+void GamePlayManager::CameraBack() {
+  if (!_camFollow) return;
+  CamFollow& cam = *_camFollow;
+  cam._distanceToTargetT = _bossInTheScene ? cam._distanceToTargetB : cam._distanceToTarget;
+  cam._heightOffsetT = _bossInTheScene ? cam._heightOffsetB : cam._heightOffset;
 }
 
 void GamePlayManager::ListenForHud() {

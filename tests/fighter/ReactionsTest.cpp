@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "player/PlayerControl.h"
+#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::AttackDirection;
@@ -127,7 +128,7 @@ TEST_P(ReactionsTest, ResolvesTheBlow) {
 
   target->MakeReaction(c.blow, 10.0f, weapon, weapon != nullptr, true);
 
-  const auto events = Trace::Events("reaction");
+  const auto events = Trace::Events(game::trace::kReaction);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["outcome"], c.outcome);
   EXPECT_FLOAT_EQ(events[0]["damage"].get<float>(), c.damageTaken);
@@ -229,7 +230,7 @@ TEST_F(ReactionFixture, ThePlayersInvulnerabilityWindowLetsBlowsPass) {
   EXPECT_TRUE(player->GetComponent<game::PlayerControl>()->_inactive);
   EXPECT_FALSE(player->CanReact(Blow(AttackType::BoddyAttack)));
   EXPECT_FLOAT_EQ(Taken(player, Blow(AttackType::BoddyAttack), 10.0f), 0.0f);
-  EXPECT_EQ(Trace::Events("reaction").back()["outcome"], "ignored");
+  EXPECT_EQ(Trace::Events(game::trace::kReaction).back()["outcome"], "ignored");
   arena.Seconds(0.8f);  // 0.75 s after an ordinary blow
   EXPECT_FALSE(player->GetComponent<game::PlayerControl>()->_inactive);
   EXPECT_FLOAT_EQ(Taken(player, Blow(AttackType::BoddyAttack, AttackDirection::Left, true), 10.0f), 10.0f);
@@ -277,7 +278,7 @@ TEST_F(ReactionFixture, DeathComesOnlyAtExactlyZeroHealth) {
   Taken(enemy, Blow(AttackType::BoddyAttack), 50.0f);
   EXPECT_FLOAT_EQ(enemy->_currentHealth, 0.0f);
   EXPECT_EQ(enemy->_state, AnimStates::DEATH);
-  EXPECT_EQ(Trace::Events("reaction").back()["outcome"], "death");
+  EXPECT_EQ(Trace::Events(game::trace::kReaction).back()["outcome"], "death");
   EXPECT_TRUE(enemy->_animator->GetBool("Death"));
   EXPECT_EQ(arena.manager->_currentEnemieCount, 1);
   EXPECT_EQ(arena.hud->TextInfo[1], "Defeated");  // the enemy faces -z
@@ -322,4 +323,42 @@ TEST_F(ReactionFixture, HealthStaysWithinZeroAndTheMaximum) {
   EXPECT_FLOAT_EQ(enemy->_currentHealth, 100.0f);
   enemy->SetHealth(-500.0f);
   EXPECT_FLOAT_EQ(enemy->_currentHealth, 0.0f);
+}
+
+TEST_F(ReactionFixture, BlowsWhoseSumEmptiesTheBarKillWithinFloatRounding) {
+  enemy->_maximumHealth = enemy->_currentHealth = 10.0f;
+  for (int blow = 1; blow <= 6; ++blow) {
+    enemy->_state = AnimStates::IDLE;
+    Taken(enemy, Blow(AttackType::BoddyAttack), 5.0f / 3.0f);
+    if (blow < 6) {
+      EXPECT_GT(enemy->_currentHealth, 1.0f) << "after blow " << blow;
+    }
+  }
+  EXPECT_EQ(enemy->_currentHealth, 0.0f);
+  EXPECT_EQ(enemy->_state, AnimStates::DEATH);
+  EXPECT_EQ(Trace::Events("reaction").back()["outcome"], "death");
+}
+
+// Frames from a weak blow until the fighter is back in IDLE.
+int StunFrames(fightertest::FighterArena& arena, CharacterControl* target) {
+  target->_attackDirection = -target->_direction;
+  target->MakeReaction(Blow(AttackType::BoddyAttack), 1.0f, nullptr, true, false);
+  EXPECT_EQ(target->_state, AnimStates::HIT);
+  int frames = 0;
+  while (target->_state != AnimStates::IDLE && frames < 300) {
+    arena.Frames(1);
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(ReactionFixture, AWeakBlowStunsAsLongAfterAStandUpAsBefore) {
+  const int before = StunFrames(arena, enemy);
+  enemy->_attackDirection = -enemy->_direction;
+  enemy->MakeReaction(Blow(AttackType::BoddyAttack, AttackDirection::Left, false, true), 1.0f, nullptr, true, false);
+  ASSERT_TRUE(arena.RunUntil([&] { return enemy->_state == AnimStates::STANDINGUP; }, 400));
+  ASSERT_TRUE(arena.RunUntil([&] { return enemy->_state == AnimStates::IDLE; }, 200));
+  arena.Frames(5);
+  const int after = StunFrames(arena, enemy);
+  EXPECT_NEAR(after, before, 1);
 }
