@@ -26,6 +26,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  scene_->IndexAdded(*this, *raw);
   if (live_) scene_->DeliverAdded(*raw);
   return raw;
 }

@@ -36,6 +36,8 @@ class GameObject {
   // True once the object is part of a running scene (its hooks are delivered).
   bool live() const { return live_; }
   bool destroyPending() const { return destroyPending_; }
+  // Rises with every object its scene takes in: the scene's objects are in this order.
+  unsigned long long order() const { return order_; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -112,6 +114,7 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool live_ = false;
   bool destroyPending_ = false;
+  unsigned long long order_ = 0;
 };
 
 }  // namespace platform

@@ -8,12 +8,12 @@
 
 namespace platform {
 
-Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), scheduler_(engine.time()) {}
+Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), scheduler_(engine.time()) {}
 
 Scene::~Scene() {
   Unload();
   // Objects go before the systems they are registered with.
+  index_.Clear();
   objects_.clear();
   systems_.clear();
 }
@@ -49,6 +49,7 @@ void Scene::Unload() {
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent, bool deferHooks) {
   objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
   GameObject* o = objects_.back().get();
+  o->order_ = nextOrder_++;
   if (parent) o->transform()->SetParent(parent, false);
   o->live_ = live_ && !deferHooks;
   return o;
@@ -265,6 +266,7 @@ void Scene::FlushDestroys() {
       for (auto& c : o->components_) std::erase(pendingStart_, c.get());
     }
     // Freeing an object unhooks it from a surviving parent without further hooks.
+    index_.LeaveDestroyed();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
   }
 }
@@ -281,13 +283,16 @@ void Scene::MoveTo(GameObject* root, Scene& target) {
     if (it == objects_.end()) continue;
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
+    index_.Leave(*owned);
     // What the object's components have pending goes with them.
     for (auto& c : owned->components_) {
       scheduler_.MoveOwner(c.get(), target.scheduler_);
       if (std::erase(pendingStart_, c.get()) > 0) target.pendingStart_.push_back(c.get());
     }
     owned->scene_ = &target;
+    owned->order_ = target.nextOrder_++;
     target.objects_.push_back(std::move(owned));
+    target.index_.Joined(*target.objects_.back());
   }
 }
 

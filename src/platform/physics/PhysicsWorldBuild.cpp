@@ -172,6 +172,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
 
 void PhysicsWorld::AddToBullet(BodyState& b) {
   if (b.inWorld) return;
+  Touched(b);
   world_->addRigidBody(b.body.get(), Group(b.layer), Mask(b.layer));
   b.inWorld = true;
   world_->updateSingleAabb(b.body.get());
@@ -181,12 +182,14 @@ void PhysicsWorld::AddToBullet(BodyState& b) {
 void PhysicsWorld::RemoveFromBullet(BodyState& b) {
   for (ShapeState* s : b.triggers) RemoveObject(*s);
   if (!b.inWorld) return;
+  Touched(b);
   world_->removeRigidBody(b.body.get());
   b.inWorld = false;
 }
 
 void PhysicsWorld::RemoveObject(ShapeState& s) {
   if (!s.object) return;
+  Touched(s);
   world_->removeRigidBody(s.object.get());
   s.object.reset();
 }
@@ -213,6 +216,7 @@ void PhysicsWorld::BuildStatic(ShapeState& s) {
   s.object->setInterpolationWorldTransform(pose);
   world_->addRigidBody(s.object.get(), Group(s.layer), Mask(s.layer));
   world_->updateSingleAabb(s.object.get());
+  Touched(s);
   s.needsBuild = false;
 }
 
@@ -228,6 +232,7 @@ void PhysicsWorld::BuildProxy(BodyState& b, ShapeState& s) {
   s.object->setInterpolationWorldTransform(pose);
   world_->addRigidBody(s.object.get(), Group(s.layer), Mask(s.layer));
   world_->updateSingleAabb(s.object.get());
+  Touched(s);
 }
 
 void PhysicsWorld::RefreshFilters() {

@@ -1,0 +1,46 @@
+#include "platform/physics/RayCache.h"
+
+#include <bit>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+size_t Mix(size_t h, float v) {
+  unsigned bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return (h ^ bits) * 0x100000001b3ull;
+}
+
+}  // namespace
+
+static_assert(sizeof(RayCache::Ray) == 8 * sizeof(float), "rays are compared as bytes, without padding");
+
+bool RayCache::SameBits::operator()(const Ray& a, const Ray& b) const { return std::memcmp(&a, &b, sizeof(Ray)) == 0; }
+
+size_t RayCache::RayHash::operator()(const Ray& r) const {
+  size_t h = 0xcbf29ce484222325ull ^ r.layerMask;
+  for (int i = 0; i < 3; ++i) h = Mix(Mix(h, r.origin[i]), r.direction[i]);
+  return Mix(h, r.length);
+}
+
+const RayCache::Answer* RayCache::Find(const Ray& ray) const {
+  auto it = entries_.find(ray);
+  if (it == entries_.end()) return nullptr;
+  for (unsigned bits = ray.layerMask; bits != 0; bits &= bits - 1) {
+    if (touched_[std::countr_zero(bits)] > it->second.cast) return nullptr;
+  }
+  return &it->second.answer;
+}
+
+void RayCache::Store(const Ray& ray, const Answer& answer) {
+  if (entries_.size() >= kMaxEntries) entries_.clear();
+  entries_[ray] = Entry{answer, clock_};
+}
+
+void RayCache::Touch(unsigned layers) {
+  ++clock_;
+  for (unsigned bits = layers; bits != 0; bits &= bits - 1) touched_[std::countr_zero(bits)] = clock_;
+}
+
+}  // namespace platform
