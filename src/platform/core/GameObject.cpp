@@ -5,7 +5,7 @@
 
 namespace platform {
 
-GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene), transform_(this) {}
+GameObject::GameObject(Scene* scene, std::string n) : name(this, std::move(n)), scene_(scene), transform_(this) {}
 
 GameObject::~GameObject() {
   // Children are owned by the scene too; only unhook the links.
@@ -38,6 +38,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() { RefreshActive(); }
+
+void GameObject::Relabelled() { scene_->IndexRelabelled(*this); }
 
 void GameObject::RefreshActive() {
   const Transform* parent = transform_.parent();

@@ -8,6 +8,7 @@
 
 #include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LabelIndex.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/routine/Scheduler.h"
 
@@ -104,6 +105,7 @@ class Scene {
   void DeliverEnable(Component& component, bool enable);
   void DeliverAdded(Component& component);
   void IndexAdded(GameObject& owner, const Component& component) { index_.Added(owner, component); }
+  void IndexRelabelled(GameObject& object) { labels_.Relabel(object); }
 
  private:
   static bool Searchable(const GameObject& o) { return o.activeInHierarchy() && !o.destroyPending(); }
@@ -130,6 +132,7 @@ class Scene {
   unsigned long long nextOrder_ = 0;
   // Searches by type leave the objects alone; the index they build is no part of the scene.
   mutable ComponentIndex index_;
+  LabelIndex labels_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;

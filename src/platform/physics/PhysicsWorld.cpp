@@ -298,7 +298,11 @@ void PhysicsWorld::Sync() {
 bool PhysicsWorld::PollColliders() {
   bool changed = false;
   for (auto& s : shapes_) {
-    if (s->collider->gameObject()->layer != s->layer) changed = true;
+    if (s->collider->gameObject()->layer != s->layer) {
+      changed = true;
+      // Its body's later moves concern the rays of the new layer too.
+      if (s->owner) s->owner->rayLayers |= LayersOf(*s);
+    }
     const ShapeDesc desc = Describe(*s->collider);
     if (desc == s->desc) continue;
     changed = true;
@@ -316,7 +320,10 @@ bool PhysicsWorld::PollColliders() {
     }
   }
   for (auto& b : bodies_) {
-    if (b->shapeDirty || b->rigidbody->gameObject()->layer != b->layer) changed = true;
+    if (b->shapeDirty || b->rigidbody->gameObject()->layer != b->layer) {
+      changed = true;
+      b->rayLayers |= LayersOf(*b);
+    }
   }
   return changed;
 }

@@ -116,7 +116,7 @@ class PhysicsWorld : public SceneSystem {
   // the ones it was built with and the ones its objects have now.
   static unsigned LayersOf(const BodyState& body);
   static unsigned LayersOf(const ShapeState& shape);
-  void Touched(const BodyState& body) { rays_.Touch(LayersOf(body)); }
+  void Touched(const BodyState& body);
   void Touched(const ShapeState& shape) { rays_.Touch(LayersOf(shape)); }
   // Compares designer values and layers with the built shapes; true if anything differs.
   bool PollColliders();

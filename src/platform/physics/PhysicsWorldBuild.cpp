@@ -164,6 +164,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     s->local = btTransform(pose.getRotation(), pose.getOrigin() - com);
   }
   b.shapeDirty = false;
+  b.rayLayers = LayersOf(b);
   ApplySettings(b);
   PlaceBody(b);
   b.body->setInterpolationWorldTransform(b.body->getWorldTransform());

@@ -169,6 +169,8 @@ unsigned PhysicsWorld::LayersOf(const ShapeState& s) {
   return bit(s.layer) | bit(s.collider->gameObject()->layer);
 }
 
+void PhysicsWorld::Touched(const BodyState& b) { rays_.Touch(b.rayLayers); }
+
 unsigned PhysicsWorld::LayersOf(const BodyState& b) {
   unsigned layers = 0;
   for (auto* list : {&b.solids, &b.triggers}) {

@@ -16,27 +16,25 @@ size_t Mix(size_t h, float v) {
 
 static_assert(sizeof(RayCache::Ray) == 8 * sizeof(float), "rays are compared as bytes, without padding");
 
-bool RayCache::SameBits::operator()(const Ray& a, const Ray& b) const { return std::memcmp(&a, &b, sizeof(Ray)) == 0; }
+bool RayCache::SameBits(const Ray& a, const Ray& b) { return std::memcmp(&a, &b, sizeof(Ray)) == 0; }
 
-size_t RayCache::RayHash::operator()(const Ray& r) const {
+size_t RayCache::Hash(const Ray& r) {
   size_t h = 0xcbf29ce484222325ull ^ r.layerMask;
   for (int i = 0; i < 3; ++i) h = Mix(Mix(h, r.origin[i]), r.direction[i]);
-  return Mix(h, r.length);
+  h = Mix(h, r.length);
+  return (h ^ (h >> 29)) % kSlots;
 }
 
 const RayCache::Answer* RayCache::Find(const Ray& ray) const {
-  auto it = entries_.find(ray);
-  if (it == entries_.end()) return nullptr;
+  const Entry& e = slots_[Hash(ray)];
+  if (e.cast == 0 || !SameBits(e.ray, ray)) return nullptr;
   for (unsigned bits = ray.layerMask; bits != 0; bits &= bits - 1) {
-    if (touched_[std::countr_zero(bits)] > it->second.cast) return nullptr;
+    if (touched_[std::countr_zero(bits)] > e.cast) return nullptr;
   }
-  return &it->second.answer;
+  return &e.answer;
 }
 
-void RayCache::Store(const Ray& ray, const Answer& answer) {
-  if (entries_.size() >= kMaxEntries) entries_.clear();
-  entries_[ray] = Entry{answer, clock_};
-}
+void RayCache::Store(const Ray& ray, const Answer& answer) { slots_[Hash(ray)] = Entry{ray, answer, ++clock_}; }
 
 void RayCache::Touch(unsigned layers) {
   ++clock_;

@@ -3,8 +3,8 @@
 // world. Fighters probe the ground below them several times a step, for their footing and
 // their shadows, and the ground stays put: the same ray against the same objects gives the
 // same answer, so it is cast once.
+#include <array>
 #include <cstddef>
-#include <unordered_map>
 
 #include "platform/core/Math.h"
 
@@ -35,22 +35,20 @@ class RayCache {
 
  private:
   struct Entry {
+    Ray ray;
     Answer answer;
-    unsigned long long cast = 0;  // the clock when it was cast
+    unsigned long long cast = 0;  // the clock's tick when it was cast; 0: empty
   };
   // Rays are the same when their bits are: -0 and 0 may round differently further on.
-  struct RayHash {
-    size_t operator()(const Ray& r) const;
-  };
-  struct SameBits {
-    bool operator()(const Ray& a, const Ray& b) const;
-  };
-  // A whole fight casts a few dozen distinct rays a step; more means they no longer repeat.
-  static constexpr size_t kMaxEntries = 512;
+  static size_t Hash(const Ray& r);
+  static bool SameBits(const Ray& a, const Ray& b);
+  // A whole fight casts a few dozen distinct rays a step. Each ray has one slot; a ray that
+  // lands on a taken slot replaces the one there.
+  static constexpr size_t kSlots = 256;
 
   unsigned long long clock_ = 0;
   unsigned long long touched_[32] = {};
-  std::unordered_map<Ray, Entry, RayHash, SameBits> entries_;
+  std::array<Entry, kSlots> slots_{};
 };
 
 }  // namespace platform
