@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct Change {
   std::string door;               // what Find("Door") gives
   std::vector<std::string> loot;  // what FindGameObjectsWithTag("Loot") lists
 };
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class LabelSearch : public ::testing::TestWithParam<Change> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct Change {
   std::function<void(testsupport::TestWorld&, Street&)> apply;
   std::vector<std::string> expected;  // labels FindObjectsOfType<Mark> lists afterwards
 };
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class TypeSearch : public ::testing::TestWithParam<Change> {};
 

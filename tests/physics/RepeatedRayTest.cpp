@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "physics/PhysicsFixtures.h"
@@ -40,6 +41,8 @@ struct Case {
   std::function<float(const Yard&)> expected;  // distance after the change
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 float BelowBoxTop(const Yard& y) { return 5.0f - (y.box->transform()->position().y + 0.5f); }
 
 class RepeatedRay : public ::testing::TestWithParam<Case> {};
@@ -48,6 +51,8 @@ TEST_P(RepeatedRay, MeasuresWhatIsThereNow) {
   testsupport::TestWorld world;
   Yard y;
   y.wall = MakeStaticBox(world.scene(), "Wall", Vec3(0.0f), Vec3(2.0f), Layer("Environment"));
+  // A street that reaches far: the ray's length stays its own, whatever moves near it.
+  MakeStaticBox(world.scene(), "FarEnd", Vec3(100.0f, -50.0f, 0.0f), Vec3(1.0f), Layer("Enemy"));
   const bool arm = GetParam().armOfAnEnemy;
   y.body = MakeBody(world.scene(), "Body", Vec3(0.0f, 3.0f, 0.0f), Layer(arm ? "Enemy" : "Environment"));
   y.body->GetComponent<Rigidbody>()->SetUseGravity(false);
