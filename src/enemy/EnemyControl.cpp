@@ -129,7 +129,9 @@ void EnemyControl::AwakeProc() {
   Seed();
 }
 
-void EnemyControl::SetValues() { DeriveFighterStats(*_characterControl, _health, _punchPower, _kickPower, _weaponTecnique); }
+void EnemyControl::SetValues() {
+  DeriveFighterStats(*_characterControl, _health, _punchPower, _kickPower, _weaponTecnique);
+}
 
 void EnemyControl::Seed() {
   _stopDistance = Random::Range(0.75f, 1.5f);
@@ -159,6 +161,8 @@ void EnemyControl::UpdateProc() {
   if (isDialoguestarted) return;
   if (_characterControl->_state != AnimStates::IDLE) {
     _dontMove = true;
+    // The dead never come back for it: leave the weapon to the living.
+    if (_characterControl->_state == AnimStates::DEATH) GiveUpWeapon();
     if (_jumpingAtackInProgress) {
       // Keep flying forward through the jump attack.
       _characterControl->Movement(Vec3(0.0f, 0.0f, static_cast<float>(_characterControl->_direction)));
@@ -202,7 +206,8 @@ bool EnemyControl::Combat() {
   if (d <= kCloseRange || cc._state == AnimStates::GRAB) {
     if (_gonnaPickWeapon) {
       cc.PunchCombo();  // picks the weapon up when it is within reach
-      _gonnaPickWeapon = nullptr;
+      // Picked or not, it is nobody's next weapon now: a pick that failed leaves it to all.
+      GiveUpWeapon();
       CombatLock();
       return true;
     }
@@ -255,8 +260,7 @@ void EnemyControl::Movement() {
     const Vec3 weapon = _gonnaPickWeapon->transform()->position();
     if (glm::distance(position, player) < glm::distance(position, weapon)) {
       // The player stands between: give the weapon up; the old destination holds this frame.
-      _gonnaPickWeapon->_enemyWantsToPick = false;
-      _gonnaPickWeapon = nullptr;
+      GiveUpWeapon();
     } else {
       destinationPos = weapon;
     }
@@ -285,10 +289,7 @@ void EnemyControl::Movement() {
 void EnemyControl::WeaponChecker() {
   if (!_canPickWeapon) return;
   _canPickableWeapons.clear();
-  if (_gonnaPickWeapon) {
-    _gonnaPickWeapon->_enemyWantsToPick = false;
-    _gonnaPickWeapon = nullptr;
-  }
+  GiveUpWeapon();
   const std::vector<Weapons*>& held = _characterControl->_holdedWeaopons;
   if (held.size() > 1) return;
   GamePlayManager* manager = _characterControl->_gamePlayManager;
@@ -316,6 +317,12 @@ void EnemyControl::WeaponChecker() {
     _gonnaPickWeapon = nearest;
     nearest->_enemyWantsToPick = true;  // no other enemy chooses it now
   }
+}
+
+void EnemyControl::GiveUpWeapon() {
+  if (!_gonnaPickWeapon) return;
+  _gonnaPickWeapon->_enemyWantsToPick = false;
+  _gonnaPickWeapon = nullptr;
 }
 
 // ---- block, grab escape, counter, jump attack ----

@@ -114,6 +114,8 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   bool CantCombo();
   void Movement();
   void WeaponChecker();
+  // Drops the weapon target, if any, and frees the weapon for other enemies.
+  void GiveUpWeapon();
   void CombatLock();
   void CombatUnLock();
   void JumpingAttack();

@@ -51,8 +51,7 @@ TEST_P(EnemyFacing, FacesThePlayerAndAimsAtTheSideItStandsOn) {
 INSTANTIATE_TEST_SUITE_P(Sides, EnemyFacing,
                          ::testing::Values(FacingCase{"PlayerAtTheSameZ", 3.0f, -1},
                                            FacingCase{"PlayerJustBeyond", 3.001f, 1},
-                                           FacingCase{"PlayerBehind", -2.0f, -1},
-                                           FacingCase{"PlayerAhead", 8.0f, 1}),
+                                           FacingCase{"PlayerBehind", -2.0f, -1}, FacingCase{"PlayerAhead", 8.0f, 1}),
                          [](const ::testing::TestParamInfo<FacingCase>& info) { return info.param.name; });
 
 TEST_F(EnemyApproach, WalksToItsStopPointInFrontOfThePlayerAndStandsThere) {
@@ -216,6 +215,36 @@ TEST_F(EnemyWeapons, DropsATargetSomeoneElsePickedUp) {
   EXPECT_EQ(a->_gonnaPickWeapon, nullptr);
   EXPECT_FALSE(w->_enemyWantsToPick);
   EXPECT_FLOAT_EQ(a->destinationPos.z, a->_stopDistance);
+}
+
+TEST_F(EnemyWeapons, AnEnemyThatDiesOnItsWayLeavesTheWeaponToTheOthers) {
+  Weapons* w = SpawnWeapon(Vec3(0.0f, 0.0f, 4.0f));
+  a->Movement();
+  ASSERT_EQ(a->_gonnaPickWeapon, w);
+  game::CharacterControl& fighter = *a->_characterControl;
+  fighter.SetHealth(-fighter._currentHealth);
+  ASSERT_TRUE(fighter.IsDeath());
+  b->_canPickWeapon = false;  // so that only the dead one's frame can touch the weapon
+  Frames(1);
+  EXPECT_FALSE(w->_enemyWantsToPick);
+  b->_canPickWeapon = true;
+  b->Movement();
+  EXPECT_EQ(b->_gonnaPickWeapon, w);
+}
+
+TEST_F(EnemyWeapons, AFailedPickFreesTheWeapon) {
+  Weapons* w = SpawnWeapon(Vec3(0.0f, 0.0f, 5.6f));
+  w->_pickUpRange = 0.2f;  // the enemy stops closer than its walk's end, but not this close
+  a->Movement();
+  a->Movement();
+  ASSERT_EQ(a->destinationPos, w->transform()->position());
+  ASSERT_LE(glm::distance(Pos(*a), w->transform()->position()), EnemyControl::kCloseRange);
+  EXPECT_TRUE(a->Combat());
+  EXPECT_FALSE(w->_picked);
+  EXPECT_EQ(a->_gonnaPickWeapon, nullptr);
+  EXPECT_FALSE(w->_enemyWantsToPick);
+  b->Movement();
+  EXPECT_EQ(b->_gonnaPickWeapon, w) << "another enemy may go for it";
 }
 
 TEST_F(EnemyWeapons, AnEnemyThatCannotPickWeaponsIgnoresThem) {
