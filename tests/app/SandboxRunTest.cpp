@@ -11,6 +11,7 @@
 
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "player/PlayerControl.h"
@@ -18,7 +19,6 @@
 #include "scenes/SandboxScene.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
-#include "meta/TraceEvents.h"
 
 using nlohmann::json;
 
@@ -156,8 +156,8 @@ TEST(SandboxRun, ThePlayerWalksUpAndLandsAThreePunchCombo) {
   const auto script = Write(dir, "punch.jsonl", kPunchScript);
   const auto trace = dir.path() / "trace.jsonl";
   // The enemy stands still: no guard, no dodge, no blows of its own.
-  const RunResult r = Sim(dir, "--sandbox --no-ai --seconds 3 --input '" + script.string() + "' --trace '" +
-                                   trace.string() + "'");
+  const RunResult r =
+      Sim(dir, "--sandbox --no-ai --seconds 3 --input '" + script.string() + "' --trace '" + trace.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   // The summary counts from the trace file it wrote.
   EXPECT_NE(r.out.find("3 attacks (Player 3), 3 reactions (Enemy 3"), std::string::npos) << r.out;
@@ -229,4 +229,64 @@ TEST(SandboxRun, AnIdleRunReportsEveryFighterAndNoBlows) {
   EXPECT_NE(r.out.find("Enemy#2 "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("0 attacks"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("0 reactions"), std::string::npos) << r.out;
+}
+
+// The player walks back to the bat behind it, picks it up and goes after the enemy, which
+// stands still: each swing that lands is followed by a walk up to the enemy once it has got
+// up again, until the bat breaks; then the spent bat is thrown from a few steps away. The
+// script was recorded against this deterministic sandbox, so the swings' draws are fixed.
+TEST(SandboxRun, ABatIsPickedSwungUntilItBreaksAndThrownAtTheEnemy) {
+  testsupport::TempDir dir("oa-sim");
+  const std::string script = std::string(OA_TEST_FIXTURES) + "/input/bat-until-it-breaks.jsonl";
+  const auto trace = dir.path() / "trace.jsonl";
+  const RunResult r =
+      Sim(dir, "--sandbox --no-ai --seconds 30 --input '" + script + "' --trace '" + trace.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::vector<json> lines = Lines(trace);
+  namespace field = game::trace::field;
+
+  // What happened to the bat, in order, and the enemy's reaction to each blow it dealt.
+  std::vector<std::string> story;
+  std::vector<json> swings, blows;
+  json thrown, thrownHit;
+  for (const json& l : lines) {
+    const std::string event = l.value("event", "");
+    if (event == game::trace::kWeapon) {
+      EXPECT_EQ(l.value(field::kWeapon, ""), "1BaseBallBat");
+      const std::string what = l.value(field::kWhat, "");
+      if (what != "wear") story.push_back(what);
+      if (what == "swing") swings.push_back(l);
+      if (what == "throw") thrown = l;
+    } else if (event == game::trace::kReaction && l.value(field::kObj, "") == "Enemy") {
+      if (l.value(field::kBy, "") == "Player") {
+        story.push_back("blow");
+        blows.push_back(l);
+      } else {
+        EXPECT_EQ(l.value(field::kBy, ""), "1BaseBallBat") << "the thrown bat hits by itself";
+        story.push_back("hit by the thrown bat");
+        thrownHit = l;
+      }
+    }
+  }
+  const std::vector<std::string> expected = {
+      "pick",  "swing", "blow",  "swing", "blow",  "swing", "blow",
+      "swing", "blow",  "swing", "blow",  "break", "throw", "hit by the thrown bat",
+      "land"};
+  EXPECT_EQ(story, expected);
+
+  // Every swing carried its damage, and the enemy lost exactly that; the throw did the same.
+  ASSERT_EQ(swings.size(), blows.size());
+  float health = 0.0f;
+  for (size_t i = 0; i < blows.size(); ++i) {
+    EXPECT_GT(swings[i].value(field::kDamage, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(blows[i].value(field::kDamage, 0.0f), swings[i].value(field::kDamage, -1.0f)) << "swing " << i;
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(blows[i].value(field::kHealth, 0.0f), health - blows[i].value(field::kDamage, 0.0f));
+    }
+    health = blows[i].value(field::kHealth, 0.0f);
+  }
+  ASSERT_TRUE(thrownHit.is_object());
+  EXPECT_FLOAT_EQ(thrownHit.value(field::kDamage, 0.0f), thrown.value(field::kDamage, -1.0f));
+  EXPECT_FLOAT_EQ(thrownHit.value(field::kHealth, 0.0f), health - thrown.value(field::kDamage, 0.0f));
+  EXPECT_GT(thrownHit.value(field::kFrame, 0), thrown.value(field::kFrame, 0)) << "it flew before it hit";
 }
