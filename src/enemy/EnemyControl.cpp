@@ -3,9 +3,10 @@
 
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
+#include "fighter/FightStage.h"
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"
+#include "meta/MatchInfo.h"
 #include "meta/StopWatch.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -49,13 +50,6 @@ bool PlayerStateBlocksCombo(AnimStates s, bool canAttackWhilePlayerInAir) {
   }
 }
 
-// The fighter's grab command arrives with its grabs and lifts. Until a fighter has it, a
-// chosen grab issues nothing; the roll and the combat lock around it happen all the same.
-template <class Fighter>
-void GrabCommand(Fighter& fighter) {
-  if constexpr (requires { fighter.GrabCombo(); }) fighter.GrabCombo();
-}
-
 }  // namespace
 
 void EnemyControl::DescribeFields(platform::Fields<EnemyControl>& f) {
@@ -87,7 +81,7 @@ void EnemyControl::DescribeFields(platform::Fields<EnemyControl>& f) {
 // ---- hooks ----
 
 void EnemyControl::Awake() {
-  gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
   stopWatch = platform::Objects::FindObjectOfType<StopWatch>();
   if (platform::GameObject* image = platform::Objects::Find("StartDialogueImage")) {
     startButtonAnim = image->GetComponent<platform::Animator>();
@@ -110,6 +104,14 @@ void EnemyControl::Start() {
   LogEvent("Level Started ");
   if (HasOpeningDialogueSkipped() && dialogueManager) dialogueManager->EndDialogue();
   if (CurrentLevel() == kDuelLevel) _iSaw = true;
+}
+
+void EnemyControl::OnDisable() { StopAimingForWeapon(); }
+
+void EnemyControl::StopAimingForWeapon() {
+  if (!_gonnaPickWeapon) return;
+  _gonnaPickWeapon->_enemyWantsToPick = false;
+  _gonnaPickWeapon = nullptr;
 }
 
 void EnemyControl::Update() {
@@ -159,10 +161,12 @@ void EnemyControl::CombatUnLock() { _combatLock = false; }
 
 void EnemyControl::UpdateProc() {
   if (isDialoguestarted) return;
+  if (_characterControl->_state == AnimStates::DEATH) {
+    StopAimingForWeapon();  // another enemy may take it now
+    return;
+  }
   if (_characterControl->_state != AnimStates::IDLE) {
     _dontMove = true;
-    // The dead never come back for it: leave the weapon to the living.
-    if (_characterControl->_state == AnimStates::DEATH) GiveUpWeapon();
     if (_jumpingAtackInProgress) {
       // Keep flying forward through the jump attack.
       _characterControl->Movement(Vec3(0.0f, 0.0f, static_cast<float>(_characterControl->_direction)));
@@ -205,15 +209,14 @@ bool EnemyControl::Combat() {
   // Close branch.
   if (d <= kCloseRange || cc._state == AnimStates::GRAB) {
     if (_gonnaPickWeapon) {
-      cc.PunchCombo();  // picks the weapon up when it is within reach
-      // Picked or not, it is nobody's next weapon now: a pick that failed leaves it to all.
-      GiveUpWeapon();
+      cc.PunchCombo();        // picks the weapon up when it is within reach
+      StopAimingForWeapon();  // picked, or out of reach after all: free for others either way
       CombatLock();
       return true;
     }
     if (CantCombo()) return false;
     if (Roll() < _grabFreq) {
-      GrabCommand(cc);
+      cc.GrabCombo();
     } else {
       PunchOrKick();
     }
@@ -260,7 +263,7 @@ void EnemyControl::Movement() {
     const Vec3 weapon = _gonnaPickWeapon->transform()->position();
     if (glm::distance(position, player) < glm::distance(position, weapon)) {
       // The player stands between: give the weapon up; the old destination holds this frame.
-      GiveUpWeapon();
+      StopAimingForWeapon();
     } else {
       destinationPos = weapon;
     }
@@ -268,9 +271,9 @@ void EnemyControl::Movement() {
     destinationPos = player + Vec3(0.0f, 0.0f, 1.0f) * (-static_cast<float>(cc._direction) * _stopDistance);
     WeaponChecker();
   }
-  GamePlayManager* manager = cc._gamePlayManager;
-  if (manager && _canPickBanana && !manager->_bananaTransform.empty()) {
-    destinationPos = manager->_bananaTransform.front()->position();
+  const FightStage* stage = cc._stage;
+  if (stage && _canPickBanana && !stage->Bananas().empty()) {
+    destinationPos = stage->Bananas().front()->position();
   }
 
   const float ahead = (destinationPos.z - position.z) * static_cast<float>(cc._direction);
@@ -289,15 +292,15 @@ void EnemyControl::Movement() {
 void EnemyControl::WeaponChecker() {
   if (!_canPickWeapon) return;
   _canPickableWeapons.clear();
-  GiveUpWeapon();
+  StopAimingForWeapon();
   const std::vector<Weapons*>& held = _characterControl->_holdedWeaopons;
   if (held.size() > 1) return;
-  GamePlayManager* manager = _characterControl->_gamePlayManager;
-  if (!manager) return;
+  FightStage* stage = _characterControl->_stage;
+  if (!stage) return;
 
   const Vec3 position = Position();
   const float toPlayer = glm::distance(position, PlayerPosition());
-  for (Weapons* w : manager->_availableWeapons) {
+  for (Weapons* w : stage->FreeWeapons()) {
     if (glm::distance(position, w->transform()->position()) >= toPlayer) continue;
     if (w->_picked || w->_enemyWantsToPick || w->_enemyCantPick) continue;
     // Two one-handed weapons may be carried, never a two-handed one with another.
@@ -317,12 +320,6 @@ void EnemyControl::WeaponChecker() {
     _gonnaPickWeapon = nearest;
     nearest->_enemyWantsToPick = true;  // no other enemy chooses it now
   }
-}
-
-void EnemyControl::GiveUpWeapon() {
-  if (!_gonnaPickWeapon) return;
-  _gonnaPickWeapon->_enemyWantsToPick = false;
-  _gonnaPickWeapon = nullptr;
 }
 
 // ---- block, grab escape, counter, jump attack ----
@@ -405,7 +402,7 @@ bool EnemyControl::HasOpeningDialogueSkipped() const {
 }
 
 int EnemyControl::CurrentLevel() const {
-  if (gamePlayManager) return gamePlayManager->_currentLevel;
+  if (gamePlayManager) return gamePlayManager->CurrentLevel();
   return GlobalVariables::_level == 0 ? 1 : GlobalVariables::_level;
 }
 

@@ -28,7 +28,7 @@ namespace game {
 
 class CharacterControl;
 class DialogueManager;
-class GamePlayManager;
+class MatchInfo;
 class Onbording;
 class StopWatch;
 class Weapons;
@@ -94,7 +94,7 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   StopWatch* stopWatch = nullptr;
   Onbording* onBording = nullptr;  // carries no behaviour
   bool isDialogue = false;         // carries no behaviour
-  GamePlayManager* gamePlayManager = nullptr;
+  MatchInfo* gamePlayManager = nullptr;
   platform::Animator* startButtonAnim = nullptr;
   DialogueManager* dialogueManager = nullptr;
   bool isDialoguestarted = false;
@@ -104,6 +104,8 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // A vanished enemy no longer aims for its weapon.
+  void OnDisable() override;
 
   // ---- operations ----
   void AwakeProc();
@@ -114,16 +116,15 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   bool CantCombo();
   void Movement();
   void WeaponChecker();
-  // Drops the weapon target, if any, and frees the weapon for other enemies.
-  void GiveUpWeapon();
   void CombatLock();
   void CombatUnLock();
   void JumpingAttack();
   void CancelJumpingAttackInvoke();
   void Defence() override;
   void DefenceOff();
-  void AvoidGrab();
-  void AvoidGrabbing();
+  void AvoidGrab() override;
+  void AvoidGrabbing() override;
+  bool CanLift() const override { return _canLift; }
   void AttackAfterEskiv() override;
 
   // ---- what the fighter asks its controller ----
@@ -142,6 +143,8 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   int CurrentLevel() const;
 
  private:
+  // Gives up the weapon it walks to, so that other enemies may choose it again.
+  void StopAimingForWeapon();
   bool HasOpeningDialogueSkipped() const;
   bool DialogueEnded() const;
   void RaiseGuard();

@@ -6,14 +6,12 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "audio/MakeNoise.h"
-#include "camera/Flicker.h"
 #include "fighter/AnimationEvents.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "match/GamePlayManager.h"
 #include "meta/Config.h"
-#include "meta/TraceEvents.h"
 #include "meta/RequiredAssets.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -91,6 +89,8 @@ void CharacterControl::ValidateFields(platform::DecodeContext& ctx) const {
   RequireSet(_groundPunches, "_groundPunches", ctx);
   RequireSet(_groundKicks, "_groundKicks", ctx);
   RequireSet(_reactions, "_reactions", ctx);
+  RequireSets(_standingGrabs, "_standingGrabs", ctx);
+  RequireSets(_groundGrabs, "_groundGrabs", ctx);
   RequireWeaponType(_bothtHandWeapon, "_bothtHandWeapon", ctx);
   RequireWeaponType(_leftHandWeapon, "_leftHandWeapon", ctx);
   RequireWeaponType(_rightHandWeapon, "_rightHandWeapon", ctx);
@@ -152,7 +152,6 @@ void CharacterControl::AwakeProc() {
   _myRigidbody = GetComponent<platform::Rigidbody>();
   FindModel();
   _animationEvents = gameObject()->GetComponentInChildren<AnimationEvents>(true);
-  _flicker = GetComponent<Flicker>();
 
   // The shadow follows the fighter by code, from the scene root.
   _ShadowTransform = platform::Resources::Spawn(RequiredAssets::kShadow, Vec3(0.0f), platform::Identity())->transform();
@@ -232,20 +231,21 @@ void CharacterControl::Update() {
   }
   SetAnimFloat("GroundDist", DistanceToGround());
   CheckWeaponInRange();
-  // The hold check (GrabCheck) joins here with the grabs.
+  GrabCheck();
   AnimatorMovement();
+  SlideOffFighterBelow();
   ShadowFollow();
   if (_controller) _controller->UpdateProc();
 }
 
 void CharacterControl::LateUpdate() {
-  if (_dontRun || !_myTransform || !_gamePlayManager || !_gamePlayManager->_clampCharacterPositions) return;
-  const GamePlayManager& m = *_gamePlayManager;
+  if (_dontRun || !_myTransform || !_stage || !_stage->ClampsFighters()) return;
+  const StageBounds bounds = _stage->Bounds();
   Vec3 p = _myTransform->position();
-  p.x = std::clamp(p.x, m._up, m._down);
+  p.x = std::clamp(p.x, bounds.up, bounds.down);
   if (_stayInStage) {
     const float inset = IsPlayer() ? 0.0f : 1.0f;
-    p.z = std::clamp(p.z, m._left + inset, m._right - inset);
+    p.z = std::clamp(p.z, bounds.left + inset, bounds.right - inset);
   }
   _myTransform->SetPosition(p);
 }
@@ -304,6 +304,8 @@ void CharacterControl::ToIDLE() {
     SetState(IDLE);
     SetAnimBool("KnockingDown", false);
     SetAnimBool("JumpAttacking", false);
+    // The stand-up is over: left set, the bool would send the next reaction into it.
+    SetAnimBool("StandUp", false);
     if (_controller) _controller->BackToIdle();
     return;
   }
@@ -351,12 +353,7 @@ void CharacterControl::PlayVoice(const std::string& name) const { PlaySound(_fem
 
 void CharacterControl::PlaySound(const std::string& name) const { PlaySound(name, 1.0f); }
 
-void CharacterControl::PlaySound(const std::string& name, float pitch) const {
-  // The match's sound player; a fighter outside a match uses the scene's, if any.
-  MakeNoise* noise = _gamePlayManager ? _gamePlayManager->_makeNoise : nullptr;
-  if (!noise) noise = platform::Objects::FindObjectOfType<MakeNoise>();
-  if (noise) noise->PlaySFX(name, pitch);
-}
+void CharacterControl::PlaySound(const std::string& name, float pitch) const { Tell(SoundRequested{name, pitch}); }
 
 const AnimationO& CharacterControl::Pick(const std::vector<AnimationO>& animations) {
   return animations[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(animations.size())))];

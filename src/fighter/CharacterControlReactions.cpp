@@ -1,19 +1,18 @@
 // What a fighter does when a blow reaches it: guard, dodge or take it; health, hit effects
 // and death.
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
 #include "arena/Weapons.h"
-#include "camera/CamSlowMotionDelay.h"
-#include "camera/Flicker.h"
 #include "fighter/AnimationEvents.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "fighter/PowerUpScript.h"
-#include "match/GamePlayManager.h"
-#include "match/HUDScript.h"
 #include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
@@ -31,28 +30,10 @@ constexpr float kPlayerDeathSlowMotion = 0.5f;
 constexpr float kEnemyDeathSlowMotion = 0.1f;
 constexpr float kDeathBlinkDelay = 1.5f;
 constexpr float kGroundBeatingStandUp = 0.2f;
+// A handful of blows' worth of float rounding, in units of the bar's own precision.
+constexpr float kHealthRoundingUnits = 4.0f;
 
 bool Dodgeable(AttackType t) { return t == AttackType::FaceAttack || t == AttackType::JumpAttack; }
-
-void SlowMotion(GamePlayManager* m, float duration) {
-  if (m && m->_camSlowMotionDelay) m->_camSlowMotionDelay->StartSlowMotionDelay(duration);
-}
-
-HUDScript* Hud(GamePlayManager* m) { return m ? m->_hUDScript : nullptr; }
-
-// The match's player, else the first player in the scene.
-const FighterController* ThePlayer(GamePlayManager* m) {
-  if (m && m->PlayerController()) return m->PlayerController();
-  for (const FighterController* c : platform::Objects::FindObjectsOfType<FighterController>()) {
-    if (c->IsPlayer()) return c;
-  }
-  return nullptr;
-}
-
-PowerUpScript* PowerUpBar(GamePlayManager* m) {
-  if (m && m->_powerUpScript) return m->_powerUpScript;
-  return platform::Objects::FindObjectOfType<PowerUpScript>();
-}
 
 }  // namespace
 
@@ -79,7 +60,7 @@ void CharacterControl::MakeReaction(const AttackO& attackObject, float damage, W
     EmitReaction(trace::outcome::kIgnored, 0.0f);
     return;
   }
-  // Dropping a carried object arrives with the lift.
+  if (_lifting) LiftDrop();
   if (_controller) _controller->BlowReceived();
   ResetTriggers();
   SetAnimFloat("Speed", 0.0f);
@@ -137,14 +118,12 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
   ShowHitEffect(attackObject._hitPosition);
   if (_powerUpSpeedMultiplyer > 1.0f) damage *= 0.5f;
 
-  PowerUpScript* bar = PowerUpBar(_gamePlayManager);
   if (IsPlayer()) {
     _standingGrabCount = 0;
     _controller->MakeInaktive(powered ? 1.5f : 0.75f);
-    if (bar) bar->SetPowerUpBarValue(-_powerUpHitValue);
+    Tell(PowerUpBarLost{_powerUpHitValue});
   } else {
-    const FighterController* player = ThePlayer(_gamePlayManager);
-    if (bar && !(player && player->IsPoweredUp())) bar->SetPowerUpBarValue(_powerUpAttackValue);
+    Tell(PowerUpBarGained{_powerUpAttackValue});
   }
 
   const float healthBefore = _currentHealth;
@@ -163,9 +142,9 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
     if (knockDown) {
       SetState(AnimStates::KNOCKINGDOWN);
       if (IsEnemy()) {
-        if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Knockdown!!", _direction);
+        Tell(InfoTextRequested{"Knockdown!!", _direction});
         PlayVoice("EnemyKO");
-        if (slowMotionEffect) SlowMotion(_gamePlayManager, kKnockDownSlowMotion);
+        if (slowMotionEffect) Tell(SlowMotionRequested{kKnockDownSlowMotion});
       } else {
         PlayVoice("PlayerKO");
       }
@@ -179,9 +158,7 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
     }
     PlayVoice("Hurt");
     AddForce(Vec2(Random::Range(0.5f, 1.5f), 0.0f));
-    if (IsEnemy()) {
-      if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Powered!", _direction);
-    }
+    if (IsEnemy()) Tell(InfoTextRequested{"Powered!", _direction});
     heavy = true;
   } else {
     PlayVoice("Hurt");
@@ -244,11 +221,12 @@ void CharacterControl::BlockBlow(const AttackO& attackObject) {
 }
 
 void CharacterControl::EmitReaction(const char* outcome, float damage) const {
-  platform::Trace::Emit(trace::kReaction, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                                          {trace::field::kBy, _lastAttacker ? platform::Trace::NameOf(_lastAttacker) : ""},
-                                          {trace::field::kOutcome, outcome},
-                                          {trace::field::kDamage, damage},
-                                          {trace::field::kHealth, _currentHealth}});
+  platform::Trace::Emit(trace::kReaction,
+                        {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                         {trace::field::kBy, _lastAttacker ? platform::Trace::NameOf(_lastAttacker) : ""},
+                         {trace::field::kOutcome, outcome},
+                         {trace::field::kDamage, damage},
+                         {trace::field::kHealth, _currentHealth}});
 }
 
 // ---- guarding ----
@@ -268,21 +246,15 @@ void CharacterControl::Defence(bool tf) {
 
 void CharacterControl::SetHealth(float value) {
   _currentHealth = std::clamp(_currentHealth + value, 0.0f, _maximumHealth);
-  if (IsEnemy()) {
-    if (HUDScript* hud = Hud(_gamePlayManager)) hud->TextHitEffect(_direction);
-  }
+  // Blows like 5/3 leave a few rounding units of health behind where their sum empties the
+  // bar; that remainder is no health at all, or the fighter would need a blow on an empty bar.
+  const float rounding = kHealthRoundingUnits * std::numeric_limits<float>::epsilon() * _maximumHealth;
+  if (_currentHealth <= rounding) _currentHealth = 0.0f;
+  if (IsEnemy()) Tell(HitTextRequested{_direction});
   SetUIHealth();
 }
 
-void CharacterControl::SetUIHealth() {
-  HUDScript* hud = Hud(_gamePlayManager);
-  if (!hud) return;
-  if (IsPlayer()) {
-    hud->PlayerHealthChange(_maximumHealth, _currentHealth);
-  } else if (IsEnemy()) {
-    hud->EnemyStatusChanger(_maximumHealth, _currentHealth, _controller->DisplayName(), gameObject());
-  }
-}
+void CharacterControl::SetUIHealth() { Tell(HealthChanged{*this}); }
 
 void CharacterControl::ShowHitEffect(float position) {
   _animationEvents->ShowHitEffect(position);
@@ -314,18 +286,18 @@ bool CharacterControl::IsDeath() {
   if (IsPlayer()) {
     _controller->StayInactive();
     PlayVoice("PlayerDeath");
-    SlowMotion(_gamePlayManager, kPlayerDeathSlowMotion);
-    if (_gamePlayManager) _gamePlayManager->PlayerDie();
+    Tell(SlowMotionRequested{kPlayerDeathSlowMotion});
+    Tell(FighterDied{*this});
   } else if (IsEnemy()) {
-    if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Defeated", _direction);
+    Tell(InfoTextRequested{"Defeated", _direction});
     if (_controller->IsBoss()) {
       PlaySound("BossDeath");
     } else {
       PlayVoice("EnemyDeath");
     }
-    if (_flicker) _flicker->StartCoroutine(_flicker->FlickerCoroutine(kDeathBlinkDelay));
-    SlowMotion(_gamePlayManager, kEnemyDeathSlowMotion);
-    if (_gamePlayManager) _gamePlayManager->EnemyDie(_controller);
+    Tell(BlinkRequested{*gameObject(), kDeathBlinkDelay});
+    Tell(SlowMotionRequested{kEnemyDeathSlowMotion});
+    Tell(FighterDied{*this});
   }
   SetState(AnimStates::DEATH);
   SetAnimBool("KnockingDown", false);

@@ -29,6 +29,10 @@ class FighterController {
   virtual void StayInactive() {}
   virtual bool IsPoweredUp() const { return false; }
   virtual void PowerUpEnded() {}
+  // The bar filled in automatic mode: the power-up starts at the next idle frame.
+  virtual void RequestPowerUp() {}
+  // The fighter beside the controller, for those that know only the controller.
+  virtual CharacterControl* Fighter() { return nullptr; }
 
   // ---- an enemy's side ----
   // A blow reaches it: it stops where it is, and a pending jump attack is off.
@@ -39,6 +43,11 @@ class FighterController {
   virtual void AttackAfterEskiv() {}
   // The player's blow is about to land: it may guard first.
   virtual void Defence() {}
+  // The player seizes it: it may guard or strike at once (with its own odds), or always does.
+  virtual void AvoidGrab() {}
+  virtual void AvoidGrabbing() {}
+  // It may lift the breakable objects it bumps into.
+  virtual bool CanLift() const { return false; }
   virtual bool IsBoss() const { return false; }
   virtual const std::string& DisplayName() const;
 };

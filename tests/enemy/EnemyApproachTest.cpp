@@ -1,6 +1,8 @@
 // The enemy's approach (Movement), its weapon choice (WeaponChecker) and the banana detour.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EnemyArena.h"
 #include "arena/Weapons.h"
 #include "fighter/Hand.h"
@@ -217,36 +219,6 @@ TEST_F(EnemyWeapons, DropsATargetSomeoneElsePickedUp) {
   EXPECT_FLOAT_EQ(a->destinationPos.z, a->_stopDistance);
 }
 
-TEST_F(EnemyWeapons, AnEnemyThatDiesOnItsWayLeavesTheWeaponToTheOthers) {
-  Weapons* w = SpawnWeapon(Vec3(0.0f, 0.0f, 4.0f));
-  a->Movement();
-  ASSERT_EQ(a->_gonnaPickWeapon, w);
-  game::CharacterControl& fighter = *a->_characterControl;
-  fighter.SetHealth(-fighter._currentHealth);
-  ASSERT_TRUE(fighter.IsDeath());
-  b->_canPickWeapon = false;  // so that only the dead one's frame can touch the weapon
-  Frames(1);
-  EXPECT_FALSE(w->_enemyWantsToPick);
-  b->_canPickWeapon = true;
-  b->Movement();
-  EXPECT_EQ(b->_gonnaPickWeapon, w);
-}
-
-TEST_F(EnemyWeapons, AFailedPickFreesTheWeapon) {
-  Weapons* w = SpawnWeapon(Vec3(0.0f, 0.0f, 5.6f));
-  w->_pickUpRange = 0.2f;  // the enemy stops closer than its walk's end, but not this close
-  a->Movement();
-  a->Movement();
-  ASSERT_EQ(a->destinationPos, w->transform()->position());
-  ASSERT_LE(glm::distance(Pos(*a), w->transform()->position()), EnemyControl::kCloseRange);
-  EXPECT_TRUE(a->Combat());
-  EXPECT_FALSE(w->_picked);
-  EXPECT_EQ(a->_gonnaPickWeapon, nullptr);
-  EXPECT_FALSE(w->_enemyWantsToPick);
-  b->Movement();
-  EXPECT_EQ(b->_gonnaPickWeapon, w) << "another enemy may go for it";
-}
-
 TEST_F(EnemyWeapons, AnEnemyThatCannotPickWeaponsIgnoresThem) {
   a->_canPickWeapon = false;
   Weapons* w = SpawnWeapon(Vec3(0.0f, 0.0f, 4.0f));
@@ -254,6 +226,47 @@ TEST_F(EnemyWeapons, AnEnemyThatCannotPickWeaponsIgnoresThem) {
   EXPECT_EQ(a->_gonnaPickWeapon, nullptr);
   EXPECT_FALSE(w->_enemyWantsToPick);
 }
+
+// However an enemy stops going for its weapon, another enemy may choose the weapon next.
+struct GiveUpCase {
+  const char* name;
+  std::function<void(EnemyControl&, game::CharacterControl&)> stop;
+};
+
+class EnemyGivesUp : public EnemyWeapons, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(EnemyGivesUp, TheWeaponIsFreeForTheNextEnemy) {
+  Weapons* w = SpawnWeapon(Vec3(0.0f, 0.0f, 4.0f));
+  b->_canPickWeapon = false;
+  a->Movement();
+  ASSERT_EQ(a->_gonnaPickWeapon, w);
+  Unlock(*a);
+  GetParam().stop(*a, *a->_characterControl);
+  Frames(2);
+  EXPECT_FALSE(w->_enemyWantsToPick);
+  b->_canPickWeapon = true;
+  b->Movement();
+  EXPECT_EQ(b->_gonnaPickWeapon, w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EnemyGivesUp,
+                         ::testing::Values(GiveUpCase{"ItDies",
+                                                      [](EnemyControl&, game::CharacterControl& cc) {
+                                                        cc.SetHealth(-1e6f);
+                                                        cc.IsDeath();
+                                                      }},
+                                           GiveUpCase{"ItsPickFindsNothingInReach",
+                                                      [](EnemyControl& e, game::CharacterControl&) {
+                                                        // Within its close range of the destination, but the weapon is
+                                                        // not in reach.
+                                                        e.destinationPos = e.transform()->position();
+                                                        e.Combat();
+                                                      }},
+                                           GiveUpCase{"ItVanishes",
+                                                      [](EnemyControl& e, game::CharacterControl&) {
+                                                        e.gameObject()->SetActive(false);
+                                                      }}),
+                         [](const ::testing::TestParamInfo<GiveUpCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace enemytest
