@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/Weapons.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "match/HandPointer.h"
@@ -69,6 +70,11 @@ void AutoPlayer::Update() {
   const float dz = b.z - a.z;
   const bool inReach = std::abs(dz) <= kStrikeReach && std::abs(b.x - a.x) <= kStrikeDepth;
   const bool facing = static_cast<float>(me->_direction) == Sign(dz);
+  if (facing && HoldsSpentWeapon(*me) && std::abs(dz) <= kThrowReach && std::abs(b.x - a.x) <= kStrikeDepth) {
+    Walk(0.0f, 0.0f);
+    if (me->_state == AnimStates::IDLE) Tap(KeyCode::Z);  // throws it at the foe in line
+    return;
+  }
   if (inReach && facing) {
     Walk(0.0f, 0.0f);
     if (now >= nextStrike_ && CanAct(me->_state)) Strike(*me);
@@ -78,6 +84,10 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::OnDisable() { ReleaseAll(); }
+
+bool AutoPlayer::HoldsSpentWeapon(const CharacterControl& me) {
+  return me._holdedWeaopons.size() == 1 && me._holdedWeaopons.front()->_useCount <= 0;
+}
 
 bool AutoPlayer::WalkOnHintShown() {
   if (!hint_) hint_ = platform::Objects::FindObjectOfType<game::HandPointer>();
@@ -177,7 +187,7 @@ void AutoPlayer::Strike(const CharacterControl& me) {
   } else if (r < grabChance + jumpChance && me._state == AnimStates::IDLE) {
     Tap(KeyCode::Space);
     airStrikeAt_ = platform::Time::time() + 0.3f;
-  } else if (r < 60) {
+  } else if (r < 60 || !me._holdedWeaopons.empty()) {  // armed, it swings rather than kicks
     Tap(KeyCode::Z);
   } else {
     Tap(KeyCode::X);

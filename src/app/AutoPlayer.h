@@ -2,7 +2,8 @@
 // A bot that plays the player in headless runs (`sim --autoplay`). It reads the scene as a
 // player sees it - positions, facings, health and what each fighter is doing - and acts only
 // through the input layer, with the source "bot": it walks to the nearest enemy, punches and
-// kicks, guards when an enemy next to it winds up a blow, and sometimes jumps in with an air
+// kicks (swings, when armed; a worn-out weapon it throws at an enemy in line), guards when an
+// enemy next to it winds up a blow, and sometimes jumps in with an air
 // attack or grabs, spends a full power-up bar, and walks on when the walk-on hint shows. Its choices use the engine's
 // seeded random numbers, so a seed replays.
 #include <vector>
@@ -29,6 +30,8 @@ class AutoPlayer : public platform::Behaviour {
   // An enemy this near that starts an attack facing the player is a wind-up to answer.
   static constexpr float kThreatDistance = 1.8f;
   static constexpr float kFoeSearchPeriod = 0.5f;
+  // A worn-out weapon is thrown at a foe in line no farther than this along z.
+  static constexpr float kThrowReach = 4.0f;
 
   // Percent chances of the bot's choices.
   int guardChance = 30;
@@ -53,6 +56,7 @@ class AutoPlayer : public platform::Behaviour {
   void RefreshFoes();
   game::CharacterControl* NearestFoe(const game::CharacterControl& me) const;
   bool SeesWindUp(const game::CharacterControl& me);
+  static bool HoldsSpentWeapon(const game::CharacterControl& me);
   void Approach(const game::CharacterControl& me, const game::CharacterControl& foe);
   void Strike(const game::CharacterControl& me);
   void Tap(platform::KeyCode key);

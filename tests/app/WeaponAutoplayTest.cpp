@@ -34,12 +34,12 @@ using nlohmann::json;
 
 constexpr int kSeeds = 12;
 constexpr float kQuickSeconds = 40.0f;
-constexpr uint32_t kQuickSeed = 10;  // a seed whose fights put an enemy's weapon choice to the test early
 constexpr float kLongSeconds = 90.0f;
 
 struct Arena {
   const char* name;
-  int level;  // 0: the sandbox with three enemies
+  int level;           // 0: the sandbox with three enemies
+  uint32_t quickSeed;  // one whose fight puts the enemies' weapon choice to the test early
 };
 
 // What one run left behind.
@@ -130,10 +130,10 @@ void ExpectWeaponsChangeHands(const std::vector<FightRecord>& runs) {
 class WeaponAutoplay : public ::testing::TestWithParam<Arena> {};
 
 TEST_P(WeaponAutoplay, AFightLeavesNoWeaponWantedInVainAndReplays) {
-  const FightRecord run = Fight(GetParam(), kQuickSeed, kQuickSeconds);
+  const FightRecord run = Fight(GetParam(), GetParam().quickSeed, kQuickSeconds);
   EXPECT_TRUE(run.staleFlags.empty()) << run.staleFlags.front();
   EXPECT_TRUE(run.deeds.count("Enemy pick")) << "the enemies went for the weapons";
-  EXPECT_EQ(Fight(GetParam(), kQuickSeed, kQuickSeconds).trace, run.trace);
+  EXPECT_EQ(Fight(GetParam(), GetParam().quickSeed, kQuickSeconds).trace, run.trace);
 }
 
 // The same over a dozen seeds and longer fights (ctest label "long").
@@ -150,10 +150,11 @@ TEST_P(LongWeaponAutoplay, OverADozenSeedsWeaponsChangeHandsNoneIsWantedInVainAn
   ExpectWeaponsChangeHands(runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, LongWeaponAutoplay, ::testing::Values(Arena{"Sandbox", 0}, Arena{"LevelFour", 4}),
+INSTANTIATE_TEST_SUITE_P(Arenas, LongWeaponAutoplay,
+                         ::testing::Values(Arena{"Sandbox", 0, 10}, Arena{"LevelTwo", 2, 11}),
                          [](const ::testing::TestParamInfo<Arena>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Arenas, WeaponAutoplay, ::testing::Values(Arena{"Sandbox", 0}, Arena{"LevelFour", 4}),
+INSTANTIATE_TEST_SUITE_P(Arenas, WeaponAutoplay, ::testing::Values(Arena{"Sandbox", 0, 10}, Arena{"LevelTwo", 2, 11}),
                          [](const ::testing::TestParamInfo<Arena>& info) { return info.param.name; });
 
 }  // namespace
