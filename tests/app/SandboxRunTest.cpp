@@ -120,7 +120,7 @@ TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
   ASSERT_NE(pc, nullptr);
   game::CharacterControl* player = pc->_characterControl;
   EXPECT_EQ(player->gameObject()->name, "Player");
-  EXPECT_EQ(player->_gamePlayManager, manager);
+  EXPECT_EQ(player->_stage, manager);
   EXPECT_EQ(player->_direction, 1);
   EXPECT_FALSE(player->_dontRun);
   EXPECT_EQ(player->transform()->position(), platform::Vec3(0.0f));
@@ -128,10 +128,26 @@ TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
   ASSERT_EQ(enemies.size(), 3u);
   for (size_t i = 0; i < enemies.size(); ++i) {
     EXPECT_EQ(enemies[i]->_direction, -1);
-    EXPECT_EQ(enemies[i]->_gamePlayManager, manager);
+    EXPECT_EQ(enemies[i]->_stage, manager);
     EXPECT_GT(enemies[i]->_currentHealth, 0.0f);
     EXPECT_FLOAT_EQ(enemies[i]->transform()->position().z, 1.5f * static_cast<float>(i + 1));
     EXPECT_FLOAT_EQ(enemies[i]->transform()->position().x, 0.0f);
+  }
+}
+
+TEST(SandboxScene, ManyEnemiesStandOnTheGroundApart) {
+  // As many as the command line allows: every one on the ground, none inside another.
+  const int most = 64;
+  std::vector<platform::Vec3> spots;
+  for (int i = 0; i < most; ++i) spots.push_back(game::SandboxScene::EnemySpot(i));
+  for (int i = 0; i < most; ++i) {
+    const platform::Vec3 at = spots[static_cast<size_t>(i)];
+    EXPECT_LE(std::abs(at.x), game::SandboxScene::kDepth - 0.3f) << "enemy " << i;
+    EXPECT_GT(at.z, 1.0f) << "enemy " << i;
+    EXPECT_LE(at.z, game::SandboxScene::kHalfLength - 1.0f) << "enemy " << i;
+    for (int j = 0; j < i; ++j) {
+      EXPECT_GE(glm::length(at - spots[static_cast<size_t>(j)]), 1.0f) << "enemies " << j << " and " << i;
+    }
   }
 }
 
