@@ -96,7 +96,7 @@ void EnemyControl::Awake() {
     dialogueManager = system->GetComponent<DialogueManager>();
   }
   _buttonPanel = platform::Objects::FindWithTag("ButtonPanel");
-  if (CurrentLevel() == kOnboardingLevel) {
+  if (HeldForLessons()) {
     _iSaw = false;
     _dontMove = true;
   }
@@ -115,7 +115,7 @@ void EnemyControl::Start() {
 void EnemyControl::Update() {
   DialogueStart();
   if (HasOpeningDialogueSkipped() && dialogueManager) dialogueManager->EndDialogue();
-  if (CurrentLevel() == kOnboardingLevel) {
+  if (HeldForLessons()) {
     _iSaw = false;
     _dontMove = true;
   }
@@ -396,6 +396,10 @@ bool EnemyControl::HasOpeningDialogueSkipped() const {
   const int level = CurrentLevel();
   return level == kFirstLevel || level == kOnboardingLevel || level == kDuelLevel;
 }
+
+// The onboarding level's enemies stand still while its lessons run; a scene without the
+// lessons' dialogue system has nobody to release them, so there they fight as anywhere.
+bool EnemyControl::HeldForLessons() const { return CurrentLevel() == kOnboardingLevel && dialogueManager; }
 
 int EnemyControl::CurrentLevel() const {
   if (gamePlayManager) return gamePlayManager->_currentLevel;

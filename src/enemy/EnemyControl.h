@@ -140,6 +140,7 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   int CurrentLevel() const;
 
  private:
+  bool HeldForLessons() const;
   bool HasOpeningDialogueSkipped() const;
   bool DialogueEnded() const;
   void RaiseGuard();

@@ -197,6 +197,7 @@ class GamePlayManager : public platform::Behaviour {
   void FindPartners();
   void SetUpLevel();
   void LoadDesign();
+  void BuildStreet();
   void SpawnPlayer();
   void SetUpCamera();
   void InstantiateWaveEnemies();
