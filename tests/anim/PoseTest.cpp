@@ -4,6 +4,7 @@
 #include "anim/AnimFixture.h"
 #include "platform/anim/Rig.h"
 #include "platform/core/Scene.h"
+#include "support/CaseName.h"
 
 using namespace animtest;
 using platform::EulerDegrees;
@@ -83,7 +84,8 @@ TEST_P(LayerWeightTest, ALayersWeightScalesItsPose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, LayerWeightTest,
-                         ::testing::Values(WeightCase{0.0f, 0.0f}, WeightCase{0.5f, 45.0f}, WeightCase{1.0f, 90.0f}));
+                         ::testing::Values(WeightCase{0.0f, 0.0f}, WeightCase{0.5f, 45.0f}, WeightCase{1.0f, 90.0f}),
+                         [](const auto& info) { return "Weight" + testsupport::Decimal(info.param.weight); });
 
 struct RootCase {
   const char* name;

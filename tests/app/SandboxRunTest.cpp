@@ -18,6 +18,7 @@
 #include "scenes/SandboxScene.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "meta/TraceEvents.h"
 
 using nlohmann::json;
 
@@ -163,7 +164,7 @@ TEST(SandboxRun, ThePlayerWalksUpAndLandsAThreePunchCombo) {
 
   const std::vector<json> lines = Lines(trace);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front().value("event", ""), "scene");
+  EXPECT_EQ(lines.front().value("event", ""), game::trace::kScene);
   EXPECT_EQ(lines.front().value("name", ""), "Sandbox");
 
   // What the run starts from: the player's punch damage and the enemy's health.
@@ -172,7 +173,7 @@ TEST(SandboxRun, ThePlayerWalksUpAndLandsAThreePunchCombo) {
   const float enemyHealth = sandbox.Enemies().at(0)->_currentHealth;
 
   std::vector<json> attacks;
-  for (const json& a : Events(lines, "attack")) {
+  for (const json& a : Events(lines, game::trace::kAttack)) {
     if (a.value("obj", "") == "Player") attacks.push_back(a);
   }
   ASSERT_EQ(attacks.size(), 3u) << r.out;
@@ -181,7 +182,7 @@ TEST(SandboxRun, ThePlayerWalksUpAndLandsAThreePunchCombo) {
     EXPECT_EQ(attacks[static_cast<size_t>(i)].value("index", -1), i) << "stepping through it";
   }
 
-  const std::vector<json> reactions = Events(lines, "reaction");
+  const std::vector<json> reactions = Events(lines, game::trace::kReaction);
   ASSERT_EQ(reactions.size(), 3u) << r.out;
   float health = enemyHealth;
   for (const json& re : reactions) {

@@ -7,11 +7,12 @@
 
 #include "platform/core/Trace.h"
 #include "support/TempDir.h"
+#include "meta/TraceEvents.h"
 
 namespace {
 
 void EmitAttacks(int count) {
-  for (int i = 0; i < count; ++i) platform::Trace::Emit("attack", {{"obj", "Player"}, {"index", i}});
+  for (int i = 0; i < count; ++i) platform::Trace::Emit(game::trace::kAttack, {{"obj", "Player"}, {"index", i}});
 }
 
 // An hour-long run without --trace must not end holding every event it emitted.

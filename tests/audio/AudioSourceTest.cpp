@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "audio/AudioTestKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -67,13 +70,18 @@ TEST_P(ClockTest, StopsPlayingExactlyAfterTheClipsLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClockTest,
-                         ::testing::Values(ClockCase{11025, kFrame, 1.0f, 15},   // 0.25 s = 15 frames exactly
-                                           ClockCase{11026, kFrame, 1.0f, 16},   // one sample more
-                                           ClockCase{11025, 0.1f, 1.0f, 3},      // 0.25 s in 0.1 s frames
-                                           ClockCase{22050, kFrame, 2.0f, 15},   // 0.5 s at double speed
-                                           ClockCase{22050, kFrame, 0.5f, 60},   // 0.5 s at half speed
-                                           ClockCase{1000, kFrame, 1.0f, 2},     // shorter than a frame
-                                           ClockCase{441000, 0.2f, 1.0f, 50}));  // 10 s
+                         ::testing::Values(ClockCase{11025, kFrame, 1.0f, 15},  // 0.25 s = 15 frames exactly
+                                           ClockCase{11026, kFrame, 1.0f, 16},  // one sample more
+                                           ClockCase{11025, 0.1f, 1.0f, 3},     // 0.25 s in 0.1 s frames
+                                           ClockCase{22050, kFrame, 2.0f, 15},  // 0.5 s at double speed
+                                           ClockCase{22050, kFrame, 0.5f, 60},  // 0.5 s at half speed
+                                           ClockCase{1000, kFrame, 1.0f, 2},    // shorter than a frame
+                                           ClockCase{441000, 0.2f, 1.0f, 50}),  // 10 s
+                         [](const auto& info) {
+                           const ClockCase& c = info.param;
+                           return "Samples" + std::to_string(c.samples) + "At" +
+                                  std::to_string(std::lround(1.0f / c.dt)) + "FpsPitch" + testsupport::Decimal(c.pitch);
+                         });
 
 TEST_F(SourceFixture, TheClockIsUnscaledSoSlowMotionAndPauseKeepSoundGoing) {
   source_->clip = Clip(11025);
@@ -177,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelTest,
                                            LevelCase{"one-shot on a silent source", 0.0f, 1.0f, false, 0.0f},
                                            LevelCase{"one-shot at scale 0", 1.0f, 0.0f, false, 0.0f},
                                            LevelCase{"muted", 1.0f, -1.0f, true, 0.0f},
-                                           LevelCase{"above 1 is 1", 3.0f, -1.0f, false, 0.25f}));
+                                           LevelCase{"above 1 is 1", 3.0f, -1.0f, false, 0.25f}),
+                         [](const auto& info) { return testsupport::Identifier(info.param.what); });
 
 // Turning the sound setting off mid-effect: the next frame's mix is silent, the effect still
 // runs its course.

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -135,6 +136,7 @@ TEST_F(LibraryFixture, TemplatesNameClipsAndListsExpandToEveryVariant) {
 }
 
 struct BadClipField {
+  const char* name;
   const char* json;
   const char* path;
   const char* expected;
@@ -159,16 +161,17 @@ TEST_P(BadClipFieldTest, NamesTheTemplateAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadClipFieldTest,
-    ::testing::Values(
-        BadClipField{R"({"type": "AudioSource", "fields": {"clip": "kit/Nope"}})", "$.components[0].fields.clip",
-                     "\"kit/Nope\" names none"},
-        BadClipField{R"({"type": "AudioSource", "fields": {"clip": 3}})", "$.components[0].fields.clip",
-                     "a clip path from assets/audio"},
-        BadClipField{R"({"type": "AudioSource", "fields": {"volum": 1}})", "$.components[0].fields.volum",
-                     "no field of this name"},
-        BadClipField{R"({"type": "TestJukebox", "fields": {"clip": ["kit/Beep", "kit/Hit#9"]}})",
-                     "$.components[0].fields.clip[1]", "\"kit/Hit#9\" names none"},
-        BadClipField{R"({"type": "TestJukebox", "fields": {"clip": "kit/Beep"}})", "$.components[0].fields.clip",
-                     "an array of clip paths"}));
+    ::testing::Values(BadClipField{"UnknownClip", R"({"type": "AudioSource", "fields": {"clip": "kit/Nope"}})",
+                                   "$.components[0].fields.clip", "\"kit/Nope\" names none"},
+                      BadClipField{"ClipAsNumber", R"({"type": "AudioSource", "fields": {"clip": 3}})",
+                                   "$.components[0].fields.clip", "a clip path from assets/audio"},
+                      BadClipField{"MisspeltField", R"({"type": "AudioSource", "fields": {"volum": 1}})",
+                                   "$.components[0].fields.volum", "no field of this name"},
+                      BadClipField{"UnknownVariantInAList",
+                                   R"({"type": "TestJukebox", "fields": {"clip": ["kit/Beep", "kit/Hit#9"]}})",
+                                   "$.components[0].fields.clip[1]", "\"kit/Hit#9\" names none"},
+                      BadClipField{"OneClipForAList", R"({"type": "TestJukebox", "fields": {"clip": "kit/Beep"}})",
+                                   "$.components[0].fields.clip", "an array of clip paths"}),
+    testsupport::ByName());
 
 }  // namespace

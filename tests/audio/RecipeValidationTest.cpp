@@ -6,6 +6,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/RecipeBook.h"
 #include "platform/host/EngineTypes.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -95,7 +96,8 @@ TEST_P(BadRecipeTest, NamesFilePathAndExpectation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadRecipeTest, ::testing::ValuesIn(kBadRecipes));
+INSTANTIATE_TEST_SUITE_P(Cases, BadRecipeTest, ::testing::ValuesIn(kBadRecipes),
+                         [](const auto& info) { return testsupport::Identifier(info.param.what); });
 
 TEST(RecipeBookTest, ReadsPathsVariantsAndParsedPatterns) {
   RecipeBook book;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "meta/TraceEvents.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ TEST_F(AutoplayRun, CompletesWithoutError) {
 TEST_F(AutoplayRun, BothSidesAttackAndBothSidesReact) {
   std::set<std::string> attackers, reactingEnemies;
   bool playerReacted = false;
-  for (const json& a : Events("attack")) attackers.insert(a["obj"]);
-  for (const json& r : Events("reaction")) {
+  for (const json& a : Events(game::trace::kAttack)) attackers.insert(a["obj"]);
+  for (const json& r : Events(game::trace::kReaction)) {
     if (IsPlayer(r)) {
       playerReacted = true;
     } else {
@@ -90,7 +91,7 @@ TEST_F(AutoplayRun, BothSidesAttackAndBothSidesReact) {
 
 TEST_F(AutoplayRun, BlowsKnockDownAndKill) {
   std::set<std::string> outcomes, dead;
-  for (const json& r : Events("reaction")) {
+  for (const json& r : Events(game::trace::kReaction)) {
     outcomes.insert(r["outcome"]);
     if (r["outcome"] == "death") dead.insert(r["obj"]);
   }
@@ -100,7 +101,7 @@ TEST_F(AutoplayRun, BlowsKnockDownAndKill) {
   EXPECT_TRUE(outcomes.count("blocked"));
   EXPECT_TRUE(outcomes.count("dodged"));
   std::set<std::string> fallen;
-  for (const json& s : Events("state")) {
+  for (const json& s : Events(game::trace::kState)) {
     if (s["to"] == "KNOCKDOWN") fallen.insert(s["obj"]);
   }
   EXPECT_FALSE(fallen.empty());

@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "player/PlayerControl.h"
 #include "scenes/GameSetup.h"
+#include "meta/TraceEvents.h"
 
 namespace enemytest {
 
@@ -86,7 +87,7 @@ float EnemyArena::Now() { return world.engine().time().time; }
 std::vector<std::string> AttackSetsOf(const game::CharacterControl& fighter) {
   std::vector<std::string> sets;
   const std::string name = platform::Trace::NameOf(fighter.gameObject());
-  for (const auto& line : platform::Trace::Events("attack")) {
+  for (const auto& line : platform::Trace::Events(game::trace::kAttack)) {
     if (line["obj"] == name) sets.push_back(line["set"]);
   }
   return sets;

@@ -10,6 +10,7 @@
 #include "platform/core/Trace.h"
 #include "services/GameAnalytics.h"
 #include "tutorial/DialogueManager.h"
+#include "meta/TraceEvents.h"
 
 namespace enemytest {
 namespace {
@@ -19,7 +20,7 @@ using platform::Vec3;
 
 std::vector<std::string> Analytics() {
   std::vector<std::string> names;
-  for (const auto& line : platform::Trace::Events("analytics")) names.push_back(line["name"]);
+  for (const auto& line : platform::Trace::Events(game::trace::kAnalytics)) names.push_back(line["name"]);
   return names;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
+#include "meta/TraceEvents.h"
 
 namespace enemytest {
 namespace {
@@ -33,7 +34,7 @@ class EnemyReactions : public EnemyArena {
   std::vector<nlohmann::json> Reactions() const {
     std::vector<nlohmann::json> out;
     const std::string name = platform::Trace::NameOf(enemy->gameObject());
-    for (const auto& line : platform::Trace::Events("reaction")) {
+    for (const auto& line : platform::Trace::Events(game::trace::kReaction)) {
       if (line["obj"] == name) out.push_back(line);
     }
     return out;
@@ -87,7 +88,7 @@ TEST_F(EnemyReactions, CountersBetweenAFifthAndHalfASecondAfterADodge) {
   ASSERT_EQ(dodge["outcome"], "dodged");
   const float dodgedAt = dodge["t"];
   for (int i = 0; i < 60 && AttackSetsOf(*enemy->_characterControl).empty(); ++i) Frames(1);
-  const auto attacks = platform::Trace::Events("attack");
+  const auto attacks = platform::Trace::Events(game::trace::kAttack);
   const std::string name = platform::Trace::NameOf(enemy->gameObject());
   float counterAt = -1.0f;
   for (const auto& a : attacks) {

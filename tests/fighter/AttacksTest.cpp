@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::CharacterControl;
@@ -25,7 +26,7 @@ class AttacksTest : public ::testing::Test {
     enemy->_currentHealth = enemy->_maximumHealth = 1000.0f;  // survives every test
     arena.Frames(20);
   }
-  nlohmann::json LastAttack() const { return Trace::Events("attack").back(); }
+  nlohmann::json LastAttack() const { return Trace::Events(game::trace::kAttack).back(); }
   // Runs until the attack has ended (the fighter is back in IDLE).
   void FinishAttack() {
     ASSERT_TRUE(arena.RunUntil([&] { return player->_state == AnimStates::IDLE; }, 120));
@@ -45,12 +46,12 @@ TEST_F(AttacksTest, ALandedPunchHitsAtTheClipsImpactAndAdvancesTheCombo) {
   player->PunchCombo();
   EXPECT_EQ(player->_state, AnimStates::ATTACK);
   EXPECT_TRUE(player->_attackLock);
-  ASSERT_EQ(arena.Count("attack"), 1);
+  ASSERT_EQ(arena.Count(game::trace::kAttack), 1);
   EXPECT_EQ(LastAttack()["index"], 0);
-  EXPECT_EQ(arena.Count("reaction"), 0);  // the blow lands with the clip's Check4Hit event
+  EXPECT_EQ(arena.Count(game::trace::kReaction), 0);  // the blow lands with the clip's Check4Hit event
   FinishAttack();
-  ASSERT_EQ(arena.Count("reaction"), 1);
-  EXPECT_EQ(Trace::Events("reaction")[0]["by"], Trace::NameOf(player->gameObject()));
+  ASSERT_EQ(arena.Count(game::trace::kReaction), 1);
+  EXPECT_EQ(Trace::Events(game::trace::kReaction)[0]["by"], Trace::NameOf(player->gameObject()));
   EXPECT_LT(enemy->_currentHealth, 1000.0f);
   EXPECT_EQ(player->_comboInd, 1);
   EXPECT_GE(arena.SoundsNamed("NormalHit") + arena.SoundsNamed("HeavyHit"), 1);
@@ -62,7 +63,7 @@ TEST_F(AttacksTest, ACombosAttacksFollowInOrderWithinOneSet) {
     KeepEnemyInFront();
     enemy->_state = AnimStates::IDLE;
     player->PunchCombo();
-    ASSERT_EQ(arena.Count("attack"), i + 1);
+    ASSERT_EQ(arena.Count(game::trace::kAttack), i + 1);
     EXPECT_EQ(LastAttack()["set"], "Punch1");
     EXPECT_EQ(LastAttack()["index"], i);
     FinishAttack();
@@ -116,12 +117,12 @@ TEST_F(AttacksTest, TestModeUsesTheLastSetAndAdvancesOnEveryBlow) {
 TEST_F(AttacksTest, ALockedAttackRefusesTheNextCommandUntilTheClipFreesIt) {
   player->PunchCombo();
   player->PunchCombo();
-  EXPECT_EQ(arena.Count("attack"), 1);
+  EXPECT_EQ(arena.Count(game::trace::kAttack), 1);
   ASSERT_TRUE(arena.RunUntil([&] { return !player->_attackLock; }, 60));
   EXPECT_EQ(player->_state, AnimStates::ATTACK);  // AttackLock comes before the clip ends
   KeepEnemyInFront();
   player->PunchCombo();
-  EXPECT_EQ(arena.Count("attack"), 2);
+  EXPECT_EQ(arena.Count(game::trace::kAttack), 2);
 }
 
 TEST_F(AttacksTest, AFighterLyingInFrontGetsAGroundAttack) {
@@ -142,10 +143,10 @@ TEST_F(AttacksTest, InTheAirAPunchIsAJumpAttackOnlyHighEnough) {
   arena.Frames(1);
   ASSERT_LT(player->DistanceToGround(), 0.6f);
   player->PunchCombo();
-  EXPECT_EQ(arena.Count("attack"), 0);  // too close to the ground
+  EXPECT_EQ(arena.Count(game::trace::kAttack), 0);  // too close to the ground
   ASSERT_TRUE(arena.RunUntil([&] { return player->DistanceToGround() > 0.6f; }, 60));
   player->PunchCombo();
-  ASSERT_EQ(arena.Count("attack"), 1);
+  ASSERT_EQ(arena.Count(game::trace::kAttack), 1);
   EXPECT_EQ(LastAttack()["set"], "JumpPunch");
   EXPECT_EQ(player->_state, AnimStates::JUMPATTACK);
   EXPECT_TRUE(player->_animator->GetBool("JumpAttacking"));
@@ -159,7 +160,7 @@ TEST_F(AttacksTest, AnAirAttackStrikesEachColliderOnce) {
   enemy->_myRigidbody->SetKinematic(true);  // hangs in the blow's way
   player->KickCombo();
   ASSERT_TRUE(arena.RunUntil([&] { return player->_state != AnimStates::JUMPATTACK; }, 240));
-  EXPECT_EQ(arena.Count("reaction"), 1);
+  EXPECT_EQ(arena.Count(game::trace::kReaction), 1);
 }
 
 TEST_F(AttacksTest, APoweredUpFighterDealsDoubleDamage) {
@@ -182,7 +183,7 @@ TEST_F(AttacksTest, BlowsOnALyingFighterDoNotAdvanceTheCombo) {
   player->_hitBefore.clear();
   player->_comboInd = 1;
   player->Check4Hit();
-  EXPECT_EQ(arena.Count("reaction"), 1);
+  EXPECT_EQ(arena.Count(game::trace::kReaction), 1);
   EXPECT_EQ(player->_comboInd, 1);
 }
 

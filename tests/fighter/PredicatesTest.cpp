@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
+#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::CharacterControl;
@@ -144,10 +145,10 @@ TEST_F(PredicatesTest, ToIdleReseedsABusyEnemy) {
 }
 
 TEST_F(PredicatesTest, EveryStateChangeIsTraced) {
-  const size_t before = platform::Trace::Events("state").size();
+  const size_t before = platform::Trace::Events(game::trace::kState).size();
   fighter->Defence(true);
   fighter->ToIDLE();
-  const auto events = platform::Trace::Events("state");
+  const auto events = platform::Trace::Events(game::trace::kState);
   ASSERT_EQ(events.size(), before + 2);
   EXPECT_EQ(events[before]["from"], "IDLE");
   EXPECT_EQ(events[before]["to"], "DEFENCE");

@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "player/PlayerControl.h"
+#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::AttackDirection;
@@ -127,7 +128,7 @@ TEST_P(ReactionsTest, ResolvesTheBlow) {
 
   target->MakeReaction(c.blow, 10.0f, weapon, weapon != nullptr, true);
 
-  const auto events = Trace::Events("reaction");
+  const auto events = Trace::Events(game::trace::kReaction);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["outcome"], c.outcome);
   EXPECT_FLOAT_EQ(events[0]["damage"].get<float>(), c.damageTaken);
@@ -229,7 +230,7 @@ TEST_F(ReactionFixture, ThePlayersInvulnerabilityWindowLetsBlowsPass) {
   EXPECT_TRUE(player->GetComponent<game::PlayerControl>()->_inactive);
   EXPECT_FALSE(player->CanReact(Blow(AttackType::BoddyAttack)));
   EXPECT_FLOAT_EQ(Taken(player, Blow(AttackType::BoddyAttack), 10.0f), 0.0f);
-  EXPECT_EQ(Trace::Events("reaction").back()["outcome"], "ignored");
+  EXPECT_EQ(Trace::Events(game::trace::kReaction).back()["outcome"], "ignored");
   arena.Seconds(0.8f);  // 0.75 s after an ordinary blow
   EXPECT_FALSE(player->GetComponent<game::PlayerControl>()->_inactive);
   EXPECT_FLOAT_EQ(Taken(player, Blow(AttackType::BoddyAttack, AttackDirection::Left, true), 10.0f), 10.0f);
@@ -277,7 +278,7 @@ TEST_F(ReactionFixture, DeathComesOnlyAtExactlyZeroHealth) {
   Taken(enemy, Blow(AttackType::BoddyAttack), 50.0f);
   EXPECT_FLOAT_EQ(enemy->_currentHealth, 0.0f);
   EXPECT_EQ(enemy->_state, AnimStates::DEATH);
-  EXPECT_EQ(Trace::Events("reaction").back()["outcome"], "death");
+  EXPECT_EQ(Trace::Events(game::trace::kReaction).back()["outcome"], "death");
   EXPECT_TRUE(enemy->_animator->GetBool("Death"));
   EXPECT_EQ(arena.manager->_currentEnemieCount, 1);
   EXPECT_EQ(arena.hud->TextInfo[1], "Defeated");  // the enemy faces -z

@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::CharacterControl;
@@ -87,7 +88,7 @@ TEST_F(WeaponsTest, APunchNearAWeaponPicksUpTheNearestIntoTheRightHand) {
   EXPECT_TRUE(near->_myRigidBody->isKinematic());
   EXPECT_FLOAT_EQ(near->transform()->GetChild(0)->gameObject()->GetComponent<platform::MeshRenderer>()->emission,
                   near->_defaultMaterail.emission);
-  EXPECT_EQ(arena.Count("attack"), 0);
+  EXPECT_EQ(arena.Count(game::trace::kAttack), 0);
   ASSERT_TRUE(Idle());  // the clip's PickWeapon event puts it in the hand, ToIdle ends the pick-up
   EXPECT_EQ(near->transform()->parent(), player->RightHandWeaponHolder);
   EXPECT_EQ(near->holdedHand, Hand::Right);
@@ -121,12 +122,12 @@ TEST_F(WeaponsTest, AHeldWeaponSwingsCannotBeDodgedAndWearsOnALandedBlow) {
   enemy->GetComponent<game::EnemyControl>()->_eskivFreq = 100;  // would dodge any unarmed face blow
   KeepEnemyAt(1.0f);
   player->PunchCombo();
-  EXPECT_EQ(Trace::Events("attack").back()["set"], "Bat");
+  EXPECT_EQ(Trace::Events(game::trace::kAttack).back()["set"], "Bat");
   EXPECT_EQ(player->_usedWeapon, bat);
   EXPECT_FLOAT_EQ(player->_currentDamage, 4.0f * player->_weaponDamageMuliplyer);
   ASSERT_TRUE(Idle());
-  ASSERT_EQ(arena.Count("reaction"), 1);
-  EXPECT_EQ(Trace::Events("reaction")[0]["outcome"], "weak");
+  ASSERT_EQ(arena.Count(game::trace::kReaction), 1);
+  EXPECT_EQ(Trace::Events(game::trace::kReaction)[0]["outcome"], "weak");
   EXPECT_EQ(arena.SoundsNamed("BatHit"), 1);
   EXPECT_EQ(bat->_useCount, 2);
   EXPECT_FALSE(bat->_weaponAttacks[0].Attack._mirrorAnimation);  // its own data is untouched
@@ -147,7 +148,7 @@ TEST_F(WeaponsTest, AKickStillKicksWithAWeaponInHand) {
   player->PunchCombo();
   ASSERT_TRUE(Idle());
   player->KickCombo();
-  const std::string set = Trace::Events("attack").back()["set"];
+  const std::string set = Trace::Events(game::trace::kAttack).back()["set"];
   EXPECT_EQ(set.rfind("Kick", 0), 0u);
 }
 
@@ -161,14 +162,14 @@ TEST_F(WeaponsTest, AWornWeaponIsThrownAtTheNextPunchAndHitsWhatItMeets) {
   player->PunchCombo();
   EXPECT_EQ(player->_state, AnimStates::ATTACK);
   EXPECT_EQ(player->_animator->GetOverride("Attack").path, "Fighter/WeaponThrow");
-  EXPECT_EQ(Trace::Events("attack").back()["set"], "Bat");
+  EXPECT_EQ(Trace::Events(game::trace::kAttack).back()["set"], "Bat");
   EXPECT_FLOAT_EQ(bat->_currentDamage, 3.0f * player->_weaponDamageMuliplyer);
   ASSERT_TRUE(arena.RunUntil([&] { return player->_holdedWeaopons.empty(); }, 60));  // the clip lets it go
   EXPECT_EQ(bat->transform()->parent(), nullptr);
   EXPECT_TRUE(bat->_throwed);
   EXPECT_EQ(std::count(arena.manager->_availableWeapons.begin(), arena.manager->_availableWeapons.end(), bat), 0);
-  ASSERT_TRUE(arena.RunUntil([&] { return arena.Count("reaction") > 0; }, 120));
-  EXPECT_EQ(Trace::Events("reaction")[0]["obj"], Trace::NameOf(enemy->gameObject()));
+  ASSERT_TRUE(arena.RunUntil([&] { return arena.Count(game::trace::kReaction) > 0; }, 120));
+  EXPECT_EQ(Trace::Events(game::trace::kReaction)[0]["obj"], Trace::NameOf(enemy->gameObject()));
   ASSERT_TRUE(arena.RunUntil([&] { return !bat->_throwed; }, 240));  // landed, one throw left
   EXPECT_FALSE(bat->_picked);
   EXPECT_EQ(std::count(arena.manager->_availableWeapons.begin(), arena.manager->_availableWeapons.end(), bat), 1);

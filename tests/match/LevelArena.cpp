@@ -7,6 +7,7 @@
 #include "platform/core/Trace.h"
 #include "scenes/GameSetup.h"
 #include "scenes/LevelScene.h"
+#include "meta/TraceEvents.h"
 
 namespace matchtest {
 
@@ -51,7 +52,7 @@ void LevelArena::Kill(game::EnemyControl* enemy) {
 
 std::vector<std::string> LevelArena::Sides() const {
   std::vector<std::string> sides;
-  for (const auto& line : platform::Trace::Events("spawn")) sides.push_back(line["side"]);
+  for (const auto& line : platform::Trace::Events(game::trace::kSpawn)) sides.push_back(line["side"]);
   return sides;
 }
 

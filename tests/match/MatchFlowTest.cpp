@@ -14,6 +14,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/GameSetup.h"
 #include "scenes/LevelScene.h"
+#include "meta/TraceEvents.h"
 
 namespace matchtest {
 namespace {
@@ -78,8 +79,8 @@ TEST(LevelSetUp, LevelZeroPlaysLevelOne) {
   auto* m = world.scene().FindObjectOfType<GamePlayManager>();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->_currentLevel, 1);
-  ASSERT_EQ(platform::Trace::Events("level").size(), 1u);
-  EXPECT_EQ(platform::Trace::Events("level")[0]["level"], 1);
+  ASSERT_EQ(platform::Trace::Events(game::trace::kLevel).size(), 1u);
+  EXPECT_EQ(platform::Trace::Events(game::trace::kLevel)[0]["level"], 1);
   platform::Trace::Close();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -40,6 +41,7 @@ TEST(PhysicsConfig, ARunTimeChangeIsUndoneByTheNextConfiguration) {
 }
 
 struct BadMatrix {
+  const char* name;
   const char* doc;
   const char* path;
   const char* mentions;
@@ -65,12 +67,13 @@ TEST_P(BadMatrixFile, IsAnErrorNamingTheFileAndPathAndLeavesTheMatrixAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadMatrixFile,
-    ::testing::Values(BadMatrix{R"({"ignore": {"Effect": "Default"}})", "$.ignore", "array"},
-                      BadMatrix{R"({"ignore": [["Player", "Enemy"], ["Player"]]})", "$.ignore[1]", "pair"},
-                      BadMatrix{R"({"ignore": [["Player", "Enemy", "Item"]]})", "$.ignore[0]", "pair"},
-                      BadMatrix{R"({"ignore": [["Player", "Enemy"], ["Palyer", "Enemy"]]})", "$.ignore[1][0]",
-                                "\"Palyer\""},
-                      BadMatrix{R"({"ignore": [["Player", 7]]})", "$.ignore[0][1]", "layer named"}));
+    ::testing::Values(BadMatrix{"NotAList", R"({"ignore": {"Effect": "Default"}})", "$.ignore", "array"},
+                      BadMatrix{"OneLayer", R"({"ignore": [["Player", "Enemy"], ["Player"]]})", "$.ignore[1]", "pair"},
+                      BadMatrix{"ThreeLayers", R"({"ignore": [["Player", "Enemy", "Item"]]})", "$.ignore[0]", "pair"},
+                      BadMatrix{"MisspeltLayer", R"({"ignore": [["Player", "Enemy"], ["Palyer", "Enemy"]]})",
+                                "$.ignore[1][0]", "\"Palyer\""},
+                      BadMatrix{"LayerNumber", R"({"ignore": [["Player", 7]]})", "$.ignore[0][1]", "layer named"}),
+    testsupport::ByName());
 
 template <class T>
 void DecodeFields(const char* json, T& out) {

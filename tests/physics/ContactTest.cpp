@@ -9,6 +9,7 @@
 #include "physics/PhysicsFixtures.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -105,13 +106,14 @@ TEST_P(LayerMatrix, PairsTheMatrixSeparatesNeverTouch) {
 }
 
 // assets/physics.json ignores Effect against Environment, Default and Effect, and UI against Default.
-INSTANTIATE_TEST_SUITE_P(AssetsMatrix, LayerMatrix,
-                         ::testing::Values(MatrixCase{"Player", "Environment", true},
-                                           MatrixCase{"Effect", "Environment", false},
-                                           MatrixCase{"Environment", "Effect", false},
-                                           MatrixCase{"UI", "Default", false},
-                                           MatrixCase{"UI", "Environment", true},
-                                           MatrixCase{"Item", "Environment", true}));
+INSTANTIATE_TEST_SUITE_P(
+    AssetsMatrix, LayerMatrix,
+    ::testing::Values(MatrixCase{"Player", "Environment", true}, MatrixCase{"Effect", "Environment", false},
+                      MatrixCase{"Environment", "Effect", false}, MatrixCase{"UI", "Default", false},
+                      MatrixCase{"UI", "Environment", true}, MatrixCase{"Item", "Environment", true}),
+    [](const auto& info) {
+      return testsupport::Identifier(std::string(info.param.boxLayer) + " on " + info.param.groundLayer);
+    });
 
 TEST_F(DropFixture, IgnoringTheLayersAtRunTimeEndsTheContactAndDropsTheBox) {
   Build();

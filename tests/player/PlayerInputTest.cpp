@@ -17,6 +17,7 @@
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
 #include "support/TestWorld.h"
+#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::CharacterControl;
@@ -68,7 +69,7 @@ class PlayerInput : public ::testing::Test {
   }
   std::vector<std::string> AttackSets() const {
     std::vector<std::string> sets;
-    for (const nlohmann::json& e : Trace::Events("attack")) {
+    for (const nlohmann::json& e : Trace::Events(game::trace::kAttack)) {
       if (e.value("obj", "") == "Player") sets.push_back(e.value("set", ""));
     }
     return sets;

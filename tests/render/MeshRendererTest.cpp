@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/host/EngineTypes.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -60,7 +61,8 @@ TEST_P(RegisteredName, IsKnownToTemplates) {
 INSTANTIATE_TEST_SUITE_P(Types, RegisteredName,
                          ::testing::Values("Camera", "MeshRenderer", "FighterLook", "BlobShadow", "ParticleBurst",
                                            "StreetBackdrop", "Canvas", "RectTransform", "Image", "Text", "Button",
-                                           "CanvasGroup", "InputField", "TouchButton", "TouchJoystick"));
+                                           "CanvasGroup", "InputField", "TouchButton", "TouchJoystick"),
+                         [](const auto& info) { return testsupport::Identifier(info.param); });
 
 TEST(MeshRenderer, TemplateFieldsAreCheckedByName) {
   platform::RegisterEngineTypes();

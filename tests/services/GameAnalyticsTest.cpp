@@ -8,6 +8,7 @@
 #include "scenes/GameSetup.h"
 #include "services/GameAnalytics.h"
 #include "support/TestWorld.h"
+#include "meta/TraceEvents.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using game::GameAnalytics;
 
 std::vector<std::string> SentNames() {
   std::vector<std::string> names;
-  for (const auto& line : platform::Trace::Events("analytics")) names.push_back(line["name"]);
+  for (const auto& line : platform::Trace::Events(game::trace::kAnalytics)) names.push_back(line["name"]);
   return names;
 }
 
@@ -39,7 +40,7 @@ TEST_F(GameAnalyticsTest, DropsEventsUntilTheServiceReportsItselfUsable) {
   gateway->LevelUp(3);
   gateway->RewardedAd();
   EXPECT_EQ(SentNames(), (std::vector<std::string>{"Level Started ", "level_up_3_complite", "ad_impression"}));
-  EXPECT_EQ(platform::Trace::Events("analytics").back()["params"]["Ad_Type"], "Rewarded_Ad");
+  EXPECT_EQ(platform::Trace::Events(game::trace::kAnalytics).back()["params"]["Ad_Type"], "Rewarded_Ad");
 }
 
 TEST_F(GameAnalyticsTest, TheFirstGatewaySurvivesSceneLoadsAndASecondOneGoes) {

@@ -15,6 +15,7 @@
 #include "scenes/GamepadSetup.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDL_SCANCODE_P, KeyCode::P}, KeyCase{SDL_SCANCODE_SPACE, KeyCode::Space},
                       KeyCase{SDL_SCANCODE_ESCAPE, KeyCode::Escape}, KeyCase{SDL_SCANCODE_AC_BACK, KeyCode::Escape},
                       KeyCase{SDL_SCANCODE_LEFT, KeyCode::LeftArrow}, KeyCase{SDL_SCANCODE_A, KeyCode::LeftArrow},
-                      KeyCase{SDL_SCANCODE_W, KeyCode::UpArrow}, KeyCase{SDL_SCANCODE_DOWN, KeyCode::DownArrow}));
+                      KeyCase{SDL_SCANCODE_W, KeyCode::UpArrow}, KeyCase{SDL_SCANCODE_DOWN, KeyCode::DownArrow}),
+    [](const auto& info) { return testsupport::Identifier(SDL_GetScancodeName(info.param.scancode)); });
 
 TEST(KeyboardFeed, ArrowsAndWasdDriveTheAxesAndCancelOut) {
   Input input;

@@ -1,5 +1,6 @@
 // Filled images: the drawn area follows the fill amount, from the chosen origin.
 #include "UiFixture.h"
+#include "support/CaseName.h"
 
 namespace uitest {
 namespace {
@@ -40,18 +41,22 @@ TEST_P(ImageFillAmount, DrawnAreaIsTheFilledFraction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, ImageFillAmount,
-    ::testing::Values(FillCase{platform::FillMethod::Horizontal, 0.0f, 0.0f},
-                      FillCase{platform::FillMethod::Horizontal, 0.25f, 0.25f},
-                      FillCase{platform::FillMethod::Horizontal, 1.0f, 1.0f},
-                      FillCase{platform::FillMethod::Horizontal, 1.7f, 1.0f},
-                      FillCase{platform::FillMethod::Horizontal, -0.3f, 0.0f},
-                      FillCase{platform::FillMethod::Vertical, 0.6f, 0.6f},
-                      // On a square, every eighth of a turn from an edge's middle covers an eighth.
-                      FillCase{platform::FillMethod::Radial360, 0.125f, 0.125f},
-                      FillCase{platform::FillMethod::Radial360, 0.375f, 0.375f},
-                      FillCase{platform::FillMethod::Radial360, 0.5f, 0.5f},
-                      FillCase{platform::FillMethod::Radial360, 0.75f, 0.75f},
-                      FillCase{platform::FillMethod::Radial360, 1.0f, 1.0f}));
+    ::testing::Values(
+        FillCase{platform::FillMethod::Horizontal, 0.0f, 0.0f},
+        FillCase{platform::FillMethod::Horizontal, 0.25f, 0.25f},
+        FillCase{platform::FillMethod::Horizontal, 1.0f, 1.0f}, FillCase{platform::FillMethod::Horizontal, 1.7f, 1.0f},
+        FillCase{platform::FillMethod::Horizontal, -0.3f, 0.0f}, FillCase{platform::FillMethod::Vertical, 0.6f, 0.6f},
+        // On a square, every eighth of a turn from an edge's middle covers an eighth.
+        FillCase{platform::FillMethod::Radial360, 0.125f, 0.125f},
+        FillCase{platform::FillMethod::Radial360, 0.375f, 0.375f},
+        FillCase{platform::FillMethod::Radial360, 0.5f, 0.5f}, FillCase{platform::FillMethod::Radial360, 0.75f, 0.75f},
+        FillCase{platform::FillMethod::Radial360, 1.0f, 1.0f}),
+    [](const auto& info) {
+      const char* method = info.param.method == platform::FillMethod::Horizontal ? "Horizontal"
+                           : info.param.method == platform::FillMethod::Vertical ? "Vertical"
+                                                                                 : "Radial360";
+      return method + testsupport::Decimal(info.param.amount);
+    });
 
 TEST_F(ImageFill, HorizontalFillGrowsFromItsOrigin) {
   platform::Image* img = NewFilled(platform::FillMethod::Horizontal, 0.25f, 0);

@@ -23,6 +23,12 @@ class InputFieldTest : public UiFixture {
     field->onEndEdit.push_back([this](const std::string& v) { ended.push_back(v); });
     other = NewButton("Other", canvas, {200, 200}, {100, 100}, nullptr);
   }
+  // The world outlives this fixture's members, and tearing it down disables a focused field,
+  // which ends its edit: the listeners must not record into vectors that are gone by then.
+  void TearDown() override {
+    field->onValueChanged.clear();
+    field->onEndEdit.clear();
+  }
   platform::InputField* field = nullptr;
   platform::Button* other = nullptr;
   std::vector<std::string> changes, ended;

@@ -1,6 +1,7 @@
 // Rect layout: anchors, pivots and sizes at several screen sizes, the canvas's fit scaling,
 // and scale about the pivot.
 #include "UiFixture.h"
+#include "support/CaseName.h"
 
 namespace uitest {
 namespace {
@@ -48,7 +49,10 @@ TEST_P(LayoutAtSize, CornerAnchoredElementsStayInTheirCornersAtTheFitScale) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutAtSize,
                          ::testing::Values(ScreenCase{1920, 1080}, ScreenCase{1280, 720}, ScreenCase{2400, 1080},
-                                           ScreenCase{1024, 768}, ScreenCase{720, 1280}));
+                                           ScreenCase{1024, 768}, ScreenCase{720, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(UiFixture, ChildrenAreLaidOutInsideTheirParentsRectangle) {
   platform::GameObject* canvas = NewCanvas();

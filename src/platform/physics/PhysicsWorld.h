@@ -19,7 +19,7 @@ class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
-class btOverlapFilterCallback;
+struct btOverlapFilterCallback;  // a struct in Bullet; the tag must match for clang
 
 namespace platform {
 
