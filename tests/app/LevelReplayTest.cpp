@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "meta/TraceEvents.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -32,7 +33,9 @@ std::string PlayLevel(const testsupport::TempDir& dir, int seed, const std::stri
   return Slurp(trace);
 }
 
-size_t Count(const std::string& text, const std::string& fragment) {
+// Lines of one event in a trace.
+size_t Count(const std::string& text, const char* event) {
+  const std::string fragment = std::string("\"event\":\"") + event + "\"";
   size_t n = 0;
   for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
   return n;
@@ -43,9 +46,9 @@ TEST(LevelReplay, TheSameSeedWritesTheSameTrace) {
   const std::string first = PlayLevel(dir, 4, "first");
   const std::string again = PlayLevel(dir, 4, "again");
   // A trace worth comparing: the level was built and both sides fought.
-  ASSERT_GT(Count(first, "\"event\":\"spawn\""), 0u);
-  ASSERT_GT(Count(first, "\"obj\":\"Player\""), 0u);
-  ASSERT_GT(Count(first, "\"event\":\"attack\""), 10u);
+  ASSERT_GT(Count(first, game::trace::kSpawn), 0u);
+  ASSERT_GT(Count(first, game::trace::kReaction), 5u);
+  ASSERT_GT(Count(first, game::trace::kAttack), 10u);
   EXPECT_TRUE(first == again) << "the traces part at byte "
                               << std::mismatch(first.begin(), first.end(), again.begin(), again.end()).first -
                                      first.begin();

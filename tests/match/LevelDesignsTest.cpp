@@ -11,6 +11,7 @@
 #include "match/LevelValues.h"
 #include "meta/DataFunctions.h"
 #include "meta/GlobalVariables.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/render/StreetBackdrop.h"
@@ -66,17 +67,18 @@ TEST_P(LevelDesigns, BuildsEveryWaveInFrontOfItsStreet) {
   game::LevelScene::Build(world.scene());
   world.Frames(2);
 
-  const std::vector<json> events = platform::Trace::Events("level");
+  namespace field = game::trace::field;
+  const std::vector<json> events = platform::Trace::Events(game::trace::kLevel);
   ASSERT_EQ(events.size(), 1u);
   const json& e = events[0];
-  EXPECT_EQ(e["level"], level);
-  EXPECT_EQ(e["difficulty"], 0);
-  EXPECT_EQ(e["special"], expected.special);
-  EXPECT_EQ(e["waves"], expected.waves);
-  EXPECT_EQ(e["enemies"], expected.enemies);
-  EXPECT_EQ(e["bosses"], expected.bosses);
-  EXPECT_EQ(e["oranges"], game::LevelValues(0, level).LevelOrangeCount());
-  EXPECT_FALSE(platform::Trace::Events("wave").empty()) << "the first wave did not open";
+  EXPECT_EQ(e[field::kLevel], level);
+  EXPECT_EQ(e[field::kDifficulty], 0);
+  EXPECT_EQ(e[field::kSpecial], expected.special);
+  EXPECT_EQ(e[field::kWaves], expected.waves);
+  EXPECT_EQ(e[field::kEnemies], expected.enemies);
+  EXPECT_EQ(e[field::kBosses], expected.bosses);
+  EXPECT_EQ(e[field::kOranges], game::LevelValues(0, level).LevelOrangeCount());
+  EXPECT_FALSE(platform::Trace::Events(game::trace::kWave).empty()) << "the first wave did not open";
   for (size_t i = errorsBefore; i < platform::Log::Lines().size(); ++i) {
     EXPECT_NE(platform::Log::Lines()[i].level, platform::LogLevel::Error) << platform::Log::Lines()[i].text;
   }
