@@ -5,7 +5,9 @@
 namespace game {
 
 void WeaponMaterial::DescribeFields(platform::Fields<WeaponMaterial>& f) {
-  f.Field("color", &WeaponMaterial::color).Field("emission", &WeaponMaterial::emission);
+  f.Field("color", &WeaponMaterial::color)
+      .Field("emission", &WeaponMaterial::emission)
+      .Field("shine", &WeaponMaterial::shine);
 }
 
 }  // namespace game

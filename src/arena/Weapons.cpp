@@ -1,4 +1,5 @@
 #include "arena/Weapons.h"
+#include "arena/WeaponTrace.h"
 #include "platform/assets/Fields.h"
 
 #include <algorithm>
@@ -34,24 +35,26 @@ constexpr float kFirstThrowCheck = 0.01f;
 }  // namespace
 
 void Weapons::DescribeFields(platform::Fields<Weapons>& f) {
+  // Every designer-set value the fight reads is asked for: a weapon without one is a load
+  // error, not a weapon that quietly fights with made-up numbers.
   f.Field("_enemyCantPick", &Weapons::_enemyCantPick)
-      .Field("_damage", &Weapons::_damage)
-      .Field("_throwDamage", &Weapons::_throwDamage)
+      .Required("_damage", &Weapons::_damage)
+      .Required("_throwDamage", &Weapons::_throwDamage)
       .Field("_pickUpRange", &Weapons::_pickUpRange)
-      .Field("_animationHand", &Weapons::_animationHand)
-      .Field("_useCount", &Weapons::_useCount)
-      .Field("_defaultMaterail", &Weapons::_defaultMaterail)
-      .Field("_shiningMaterial", &Weapons::_shiningMaterial)
+      .Required("_animationHand", &Weapons::_animationHand)
+      .Required("_useCount", &Weapons::_useCount)
+      .Required("_defaultMaterail", &Weapons::_defaultMaterail)
+      .Required("_shiningMaterial", &Weapons::_shiningMaterial)
       .Field("_broken", &Weapons::_broken)
       .Required("_weaponAttacks", &Weapons::_weaponAttacks)
-      .Field("_throwForce", &Weapons::_throwForce)
+      .Required("_throwForce", &Weapons::_throwForce)
       .Field("_instantHide", &Weapons::_instantHide)
-      .Field("_throwCount", &Weapons::_throwCount)
+      .Required("_throwCount", &Weapons::_throwCount)
       .Required("_throwAttack", &Weapons::_throwAttack)
       .Field("_attackEffect", &Weapons::_attackEffect)
-      .Field("_hitSound", &Weapons::_hitSound)
+      .Required("_hitSound", &Weapons::_hitSound)
       .Field("_breakSound", &Weapons::_breakSound)
-      .Field("_dropSound", &Weapons::_dropSound);
+      .Required("_dropSound", &Weapons::_dropSound);
 }
 
 // ---- hooks ----
@@ -94,6 +97,7 @@ void Weapons::OnCollisionEnter(const platform::Collision& collision) {
   if (glm::length(collision.relativeVelocity) > kLoudLanding) PlaySound(_dropSound);
   if (!_throwed) return;
   _throwed = false;
+  WeaponTrace::Emit(_holder, *this, "land");
   if (_throwCount > 0) {
     _picked = false;
     _enemyWantsToPick = false;
@@ -104,6 +108,7 @@ void Weapons::OnCollisionEnter(const platform::Collision& collision) {
   // Out of throws: it blinks and vanishes.
   if (_flickerEffect) _flickerEffect->StartCoroutine(_flickerEffect->FlickerCoroutine(kVanishDelay));
   if (_gamePlayManager) std::erase(_gamePlayManager->_allWeapons, this);
+  WeaponTrace::Emit(_holder, *this, "vanish");
 }
 
 // ---- looks ----
@@ -111,13 +116,20 @@ void Weapons::OnCollisionEnter(const platform::Collision& collision) {
 void Weapons::ShiningMaterial() { ApplyMaterial(_shiningMaterial); }
 void Weapons::DefaultMaterial() { ApplyMaterial(_defaultMaterail); }
 
+// The model's own renderer takes the colour; its detail parts keep theirs (tape, a steel head)
+// but glow with it, so the whole weapon shines while it lies free.
 void Weapons::ApplyMaterial(const WeaponMaterial& material) {
-  auto apply = [&material](platform::GameObject* model) {
-    if (!model) return;
-    if (auto* r = model->GetComponent<platform::MeshRenderer>()) {
-      r->color = material.color;
+  auto glow = [&material](platform::Transform* part, auto& self) -> void {
+    if (auto* r = part->gameObject()->GetComponent<platform::MeshRenderer>()) {
       r->emission = material.emission;
+      r->shine = material.shine;
     }
+    for (int i = 0; i < part->childCount(); ++i) self(part->GetChild(i), self);
+  };
+  auto apply = [&](platform::GameObject* model) {
+    if (!model) return;
+    glow(model->transform(), glow);
+    if (auto* r = model->GetComponent<platform::MeshRenderer>()) r->color = material.color;
   };
   if (_myTransform && _myTransform->childCount() > 0) apply(_myTransform->GetChild(0)->gameObject());
   apply(_broken);
@@ -197,7 +209,9 @@ void Weapons::Check4Hit() {
   if (!hit) return;
   _throwedCheck = false;
   AddForce(Vec2(platform::Random::Range(-0.5f, 0.5f), platform::Random::Range(0.9f, 1.1f)), 1.0f);
-  if (_instantHide) gameObject()->SetActive(false);
+  if (!_instantHide) return;
+  gameObject()->SetActive(false);
+  WeaponTrace::Emit(_holder, *this, "vanish");
 }
 
 void Weapons::PlaySound(const std::string& name) const {

@@ -67,6 +67,7 @@ class Weapons : public platform::Behaviour {
   bool _picked = false;
   bool _enemyWantsToPick = false;
   std::vector<platform::Collider*> _hitBefore;
+  platform::GameObject* _holder = nullptr;  // the fighter that held it last: the trace names it
 
   void Awake() override;
   void Start() override;

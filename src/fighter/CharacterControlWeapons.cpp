@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "arena/WeaponTrace.h"
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
-#include "meta/Config.h"
+#include "meta/RequiredAssets.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -99,6 +100,7 @@ void CharacterControl::PickWeapon(Weapons* weapon, float ind) {
   _attackLock = true;
   SetAnimFloat("PickHand", ind);
   SetAnimTrigger("PickUp");
+  WeaponTrace::Emit(gameObject(), *weapon, "pick");
 }
 
 void CharacterControl::SetWeaponValues(Weapons* weapon) {
@@ -108,6 +110,7 @@ void CharacterControl::SetWeaponValues(Weapons* weapon) {
     weapon->_myRigidBody->SetKinematic(true);
   }
   weapon->_picked = true;
+  weapon->_holder = gameObject();
   weapon->DefaultMaterial();
   weapon->_currentDamage = weapon->_damage * _weaponDamageMuliplyer;
 }
@@ -146,10 +149,10 @@ void CharacterControl::UseWeapon() {
   const int index = platform::Random::Range(0, static_cast<int>(attacks.size()));
   const AttackO& drawn = attacks[static_cast<size_t>(index)];
   _currentDamage = weapon->_currentDamage;
-  platform::Trace::Emit(
-      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                       {trace::field::kSet, weapon->gameObject()->name},
-                       {trace::field::kIndex, index}});
+  platform::Trace::Emit(trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                                         {trace::field::kSet, weapon->gameObject()->name},
+                                         {trace::field::kIndex, index}});
+  WeaponTrace::Emit(gameObject(), *weapon, "swing", _currentDamage);
   StartCoroutine(MakeAttack(HandCopy(drawn, HeldOffHand(*weapon))));
   _usedWeapon = weapon;  // the routine's first step cleared it
 }
@@ -157,9 +160,11 @@ void CharacterControl::UseWeapon() {
 void CharacterControl::WearWeapon() {
   Weapons* weapon = _usedWeapon;
   weapon->_useCount -= 1;
+  WeaponTrace::Emit(gameObject(), *weapon, "wear");
   if (weapon->_useCount == 0 && weapon->_broken) {
     weapon->BrokeWeapon();
     PlaySound(weapon->_breakSound);
+    WeaponTrace::Emit(gameObject(), *weapon, "break");
   }
 }
 
@@ -167,10 +172,9 @@ void CharacterControl::ThrowWeapon(Weapons* weapon) {
   weapon->_currentDamage =
       weapon->_throwDamage * _weaponDamageMuliplyer * (_powerUpSpeedMultiplyer > 1.0f ? 2.0f : 1.0f);
   _throwedWeapon = weapon;
-  platform::Trace::Emit(
-      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                       {trace::field::kSet, weapon->gameObject()->name},
-                       {trace::field::kIndex, 0}});
+  platform::Trace::Emit(trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                                         {trace::field::kSet, weapon->gameObject()->name},
+                                         {trace::field::kIndex, 0}});
   SetState(AnimStates::ATTACK);
   _attackLock = true;
   AnimationO throwAnimation = HandCopy(weapon->_throwAttack, HeldOffHand(*weapon)).Attack;
@@ -184,6 +188,7 @@ void CharacterControl::WeaponThrowed() {
   _attackLock = false;
   weapon->transform()->SetParent(nullptr, true);
   if (_gamePlayManager) std::erase(_gamePlayManager->_availableWeapons, weapon);
+  WeaponTrace::Emit(gameObject(), *weapon, "throw", weapon->_currentDamage);
   weapon->Throw(_direction, HitLayerMask);
   _throwedWeapon = nullptr;
 }
@@ -196,14 +201,15 @@ void CharacterControl::DropWeapon() {
     if (w->_myRigidBody) w->_myRigidBody->SetKinematic(false);
     w->AddForce(platform::Vec2(platform::Random::Range(-0.5f, 0.5f), platform::Random::Range(0.5f, 1.2f)), 1.0f);
     w->ShiningMaterial();
+    WeaponTrace::Emit(gameObject(), *w, "drop");
   }
   _holdedWeaopons.clear();
 }
 
 void CharacterControl::AlreadyHasWeapon() {
   auto give = [this](int index, Hand hand) {
-    const std::string path = "items/" + Config::WeaponNames[static_cast<size_t>(index)];
-    platform::GameObject* o = platform::Resources::Spawn(path, Vec3(0.0f), platform::Identity());
+    platform::GameObject* o =
+        platform::Resources::Spawn(RequiredAssets::WeaponPath(index), Vec3(0.0f), platform::Identity());
     _pickedWeapon = o->GetComponent<Weapons>();
     _pickedWeapon->holdedHand = hand;
     _holdedWeaopons.push_back(_pickedWeapon);

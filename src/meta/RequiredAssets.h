@@ -1,6 +1,7 @@
 #pragma once
 // The designer data the code loads by name. The code takes every such name from here and
 // check-assets checks every entry, so a template the game spawns cannot go missing unnoticed.
+#include <string>
 #include <vector>
 
 namespace game {
@@ -19,6 +20,8 @@ class RequiredAssets {
   static constexpr const char* kCameraRig = "Match/CameraRig";
   static constexpr const char* kTouchControls = "UI/TouchControls";
   static constexpr const char* kSoundPlayers = "Audio/SoundPlayers";
+  // The weapons lying in the sandbox.
+  static constexpr const char* kSandboxWeapons = "Arena/SandboxWeapons";
   // The fighters a fight starts with when nothing else is chosen.
   static constexpr const char* kDefaultPlayer = "Fighters/Player/Kenji";
   static constexpr const char* kDefaultEnemy = "Fighters/Enemy/Thug";
@@ -31,6 +34,8 @@ class RequiredAssets {
     const char* rootComponent;
   };
   static const std::vector<Template>& Templates();
+  // The template of weapon type `index` (1 .. the last entry of Config.WeaponNames).
+  static std::string WeaponPath(int index);
   static const std::vector<const char*>& Files();
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "meta/Config.h"
 #include "meta/RequiredAssets.h"
 #include "platform/assets/AssetChecks.h"
 #include "platform/assets/FactoryRegistry.h"
@@ -26,10 +27,36 @@ struct ComponentNeed {
 };
 
 constexpr ComponentNeed kNeeds[] = {
-    {"CharacterControl", "Rigidbody", false},      {"CharacterControl", "Animator", true},
-    {"CharacterControl", "AnimationEvents", true}, {"PlayerControl", "CharacterControl", false},
-    {"EnemyControl", "CharacterControl", false},   {"Weapons", "Rigidbody", false},
+    {"CharacterControl", "Rigidbody", false},
+    {"CharacterControl", "Animator", true},
+    {"CharacterControl", "AnimationEvents", true},
+    {"PlayerControl", "CharacterControl", false},
+    {"EnemyControl", "CharacterControl", false},
+    {"Weapons", "Rigidbody", false},
+    {"Weapons", "Flicker", false},
 };
+
+// Designer values that name a weapon by its index into Config.WeaponNames; "*" steps into
+// every entry of an array. A value outside the list would index past it when the weapon is
+// made, so it is refused here.
+struct WeaponIndexField {
+  const char* component;
+  std::vector<const char*> path;
+  int lowest;  // 0 where 0 means "no weapon"
+};
+
+const std::vector<WeaponIndexField>& WeaponIndexFields() {
+  static const std::vector<WeaponIndexField> fields = {
+      {"CharacterControl", {"_bothtHandWeapon"}, 0},
+      {"CharacterControl", {"_leftHandWeapon"}, 0},
+      {"CharacterControl", {"_rightHandWeapon"}, 0},
+      {"WeaponSpot", {"_weapon"}, 1},
+      {"LevelDesignScript", {"_giveWeapons", "*", "_weapon"}, 0},
+      {"LevelDesignScript", {"_dropCrate", "_weapons", "*"}, 0},
+      {"BreakableObj", {"_spawnWeapons", "*"}, 0},
+  };
+  return fields;
+}
 
 bool HasOwn(const TemplateNode& node, const std::string& type) {
   for (const ComponentEntry& c : node.components) {
@@ -67,6 +94,45 @@ void CheckNeeds(const Template& t, const TemplateNode& node, std::vector<AssetEr
   for (const TemplateNode& child : node.children) CheckNeeds(t, child, errors);
 }
 
+void CheckIndex(const Template& t, const WeaponIndexField& field, const platform::Json& value, size_t step,
+                const std::string& path, std::vector<AssetError>& errors) {
+  if (step == field.path.size()) {
+    const int highest = static_cast<int>(Config::WeaponNames.size()) - 1;
+    if (value.is_number_integer() && value.get<int>() >= field.lowest && value.get<int>() <= highest) return;
+    errors.emplace_back(t.file, path,
+                        "a weapon index from " + std::to_string(field.lowest) + " to " + std::to_string(highest) +
+                            " of Config.WeaponNames");
+    return;
+  }
+  const std::string key = field.path[step];
+  if (key == "*") {
+    if (!value.is_array()) return;  // the field's own decoder reports the wrong type
+    for (size_t i = 0; i < value.size(); ++i) {
+      CheckIndex(t, field, value[i], step + 1, path + "[" + std::to_string(i) + "]", errors);
+    }
+    return;
+  }
+  if (value.is_object() && value.contains(key)) CheckIndex(t, field, value[key], step + 1, path + "." + key, errors);
+}
+
+void CheckWeaponIndices(const Template& t, const TemplateNode& node, std::vector<AssetError>& errors) {
+  for (const ComponentEntry& c : node.components) {
+    for (const WeaponIndexField& field : WeaponIndexFields()) {
+      if (c.type->name == field.component) CheckIndex(t, field, c.fields, 0, c.jsonPath, errors);
+    }
+  }
+  for (const TemplateNode& child : node.children) CheckWeaponIndices(t, child, errors);
+}
+
+// A weapon shows, shines and blinks through its first child, the normal model.
+void CheckWeaponModel(const Template& t, std::vector<AssetError>& errors) {
+  const TemplateNode& root = t.root;
+  if (!HasOwn(root, "Weapons")) return;
+  if (!root.children.empty() && HasOwn(root.children.front(), "MeshRenderer")) return;
+  errors.emplace_back(t.file, root.children.empty() ? "$" : "$.children[0]",
+                      "a first child carrying a MeshRenderer: the weapon's normal model");
+}
+
 void CheckRequiredTemplates(platform::Resources& resources, std::vector<AssetError>& errors) {
   for (const RequiredAssets::Template& required : RequiredAssets::Templates()) {
     const std::string file = std::string("templates/") + required.path + ".json";
@@ -97,6 +163,8 @@ void CheckComponentNeeds(platform::Resources& resources, std::vector<AssetError>
     try {
       const Template& t = resources.LoadTemplate(path);
       CheckNeeds(t, t.root, errors);
+      CheckWeaponIndices(t, t.root, errors);
+      CheckWeaponModel(t, errors);
     } catch (const AssetError&) {
       // Reported by the check of every template.
     }

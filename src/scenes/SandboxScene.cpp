@@ -28,10 +28,10 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   ground->AddComponent<platform::BoxCollider>()->size = {2.0f * kDepth, 1.0f, 2.0f * kHalfLength};
 
   // The street, the follow camera with its shake and slow motion, the on-screen controls,
-  // and the sound-effect and music players of the match.
+  // the sound-effect and music players of the match, and weapons to fight with.
   platform::Resources& resources = scene.engine().resources();
   for (const char* part : {RequiredAssets::kStreet, RequiredAssets::kCameraRig, RequiredAssets::kTouchControls,
-                           RequiredAssets::kSoundPlayers}) {
+                           RequiredAssets::kSoundPlayers, RequiredAssets::kSandboxWeapons}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
 
@@ -43,6 +43,19 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   manager->_left = -kHalfLength;
   manager->_right = kHalfLength;
   manager->_clampCharacterPositions = true;
+
+  // Breakables along the street: behind the player, where the fight does not start, and off
+  // to the sides further on.
+  struct Placed {
+    const char* path;
+    platform::Vec3 position;
+  };
+  for (const Placed& p :
+       {Placed{"Breakables/WoodenCrate", {0.0f, 0.0f, -3.0f}}, Placed{"Breakables/Barrel", {0.0f, 0.0f, -5.0f}},
+        Placed{"Breakables/CardboardBox", {-2.0f, 0.0f, -7.0f}}, Placed{"Breakables/Bin", {2.3f, 0.0f, 9.0f}},
+        Placed{"Breakables/WoodenCrate", {-2.3f, 0.0f, 13.0f}}}) {
+    resources.Instantiate(resources.LoadTemplate(p.path), scene, p.position, platform::Identity());
+  }
 
   SandboxScene* sandbox = scene.CreateGameObject("Sandbox")->AddComponent<SandboxScene>();
   sandbox->options = options;

@@ -3,6 +3,7 @@
 // layer, a match manager holding the arena bounds (depth x in [-3, 3]), the player at the
 // origin facing +z and a row of enemies along +z facing it, 1.5 apart from z = 1.5. The
 // enemies are regular enemies of level 1 on the easiest difficulty, sharing one health budget.
+// Weapons lie behind the player and beyond the row of enemies ("Arena/SandboxWeapons").
 //
 // Build lays out the static scene; the SandboxScene component on the "Sandbox" object
 // spawns and sets up the fighters in its creation hook, the way the match manager does in a

@@ -105,12 +105,15 @@ TEST_P(LayerMatrix, PairsTheMatrixSeparatesNeverTouch) {
   }
 }
 
-// assets/physics.json ignores Effect against Environment, Default and Effect, and UI against Default.
+// assets/physics.json ignores Effect against Environment, Default and Effect, UI against Default,
+// and weapons against fighters (a held weapon must not shove its holder; fighters walk over
+// lying ones).
 INSTANTIATE_TEST_SUITE_P(
     AssetsMatrix, LayerMatrix,
     ::testing::Values(MatrixCase{"Player", "Environment", true}, MatrixCase{"Effect", "Environment", false},
                       MatrixCase{"Environment", "Effect", false}, MatrixCase{"UI", "Default", false},
-                      MatrixCase{"UI", "Environment", true}, MatrixCase{"Item", "Environment", true}),
+                      MatrixCase{"UI", "Environment", true}, MatrixCase{"Item", "Environment", true},
+                      MatrixCase{"Item", "Player", false}, MatrixCase{"Enemy", "Item", false}),
     [](const auto& info) {
       return testsupport::Identifier(std::string(info.param.boxLayer) + " on " + info.param.groundLayer);
     });
@@ -156,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"Deactivate", [](GameObject* b) { b->SetActive(false); }, false},
         RemovalCase{"Destroy", [](GameObject* b) { b->scene()->Destroy(b); }, false},
         RemovalCase{"DisableRigidbody", [](GameObject* b) { b->GetComponent<Rigidbody>()->SetEnabled(false); }, true},
-        RemovalCase{"DestroyCollider", [](GameObject* b) { b->scene()->Destroy(b->GetComponent<Collider>()); },
-                    true}),
+        RemovalCase{"DestroyCollider", [](GameObject* b) { b->scene()->Destroy(b->GetComponent<Collider>()); }, true}),
     [](const ::testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DropFixture, ReactivatingBeginsTheContactAgain) {
