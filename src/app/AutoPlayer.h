@@ -39,8 +39,8 @@ class AutoPlayer : public platform::Behaviour {
   // against an attacker, so short breathers keep them out; a full combo knocks down).
   int flurryMin = 3;
   int flurryMax = 5;
-  float breatherMin = 0.2f;
-  float breatherMax = 0.6f;
+  float breatherMin = 0.15f;
+  float breatherMax = 0.45f;
   // Enemies this far along z on both sides of the bot count as flanking it.
   static constexpr float kFlankDistance = 3.0f;
 

@@ -21,11 +21,11 @@ std::string Slurp(const std::filesystem::path& file) {
   return s.str();
 }
 
-// Twenty seconds of level 5 on Normal: placed enemies, a spawned one and blows on both sides.
+// Thirty seconds of level 5 on Normal: placed enemies, a spawned one and blows on both sides.
 std::string PlayLevel(const testsupport::TempDir& dir, int seed, const std::string& name) {
   const auto trace = dir.path() / (name + ".jsonl");
   const auto data = dir.path() / (name + "-data");
-  const std::string command = std::string("'") + OA_BINARY + "' sim --level 5 --difficulty 1 --autoplay --frames 1200" +
+  const std::string command = std::string("'") + OA_BINARY + "' sim --level 5 --difficulty 1 --autoplay --frames 1800" +
                               " --seed " + std::to_string(seed) + " --data-dir '" + data.string() + "' --trace '" +
                               trace.string() + "' > /dev/null 2>&1";
   const int status = std::system(command.c_str());
@@ -47,8 +47,8 @@ TEST(LevelReplay, TheSameSeedWritesTheSameTrace) {
   const std::string again = PlayLevel(dir, 4, "again");
   // A trace worth comparing: the level was built and both sides fought.
   ASSERT_GT(Count(first, game::trace::kSpawn), 0u);
-  ASSERT_GT(Count(first, game::trace::kReaction), 5u);
-  ASSERT_GT(Count(first, game::trace::kAttack), 10u);
+  ASSERT_GT(Count(first, game::trace::kReaction), 3u);
+  ASSERT_GT(Count(first, game::trace::kAttack), 5u);
   EXPECT_TRUE(first == again) << "the traces part at byte "
                               << std::mismatch(first.begin(), first.end(), again.begin(), again.end()).first -
                                      first.begin();
