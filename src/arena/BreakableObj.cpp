@@ -7,7 +7,8 @@
 #include "audio/MakeNoise.h"
 #include "camera/Flicker.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
+#include "fighter/FightEvents.h"
+#include "fighter/FightStage.h"
 #include "meta/Config.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
@@ -80,7 +81,7 @@ void BreakableObj::ValidateFields(platform::DecodeContext& ctx) const {
 // ---- creation ----
 
 void BreakableObj::Awake() {
-  _gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  _stage = platform::Objects::FindObjectOfType<FightStage>();
   _myRigidBody = GetComponent<platform::Rigidbody>();
   if (_myRigidBody) _myRigidBody->SetKinematic(true);
   platform::Transform* t = transform();
@@ -89,7 +90,7 @@ void BreakableObj::Awake() {
     _breakeGfx = t->GetChild(1)->gameObject();
     _flicker = _breakeGfx->GetComponent<Flicker>();
     // The debris outlives the object, which is switched off when it breaks.
-    _breakeGfx->transform()->SetParent(_gamePlayManager ? _gamePlayManager->transform() : nullptr, true);
+    _breakeGfx->transform()->SetParent(_stage ? _stage->StageTransform() : nullptr, true);
     _breakeGfx->SetActive(false);
   }
   EnvironmentLayer = platform::LayerMask::NameToLayer("Environment");
@@ -105,9 +106,12 @@ void BreakableObj::Breake(int direction) {
     if (_flicker) _flicker->StartCoroutine(_flicker->FlickerCoroutine(kDebrisBlinkDelay));
   }
   if (!_breakSound.empty()) {
-    MakeNoise* noise =
-        _gamePlayManager ? _gamePlayManager->_makeNoise : platform::Objects::FindObjectOfType<MakeNoise>();
-    if (noise) noise->PlaySFX(_breakSound);
+    // The stage's sound player answers; an object on no stage uses the scene's, if any.
+    if (_stage) {
+      _stage->Events().Publish(SoundRequested{_breakSound, 1.0f});
+    } else if (MakeNoise* noise = platform::Objects::FindObjectOfType<MakeNoise>()) {
+      noise->PlaySFX(_breakSound);
+    }
   }
   const int oranges = ReleaseOranges();
   const bool banana = ReleaseBanana(direction);

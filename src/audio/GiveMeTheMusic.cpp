@@ -3,9 +3,9 @@
 
 #include "platform/assets/Fields.h"
 
-#include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "meta/MatchInfo.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Objects.h"
@@ -14,7 +14,7 @@
 namespace game {
 
 void GiveMeTheMusic::Awake() {
-  gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
   if (_sourcePrefab.valid()) {
     platform::GameObject* o = platform::Resources::Spawn(_sourcePrefab, {0, 0, 0}, platform::Identity());
     o->transform()->SetParent(ListenerTransform(transform()), false);
@@ -48,7 +48,7 @@ void GiveMeTheMusic::ChangeVolumeImmediate() {
 
 void GiveMeTheMusic::PlayFightMusic() {
   if (_menu || !gamePlayManager) return;
-  const int level = gamePlayManager->_currentLevel;
+  const int level = gamePlayManager->CurrentLevel();
   PlayMusic(level == 2 ? "Level 2" : level == 3 ? "Level 3" : "Level 1");
 }
 

@@ -10,25 +10,25 @@
 #include "camera/CamSlowMotionDelay.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
-#include "fighter/PowerUpScript.h"
 #include "match/FighterSetUpError.h"
 #include "match/HUDScript.h"
 #include "match/HandPointer.h"
 #include "match/LevelDesignScript.h"
-#include "meta/TraceEvents.h"
+#include "match/PowerUpScript.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
 #include "meta/GlobalVariables.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/DecodeContext.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
-#include "player/PlayerControl.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/render/Camera.h"
+#include "player/PlayerControl.h"
 #include "services/GameAnalytics.h"
 
 namespace game {
@@ -66,7 +66,7 @@ PlayerControl& GamePlayManager::SetUpPlayer(GameObject& player) {
   if (!player.GetComponent<CharacterControl>()) throw FighterSetUpError(player.name, "no CharacterControl");
   pc->AwakeProc();
   CharacterControl& fighter = *pc->_characterControl;
-  fighter._gamePlayManager = this;
+  fighter._stage = this;
   fighter._stayInStage = true;
   _playerControl = pc;
   return *pc;
@@ -82,12 +82,12 @@ CharacterControl& GamePlayManager::SetUpEnemy(GameObject& enemy, const EnemyStat
   if (!ec) {
     fighter->AwakeProc();
     DeriveFighterStats(*fighter, stats.health, stats.punchPower, stats.kickPower, stats.weaponTecnique);
-    fighter->_gamePlayManager = this;
+    fighter->_stage = this;
     return *fighter;
   }
   ec->_playerCharacterControl = _playerControl->_characterControl;
   ec->AwakeProc();
-  fighter->_gamePlayManager = this;
+  fighter->_stage = this;
   ec->_health = stats.health;
   ec->_punchPower = stats.punchPower;
   ec->_kickPower = stats.kickPower;
@@ -99,6 +99,7 @@ CharacterControl& GamePlayManager::SetUpEnemy(GameObject& enemy, const EnemyStat
 // ---- creation ----
 
 void GamePlayManager::Awake() {
+  ListenToFight();
   FindPartners();
   if (_playsLevel) SetUpLevel();
 }
@@ -246,17 +247,18 @@ void GamePlayManager::SetUpLevelEnemies() {
 void GamePlayManager::DealOranges(const std::vector<EnemyControl*>& enemies) {
   if (enemies.empty()) return;
   const int count = static_cast<int>(enemies.size());
-  for (int i = 0; i < count; ++i) enemies[static_cast<size_t>(i)]->_orangeCount = OrangeShare(_levelOrangeCount, count, i);
+  for (int i = 0; i < count; ++i)
+    enemies[static_cast<size_t>(i)]->_orangeCount = OrangeShare(_levelOrangeCount, count, i);
 }
 
 void GamePlayManager::EmitLevel(int bosses) const {
   platform::Trace::Emit(trace::kLevel, {{"level", _currentLevel},
-                                              {"difficulty", DataFunctions::Difficulty()},
-                                              {"special", specialBossScene()},
-                                              {"waves", _levelDesignScript->_waves.size()},
-                                              {"enemies", _allEnemieCount},
-                                              {"bosses", bosses},
-                                              {"oranges", _levelOrangeCount}});
+                                        {"difficulty", DataFunctions::Difficulty()},
+                                        {"special", specialBossScene()},
+                                        {"waves", _levelDesignScript->_waves.size()},
+                                        {"enemies", _allEnemieCount},
+                                        {"bosses", bosses},
+                                        {"oranges", _levelOrangeCount}});
 }
 
 // ---- first frame and frame update ----

@@ -2,12 +2,12 @@
 // player's death, game over, revive and level completed.
 #include "camera/CamFollow.h"
 #include "fighter/CharacterControl.h"
-#include "fighter/PowerUpScript.h"
 #include "match/GamePlayManager.h"
 #include "match/LevelDesignScript.h"
-#include "meta/TraceEvents.h"
+#include "match/PowerUpScript.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -67,11 +67,11 @@ void GamePlayManager::PlayerDie() {
 void GamePlayManager::GameOver() {
   DataFunctions::SaveData(Config::PP_Orange_Count, _totalOranges);
   platform::Trace::Emit(trace::kPanel, {{"name", kGameOverPanel},
-                                              {"shown", true},
-                                              {"percent", _levelCompletePercent},
-                                              {"oranges", _totalOranges},
-                                              {"secondChanceUsed", _secondChanceUsed},
-                                              {"revivePrice", RevivePrice()}});
+                                        {"shown", true},
+                                        {"percent", _levelCompletePercent},
+                                        {"oranges", _totalOranges},
+                                        {"secondChanceUsed", _secondChanceUsed},
+                                        {"revivePrice", RevivePrice()}});
   panels_[kGameOverPanel] = true;
   if (_powerUpScript) _powerUpScript->ResetUI();
   Music("GameOver");
@@ -122,9 +122,9 @@ void GamePlayManager::LevelCompLeted() {
 void GamePlayManager::EndMatch(const char* result) {
   result_ = result;
   platform::Trace::Emit(trace::kMatch, {{"result", result},
-                                              {"level", _currentLevel},
-                                              {"percent", _levelCompletePercent},
-                                              {"oranges", _collectedOranges}});
+                                        {"level", _currentLevel},
+                                        {"percent", _levelCompletePercent},
+                                        {"oranges", _collectedOranges}});
 }
 
 }  // namespace game

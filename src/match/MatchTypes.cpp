@@ -6,6 +6,7 @@
 #include "match/HandPointer.h"
 #include "match/LevelChecks.h"
 #include "match/LevelDesignScript.h"
+#include "match/PowerUpScript.h"
 #include "platform/assets/FactoryRegistry.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterMatchTypes() {
   OA_REGISTER(ComponentRegistry, LevelDesignScript);
   OA_REGISTER(ComponentRegistry, HandPointer);
   OA_REGISTER(ComponentRegistry, BossChecker);
+  OA_REGISTER(ComponentRegistry, PowerUpScript);
   RegisterLevelChecks();
 }
 
