@@ -125,6 +125,7 @@ void GamePlayManager::SetUpLevel() {
   randomNumber = platform::Random::Range(0, 9);
   _currentLevel = GlobalVariables::_level == 0 ? 1 : GlobalVariables::_level;
   LoadDesign();
+  BuildStreet();
   _up = _levelDesignScript->_up;
   _down = _levelDesignScript->_down;
   if (specialBossScene()) {
@@ -158,6 +159,14 @@ void GamePlayManager::LoadDesign() {
   GameObject* design = resources.Instantiate(resources.LoadTemplate(path), *scene());
   _levelDesignScript = design->GetComponent<LevelDesignScript>();
   if (!_levelDesignScript) throw FighterSetUpError(path, "no LevelDesignScript at the template's root");
+}
+
+// Each design names its own street, so that the career moves through different parts of town.
+void GamePlayManager::BuildStreet() {
+  const platform::Prefab& street = _levelDesignScript->_street;
+  if (!street.valid()) return;
+  platform::Resources& resources = scene()->engine().resources();
+  resources.Instantiate(street.Load(), *scene());
 }
 
 void GamePlayManager::SpawnPlayer() {

@@ -224,6 +224,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void CameraBack();
   void SetUpLevel();
   void LoadDesign();
+  void BuildStreet();
   void SpawnPlayer();
   void SetUpCamera();
   void InstantiateWaveEnemies();

@@ -17,6 +17,7 @@ void LevelDesignScript::DescribeFields(platform::Fields<LevelDesignScript>& f) {
       .Field("_down", &L::_down)
       .Field("_up", &L::_up)
       .Field("_startPoint", &L::_startPoint)
+      .Field("_street", &L::_street)
       .Field("_waves", &L::_waves);
 }
 

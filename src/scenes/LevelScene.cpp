@@ -19,7 +19,8 @@ void LevelScene::Build(platform::Scene& scene) {
 
   // Everything the manager looks up must be in the scene before it wakes.
   platform::Resources& resources = scene.engine().resources();
-  for (const char* part : {"Arena/Street", "Match/CameraRig", "UI/TouchControls", "Match/LevelHud"}) {
+  // The street comes with the level's design (the manager builds it).
+  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud"}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
