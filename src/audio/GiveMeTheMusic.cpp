@@ -10,6 +10,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Trace.h"
+#include "player/PlayerControl.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ void GiveMeTheMusic::ChangeVolumeImmediate() {
 
 void GiveMeTheMusic::PlayFightMusic() {
   if (_menu || !gamePlayManager) return;
+  // The power-up has its own music; the level's returns when the power-up ends.
+  if (gamePlayManager->_playerControl && gamePlayManager->_playerControl->_poweredUp) return;
   const int level = gamePlayManager->_currentLevel;
   PlayMusic(level == 2 ? "Level 2" : level == 3 ? "Level 3" : "Level 1");
 }

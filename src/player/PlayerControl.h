@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "fighter/FighterController.h"
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
-#include "fighter/FighterController.h"
 #include "platform/routine/Routine.h"
 
 namespace game {
@@ -155,6 +155,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
 
  private:
   void StartPowerUp();
+  // A match whose power-up bar holds no charge: a power-up could not end by draining.
+  bool PowerUpBarEmpty() const;
   void Punch();
   void Kick();
   void LoadDuelProfile();

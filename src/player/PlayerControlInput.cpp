@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "fighter/CharacterControl.h"
+#include "fighter/PowerUpScript.h"
+#include "match/GamePlayManager.h"
 #include "platform/input/Input.h"
 #include "player/PlayerControl.h"
 
@@ -24,13 +26,24 @@ void GrabCommand(Fighter& cc) {
 void PlayerControl::UpdateProc() {
   CharacterControl& cc = *_characterControl;
   // The key P starts the power-up in any state, bar full or not; the full bar waits for IDLE.
-  if ((_powerUpCharacter && cc._state == AnimStates::IDLE) || Input::GetKeyDown(KeyCode::P)) StartPowerUp();
+  // An empty bar refuses both: nothing would be left to drain, so nothing would end it.
+  const bool asked = (_powerUpCharacter && cc._state == AnimStates::IDLE) || Input::GetKeyDown(KeyCode::P);
+  if (asked && PowerUpBarEmpty()) {
+    _powerUpCharacter = false;
+  } else if (asked) {
+    StartPowerUp();
+  }
   // No combat input and no movement while the power-up animation runs.
   if (cc._state == AnimStates::POWERINGUP) return;
   Combat();
   // A back attack under way holds the fighter still for as long as its attack lasts.
   if (cc._backAttack) return;
   Movemet();
+}
+
+bool PlayerControl::PowerUpBarEmpty() const {
+  const GamePlayManager* m = _characterControl->_gamePlayManager;
+  return m && m->_powerUpScript && m->_powerUpScript->_powerUpBarFill <= 0.0f;
 }
 
 void PlayerControl::StartPowerUp() {
@@ -41,7 +54,6 @@ void PlayerControl::StartPowerUp() {
   cc.SetAnimBool("PowerUpMirror", cc._direction < 0);
   cc.SetAnimTrigger("PowerUp");
 }
-
 
 void PlayerControl::Combat() {
   CharacterControl& cc = *_characterControl;
