@@ -1,13 +1,16 @@
 // One rendered frame of the sandbox arena (fighters, street backdrop, shadows, effects, a bar,
-// a call-out and the touch controls) at 1280x720, on whatever GL the display offers: under xvfb-run that is Mesa's
-// software rasterizer. CPU time counts every thread of the process (the rasterizer's too);
-// the FPS counter is frames per second of wall time, glFinish included.
+// a call-out and the touch controls) at 1280x720 against 1 and 12 enemies, on whatever GL the
+// display offers: under xvfb-run that is Mesa's software rasterizer (LP_NUM_THREADS sets its
+// threads, taskset the cores). Time is wall time per frame, glFinish included; CPU time counts
+// every thread of the process (the rasterizer's too).
 // Set OA_RENDER_PNG=file to save the measured frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "platform/assets/Resources.h"
@@ -61,13 +64,19 @@ void AddHud(platform::Scene& scene) {
   Resources::Spawn("UI/TouchControls", Vec3(0.0f), Identity());
 }
 
+double MainThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct RenderRig {
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<platform::Renderer> renderer;
   std::string error;
 
-  RenderRig() {
+  explicit RenderRig(int enemies) {
     platform::Log::SetEcho(false);
     platform::WindowOptions wo;
     wo.width = kWidth;
@@ -80,6 +89,10 @@ struct RenderRig {
     options.dataDir = std::filesystem::temp_directory_path() / "oa-bench-render";
     engine = std::make_unique<platform::EngineHost>(options);
     game::SetUpGame(*engine);
+    game::SandboxScene::Options fight;
+    fight.enemies = enemies;
+    engine->scenes().Register(game::SandboxScene::kName,
+                              [fight](platform::Scene& s) { game::SandboxScene::Build(s, fight); });
     platform::Screen::SetSize(kWidth, kHeight);
     engine->scenes().LoadScene(game::SandboxScene::kName);
     platform::Scene& scene = engine->activeScene();
@@ -97,25 +110,39 @@ struct RenderRig {
 };
 
 void BM_RenderSandboxFrame(benchmark::State& state) {
-  RenderRig rig;
+  RenderRig rig(static_cast<int>(state.range(0)));
   if (!rig.window) {
     state.SkipWithError(("no display: run under xvfb-run (" + rig.error + ")").c_str());
     return;
   }
+  const double mainStart = MainThreadSeconds();
   for (auto _ : state) {
     rig.renderer->Render(*rig.engine, kWidth, kHeight);
     glFinish();
   }
+  // The calling thread alone: what the game and the driver's vertex and set-up work cost,
+  // apart from the rasterizer's own threads.
+  state.counters["mainThreadMs"] =
+      (MainThreadSeconds() - mainStart) * 1000.0 / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   const auto& s = rig.renderer->stats();
   state.counters["FPS"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["drawCalls"] = s.drawCalls;
+  state.counters["figures"] = s.figures;
   state.counters["figureParts"] = s.figureParts;
+  state.counters["streetChunks"] = s.streetChunks;
   state.counters["uiTriangles"] = s.uiQuads;
   if (const char* png = std::getenv("OA_RENDER_PNG")) {
     platform::Screenshot::WritePng(png, kWidth, kHeight, platform::Renderer::ReadPixels(kWidth, kHeight));
   }
 }
-BENCHMARK(BM_RenderSandboxFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_RenderSandboxFrame)
+    ->ArgName("enemies")
+    ->Arg(1)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -38,7 +38,9 @@ int CountErrors() {
 
 int FramesFor(const SimOptions& o) {
   if (o.frames > 0) return o.frames;
-  return static_cast<int>(std::lround(o.seconds * 60.0f));
+  float seconds = o.seconds;
+  if (seconds < 0.0f) seconds = o.level != 0 && !o.sandbox ? SimOptions::kLevelSeconds : SimOptions::kShortSeconds;
+  return static_cast<int>(std::lround(seconds * 60.0f));
 }
 
 std::string Health(const game::CharacterControl& cc) {
@@ -130,7 +132,7 @@ static SimOptions Demo(SimOptions o) {
   o.sandbox = true;
   o.autoplay = true;
   o.enemies = std::max(o.enemies, 3);
-  o.seconds = std::max(o.seconds, 30.0f);
+  o.seconds = std::max(o.seconds, 30.0f);  // a given longer run stays longer
   return o;
 }
 

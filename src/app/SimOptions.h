@@ -6,7 +6,11 @@
 namespace app {
 
 struct SimOptions {
-  float seconds = 10.0f;
+  // Game seconds to run; below 0 when not given: a level runs until its match ends (at most
+  // kLevelSeconds), anything else kShortSeconds.
+  float seconds = -1.0f;
+  static constexpr float kShortSeconds = 10.0f;
+  static constexpr float kLevelSeconds = 900.0f;
   uint32_t seed = 1;
   std::string dataDir;
   std::string assetsDir;

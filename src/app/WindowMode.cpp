@@ -12,6 +12,7 @@
 #include "app/LevelLaunch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
@@ -40,7 +41,7 @@ double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions& options) {
+int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions& options, double opened) {
   platform::Renderer renderer;
   WindowEvents events(engine, window);
   engine.beforeFrame.push_back([&events] { events.Pump(); });
@@ -55,6 +56,12 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
       engine.Quit();
     }
     window.SwapBuffers();
+    // How long the player looks at an empty window: a figure to keep small.
+    if (opened > 0.0) {
+      platform::Log::Info("first frame " + std::to_string(static_cast<int>((Now() - opened) * 1000.0)) +
+                          " ms after the window was asked for");
+      opened = 0.0;
+    }
   };
   platform::FramePacer pacer;
   double last = Now();
@@ -74,6 +81,7 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
 }  // namespace
 
 std::optional<int> RunWindow(const WindowOptions& options) {
+  const double opened = Now();
   // Checked before a window opens, so that a bad data folder is one line and no flash.
   const platform::EngineOptions engineOptions = EngineOptionsFor(options);
   platform::WindowOptions wo;
@@ -99,7 +107,7 @@ std::optional<int> RunWindow(const WindowOptions& options) {
   // A picture run stays silent; otherwise sound plays when a device opens (else silent).
   if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
   engine.scenes().LoadScene(options.level != 0 ? PrepareLevel(engine, {options.level}) : options.scene);
-  return Loop(engine, *window, options);
+  return Loop(engine, *window, options, opened);
 }
 
 int SaveWindowScreenshot(platform::Engine& engine, const std::string& file, int width, int height) {

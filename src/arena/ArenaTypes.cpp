@@ -1,5 +1,6 @@
 #include "arena/ArenaTypes.h"
 
+#include "arena/BreakableObj.h"
 #include "arena/WeaponSpot.h"
 #include "arena/Weapons.h"
 #include "platform/assets/FactoryRegistry.h"
@@ -9,6 +10,7 @@ namespace game {
 void RegisterArenaTypes() {
   OA_REGISTER(platform::ComponentRegistry, Weapons);
   OA_REGISTER(platform::ComponentRegistry, WeaponSpot);
+  OA_REGISTER(platform::ComponentRegistry, BreakableObj);
 }
 
 }  // namespace game

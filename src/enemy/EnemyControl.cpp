@@ -49,13 +49,6 @@ bool PlayerStateBlocksCombo(AnimStates s, bool canAttackWhilePlayerInAir) {
   }
 }
 
-// The fighter's grab command arrives with its grabs and lifts. Until a fighter has it, a
-// chosen grab issues nothing; the roll and the combat lock around it happen all the same.
-template <class Fighter>
-void GrabCommand(Fighter& fighter) {
-  if constexpr (requires { fighter.GrabCombo(); }) fighter.GrabCombo();
-}
-
 }  // namespace
 
 void EnemyControl::DescribeFields(platform::Fields<EnemyControl>& f) {
@@ -112,6 +105,14 @@ void EnemyControl::Start() {
   if (CurrentLevel() == kDuelLevel) _iSaw = true;
 }
 
+void EnemyControl::OnDisable() { StopAimingForWeapon(); }
+
+void EnemyControl::StopAimingForWeapon() {
+  if (!_gonnaPickWeapon) return;
+  _gonnaPickWeapon->_enemyWantsToPick = false;
+  _gonnaPickWeapon = nullptr;
+}
+
 void EnemyControl::Update() {
   DialogueStart();
   if (HasOpeningDialogueSkipped() && dialogueManager) dialogueManager->EndDialogue();
@@ -129,7 +130,9 @@ void EnemyControl::AwakeProc() {
   Seed();
 }
 
-void EnemyControl::SetValues() { DeriveFighterStats(*_characterControl, _health, _punchPower, _kickPower, _weaponTecnique); }
+void EnemyControl::SetValues() {
+  DeriveFighterStats(*_characterControl, _health, _punchPower, _kickPower, _weaponTecnique);
+}
 
 void EnemyControl::Seed() {
   _stopDistance = Random::Range(0.75f, 1.5f);
@@ -157,6 +160,10 @@ void EnemyControl::CombatUnLock() { _combatLock = false; }
 
 void EnemyControl::UpdateProc() {
   if (isDialoguestarted) return;
+  if (_characterControl->_state == AnimStates::DEATH) {
+    StopAimingForWeapon();  // another enemy may take it now
+    return;
+  }
   if (_characterControl->_state != AnimStates::IDLE) {
     _dontMove = true;
     if (_jumpingAtackInProgress) {
@@ -201,14 +208,14 @@ bool EnemyControl::Combat() {
   // Close branch.
   if (d <= kCloseRange || cc._state == AnimStates::GRAB) {
     if (_gonnaPickWeapon) {
-      cc.PunchCombo();  // picks the weapon up when it is within reach
-      _gonnaPickWeapon = nullptr;
+      cc.PunchCombo();        // picks the weapon up when it is within reach
+      StopAimingForWeapon();  // picked, or out of reach after all: free for others either way
       CombatLock();
       return true;
     }
     if (CantCombo()) return false;
     if (Roll() < _grabFreq) {
-      GrabCommand(cc);
+      cc.GrabCombo();
     } else {
       PunchOrKick();
     }
@@ -255,8 +262,7 @@ void EnemyControl::Movement() {
     const Vec3 weapon = _gonnaPickWeapon->transform()->position();
     if (glm::distance(position, player) < glm::distance(position, weapon)) {
       // The player stands between: give the weapon up; the old destination holds this frame.
-      _gonnaPickWeapon->_enemyWantsToPick = false;
-      _gonnaPickWeapon = nullptr;
+      StopAimingForWeapon();
     } else {
       destinationPos = weapon;
     }
@@ -285,10 +291,7 @@ void EnemyControl::Movement() {
 void EnemyControl::WeaponChecker() {
   if (!_canPickWeapon) return;
   _canPickableWeapons.clear();
-  if (_gonnaPickWeapon) {
-    _gonnaPickWeapon->_enemyWantsToPick = false;
-    _gonnaPickWeapon = nullptr;
-  }
+  StopAimingForWeapon();
   const std::vector<Weapons*>& held = _characterControl->_holdedWeaopons;
   if (held.size() > 1) return;
   GamePlayManager* manager = _characterControl->_gamePlayManager;

@@ -104,6 +104,8 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // A vanished enemy no longer aims for its weapon.
+  void OnDisable() override;
 
   // ---- operations ----
   void AwakeProc();
@@ -120,8 +122,9 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   void CancelJumpingAttackInvoke();
   void Defence() override;
   void DefenceOff();
-  void AvoidGrab();
-  void AvoidGrabbing();
+  void AvoidGrab() override;
+  void AvoidGrabbing() override;
+  bool CanLift() const override { return _canLift; }
   void AttackAfterEskiv() override;
 
   // ---- what the fighter asks its controller ----
@@ -140,6 +143,8 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   int CurrentLevel() const;
 
  private:
+  // Gives up the weapon it walks to, so that other enemies may choose it again.
+  void StopAimingForWeapon();
   bool HasOpeningDialogueSkipped() const;
   bool DialogueEnded() const;
   void RaiseGuard();

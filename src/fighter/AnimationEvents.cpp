@@ -18,6 +18,11 @@ void AnimationEvents::DescribeFields(platform::Fields<AnimationEvents>& f) {
       .Message("ToIdle", &AnimationEvents::ToIdle)
       .Message("PickWeapon", &AnimationEvents::PickWeapon)
       .Message("ThrowWeapon", &AnimationEvents::ThrowWeapon)
+      .Message("GrabHit", &AnimationEvents::GrabHit)
+      .Message("GrabReaction", &AnimationEvents::GrabReaction)
+      .Message("Lifting", &AnimationEvents::Lifting)
+      .Message("Lifted", &AnimationEvents::Lifted)
+      .Message("LiftThrowed", &AnimationEvents::LiftThrowed)
       .Message("PlaySFX", &AnimationEvents::PlaySFX)
       .Message("FireGun", &AnimationEvents::FireGun)
       .Message("Drop", &AnimationEvents::Drop)
@@ -43,6 +48,11 @@ void AnimationEvents::AttackLock() { Fighter()->AttackLock(); }
 void AnimationEvents::ToIdle() { Fighter()->ToIDLE(); }
 void AnimationEvents::PickWeapon() { Fighter()->WeaponPicked(); }
 void AnimationEvents::ThrowWeapon() { Fighter()->WeaponThrowed(); }
+void AnimationEvents::GrabHit() { Fighter()->GrabHit(); }
+void AnimationEvents::GrabReaction() { Fighter()->GrabReaction(); }
+void AnimationEvents::Lifting() { Fighter()->Lifting(); }
+void AnimationEvents::Lifted() { Fighter()->Lifted(); }
+void AnimationEvents::LiftThrowed() { Fighter()->LiftThrowed(); }
 void AnimationEvents::PlaySFX(const std::string& name) { Fighter()->PlaySound(name); }
 
 void AnimationEvents::FireGun() {

@@ -24,6 +24,11 @@ class AnimationEvents : public platform::Behaviour {
   void ToIdle();
   void PickWeapon();
   void ThrowWeapon();
+  void GrabHit();
+  void GrabReaction();
+  void Lifting();
+  void Lifted();
+  void LiftThrowed();
   void PlaySFX(const std::string& name);
   void FireGun();
   void Drop();

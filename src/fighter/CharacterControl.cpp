@@ -12,8 +12,8 @@
 #include "fighter/FighterController.h"
 #include "match/GamePlayManager.h"
 #include "meta/Config.h"
-#include "meta/TraceEvents.h"
 #include "meta/RequiredAssets.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -91,6 +91,8 @@ void CharacterControl::ValidateFields(platform::DecodeContext& ctx) const {
   RequireSet(_groundPunches, "_groundPunches", ctx);
   RequireSet(_groundKicks, "_groundKicks", ctx);
   RequireSet(_reactions, "_reactions", ctx);
+  RequireSets(_standingGrabs, "_standingGrabs", ctx);
+  RequireSets(_groundGrabs, "_groundGrabs", ctx);
   RequireWeaponType(_bothtHandWeapon, "_bothtHandWeapon", ctx);
   RequireWeaponType(_leftHandWeapon, "_leftHandWeapon", ctx);
   RequireWeaponType(_rightHandWeapon, "_rightHandWeapon", ctx);
@@ -232,8 +234,9 @@ void CharacterControl::Update() {
   }
   SetAnimFloat("GroundDist", DistanceToGround());
   CheckWeaponInRange();
-  // The hold check (GrabCheck) joins here with the grabs.
+  GrabCheck();
   AnimatorMovement();
+  SlideOffFighterBelow();
   ShadowFollow();
   if (_controller) _controller->UpdateProc();
 }
@@ -304,6 +307,8 @@ void CharacterControl::ToIDLE() {
     SetState(IDLE);
     SetAnimBool("KnockingDown", false);
     SetAnimBool("JumpAttacking", false);
+    // The stand-up is over: left set, the bool would send the next reaction into it.
+    SetAnimBool("StandUp", false);
     if (_controller) _controller->BackToIdle();
     return;
   }

@@ -8,6 +8,7 @@
 //   CharacterControlAttacks.cpp     attack commands, combos, hit box and hit check
 //   CharacterControlReactions.cpp   reactions to blows, guarding, health, hit effects, death
 //   CharacterControlPowerUp.cpp     the fighter's side of the power-up
+//   CharacterControlGrabs.cpp       grabs, held combos, escapes, lifts and throws of objects
 //   CharacterControlWeapons.cpp     weapons: in range, pick-up, swing, wear, throw, drop, start armed
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class CharacterControl : public platform::Behaviour {
   // Names of the delayed calls owned by the fighter.
   static constexpr const char* kStandUp = "StandUp";
   static constexpr const char* kCancelCombo = "CancelCombo";
+  static constexpr const char* kEscape = "Escape";
+  // The animator layer that holds a carried object over the head.
+  static constexpr int kCarryingLayer = 1;
 
   static void DescribeFields(platform::Fields<CharacterControl>& f);
   // Every attack list has a set, every set slot and the reactions are given, and the held
@@ -249,6 +253,29 @@ class CharacterControl : public platform::Behaviour {
   void PowerUpStart();
   void PowerUpEnd();
 
+  // ---- grabs and lifts (CharacterControlGrabs.cpp) ----
+  void GrabCombo();
+  void GrabAttack();
+  void Grab();
+  CharacterControl* GrabFight() const;
+  BreakableObj* LiftObject() const;
+  void Grabbing(CharacterControl* target);
+  void GrabEmpty();
+  void GrabbingAttack();
+  void GrabHit();
+  void GrabReaction();
+  void GrabCheck();
+  void Escape();
+  void ReleaseMe();
+  void ReleaseEnemy();
+  void SetRelease();
+  void Lift(BreakableObj* obj);
+  void Lifting();
+  void Lifted();
+  void LiftThrow();
+  void LiftThrowed();
+  void LiftDrop();
+
   // ---- weapons (CharacterControlWeapons.cpp) ----
   void CheckWeaponInRange();
   bool WeaponAction();
@@ -285,6 +312,12 @@ class CharacterControl : public platform::Behaviour {
   // Steps shared by every attack command; false when the command stops there.
   bool AttackPreamble(const ComboKind& kind);
   void LandOnGround();
+  void BeginHold(CharacterControl& target);
+  // A contact with a breakable object: a jump or a knock-down breaks it; an idle enemy bumps it.
+  void TouchBreakable(BreakableObj& obj);
+  void SlideOffFighterBelow();
+  const CharacterControl* FighterBelow() const;
+  float _restingOnFighterTime = 0.0f;
   void TakeBlow(const AttackO& attackObject, float damage, Weapons* weapon, bool powered, bool knockDown,
                 float liftFactor, bool slowMotionEffect, bool treatJumpAsFace);
   void Dodge(const AttackO& attackObject);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "arena/BreakableObj.h"
 #include "arena/Weapons.h"
 #include "camera/CamShake.h"
 #include "fighter/CharacterControl.h"
@@ -56,7 +57,10 @@ void CharacterControl::BackKickCombo() { BackCombo(kKick); }
 
 bool CharacterControl::AttackPreamble(const ComboKind& kind) {
   if (CantAttack()) return false;
-  // A carried object is thrown instead; that arrives with the lift.
+  if (_lifting) {
+    LiftThrow();  // a carried object is thrown instead
+    return false;
+  }
   _currentDamage = this->*kind.damage;
   if (_state != AnimStates::GRAB) return true;
   // Holding someone: the finishing blow of a set, which ends the hold.
@@ -112,10 +116,9 @@ void CharacterControl::PrepeareAttack(const AttackSet& attackSet) {
   } else {
     index = RandomIndex(attackSet._attacks.size());
   }
-  platform::Trace::Emit(
-      trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                       {trace::field::kSet, attackSet._assetName},
-                       {trace::field::kIndex, index}});
+  platform::Trace::Emit(trace::kAttack, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                                         {trace::field::kSet, attackSet._assetName},
+                                         {trace::field::kIndex, index}});
   StartCoroutine(MakeAttack(attackSet._attacks[static_cast<size_t>(index)]));
   if (attackSet._comboStyle) {
     CancelInvoke(kCancelCombo);
@@ -177,8 +180,14 @@ void CharacterControl::Check4Hit() {
   for (platform::Collider* c : found) {
     if (std::find(_hitBefore.begin(), _hitBefore.end(), c) != _hitBefore.end()) continue;
     _hitBefore.push_back(c);
-    // Breaking breakable objects arrives with the arena's breakable objects.
-    if (c->gameObject()->layer == DestroyableObjectLayer) continue;
+    if (c->gameObject()->layer == DestroyableObjectLayer) {
+      BreakableObj* obj = c->gameObject()->GetComponentInParent<BreakableObj>();
+      if (obj && !obj->_lifted) {
+        obj->_breaker = gameObject();
+        obj->Breake(_direction);
+      }
+      continue;
+    }
     CharacterControl* target = FighterOf(c);
     if (!target || target == this || !target->CanReact(attack)) continue;
     if (IsPlayer() && target->IsEnemy()) target->_controller->Defence();  // it may guard first

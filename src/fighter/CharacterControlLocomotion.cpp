@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/BreakableObj.h"
 #include "camera/CamShake.h"
 #include "fighter/AnimationEvents.h"
 #include "fighter/CharacterControl.h"
@@ -11,8 +12,11 @@
 #include "meta/Config.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace game {
@@ -28,6 +32,12 @@ constexpr float kGroundProbeLength = 10.0f;
 constexpr float kEdgeFallHeight = 1.0f;
 constexpr float kLandingShake = 0.3f;
 constexpr float kKnockDownSlide = 1.3f;
+// A fighter that comes to rest on another one: how still it must be, how hard it is pushed
+// off the other's head, and how long it may stay up there before it counts as landed.
+constexpr float kRestingFallSpeed = 0.05f;
+constexpr float kSlideOffSpeed = 1.5f;
+constexpr float kLongestRestOnFighter = 0.5f;
+const Vec3 kFeetProbeHalfExtents{0.2f, 0.1f, 0.2f};
 }  // namespace
 
 // ---- walking and turning ----
@@ -90,7 +100,10 @@ float CharacterControl::DistanceToGround() const {
 }
 
 void CharacterControl::Jump() {
-  // Throwing a carried object instead belongs to the lift, which is not part of the fighter yet.
+  if (_lifting) {
+    LiftThrow();  // at any moment of the lift, even before it is complete
+    return;
+  }
   if (CantJump()) return;
   SetAnimBool("Jump", true);
 }
@@ -113,6 +126,41 @@ void CharacterControl::AddForce(const platform::Vec2& force) {
   _myRigidbody->SetVelocity(Vec3(0.0f));
   // x pushes along the last attacker's facing, away from it.
   _myRigidbody->AddForce(Vec3(0.0f, force.y * scale, force.x * static_cast<float>(_attackDirection) * scale));
+}
+
+// Capsules balance on each other: without this a fighter that lands on another fighter's
+// head waits in the air for a ground contact that never comes.
+void CharacterControl::SlideOffFighterBelow() {
+  using enum AnimStates;
+  const bool falling = _state == JUMP || _state == AIR || _state == JUMPATTACK;
+  const CharacterControl* below = falling ? FighterBelow() : nullptr;
+  if (!below || std::abs(_myRigidbody->velocity().y) > kRestingFallSpeed) {
+    _restingOnFighterTime = 0.0f;
+    return;
+  }
+  _restingOnFighterTime += Time::deltaTime();
+  if (_restingOnFighterTime > kLongestRestOnFighter) {
+    _restingOnFighterTime = 0.0f;
+    LandOnGround();  // wedged (at a stage bound, between two heads): it stands where it is
+    return;
+  }
+  const float dz = _myTransform->position().z - below->_myTransform->position().z;
+  const float side = std::abs(dz) > 1e-3f ? (dz > 0.0f ? 1.0f : -1.0f) : static_cast<float>(-_direction);
+  Vec3 v = _myRigidbody->velocity();
+  v.z = side * kSlideOffSpeed;
+  _myRigidbody->SetVelocity(v);
+}
+
+const CharacterControl* CharacterControl::FighterBelow() const {
+  const unsigned fighters =
+      (1u << platform::LayerMask::NameToLayer("Player")) | (1u << platform::LayerMask::NameToLayer("Enemy"));
+  const Vec3 feet = _myTransform->position() - Vec3(0.0f, kFeetProbeHalfExtents.y, 0.0f);
+  for (platform::Collider* c :
+       platform::Physics::OverlapBox(feet, kFeetProbeHalfExtents, platform::Identity(), fighters)) {
+    if (c->gameObject() == gameObject()) continue;
+    if (const auto* other = c->gameObject()->GetComponent<CharacterControl>()) return other;
+  }
+  return nullptr;
 }
 
 // ---- knock-down and stand-up ----
@@ -159,8 +207,26 @@ void CharacterControl::OnCollisionEnter(const platform::Collision& collision) {
       KnockDown();
     }
   }
-  // Touching a breakable object breaks, punches or lifts it; that arrives with the arena's
-  // breakable objects.
+  if (collision.layer == DestroyableObjectLayer && collision.gameObject) {
+    if (BreakableObj* obj = collision.gameObject->GetComponentInParent<BreakableObj>()) TouchBreakable(*obj);
+  }
+}
+
+void CharacterControl::TouchBreakable(BreakableObj& obj) {
+  using enum AnimStates;
+  if (_state == JUMP || _state == AIR) {
+    obj._breaker = gameObject();
+    obj.Breake(_direction);
+  } else if (_state == KNOCKINGDOWN) {
+    obj._breaker = gameObject();
+    obj.Breake(-_direction);
+  } else if (_state == IDLE && IsEnemy()) {
+    if (_controller->CanLift() && platform::Random::Range(0, 2) == 0) {
+      GrabCombo();
+    } else {
+      PunchCombo();
+    }
+  }
 }
 
 void CharacterControl::LandOnGround() {

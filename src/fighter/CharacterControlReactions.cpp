@@ -1,6 +1,10 @@
 // What a fighter does when a blow reaches it: guard, dodge or take it; health, hit effects
 // and death.
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
 #include "arena/Weapons.h"
 #include "camera/CamSlowMotionDelay.h"
 #include "camera/Flicker.h"
@@ -31,6 +35,8 @@ constexpr float kPlayerDeathSlowMotion = 0.5f;
 constexpr float kEnemyDeathSlowMotion = 0.1f;
 constexpr float kDeathBlinkDelay = 1.5f;
 constexpr float kGroundBeatingStandUp = 0.2f;
+// A handful of blows' worth of float rounding, in units of the bar's own precision.
+constexpr float kHealthRoundingUnits = 4.0f;
 
 bool Dodgeable(AttackType t) { return t == AttackType::FaceAttack || t == AttackType::JumpAttack; }
 
@@ -79,7 +85,7 @@ void CharacterControl::MakeReaction(const AttackO& attackObject, float damage, W
     EmitReaction(trace::outcome::kIgnored, 0.0f);
     return;
   }
-  // Dropping a carried object arrives with the lift.
+  if (_lifting) LiftDrop();
   if (_controller) _controller->BlowReceived();
   ResetTriggers();
   SetAnimFloat("Speed", 0.0f);
@@ -244,11 +250,12 @@ void CharacterControl::BlockBlow(const AttackO& attackObject) {
 }
 
 void CharacterControl::EmitReaction(const char* outcome, float damage) const {
-  platform::Trace::Emit(trace::kReaction, {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
-                                          {trace::field::kBy, _lastAttacker ? platform::Trace::NameOf(_lastAttacker) : ""},
-                                          {trace::field::kOutcome, outcome},
-                                          {trace::field::kDamage, damage},
-                                          {trace::field::kHealth, _currentHealth}});
+  platform::Trace::Emit(trace::kReaction,
+                        {{trace::field::kObj, platform::Trace::NameOf(gameObject())},
+                         {trace::field::kBy, _lastAttacker ? platform::Trace::NameOf(_lastAttacker) : ""},
+                         {trace::field::kOutcome, outcome},
+                         {trace::field::kDamage, damage},
+                         {trace::field::kHealth, _currentHealth}});
 }
 
 // ---- guarding ----
@@ -268,6 +275,10 @@ void CharacterControl::Defence(bool tf) {
 
 void CharacterControl::SetHealth(float value) {
   _currentHealth = std::clamp(_currentHealth + value, 0.0f, _maximumHealth);
+  // Blows like 5/3 leave a few rounding units of health behind where their sum empties the
+  // bar; that remainder is no health at all, or the fighter would need a blow on an empty bar.
+  const float rounding = kHealthRoundingUnits * std::numeric_limits<float>::epsilon() * _maximumHealth;
+  if (_currentHealth <= rounding) _currentHealth = 0.0f;
   if (IsEnemy()) {
     if (HUDScript* hud = Hud(_gamePlayManager)) hud->TextHitEffect(_direction);
   }

@@ -39,6 +39,11 @@ class FighterController {
   virtual void AttackAfterEskiv() {}
   // The player's blow is about to land: it may guard first.
   virtual void Defence() {}
+  // The player seizes it: it may guard or strike at once (with its own odds), or always does.
+  virtual void AvoidGrab() {}
+  virtual void AvoidGrabbing() {}
+  // It may lift the breakable objects it bumps into.
+  virtual bool CanLift() const { return false; }
   virtual bool IsBoss() const { return false; }
   virtual const std::string& DisplayName() const;
 };

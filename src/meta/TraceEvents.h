@@ -93,6 +93,22 @@ inline constexpr const char* kDeath = "death";
 inline constexpr const char* kIgnored = "ignored";
 }  // namespace outcome
 
+// What a grab and a lift did.
+namespace grab {
+inline constexpr const char* kStart = "start";
+inline constexpr const char* kBlocked = "blocked";
+inline constexpr const char* kEmpty = "empty";
+inline constexpr const char* kBlow = "blow";
+inline constexpr const char* kEscape = "escape";
+inline constexpr const char* kRelease = "release";
+inline constexpr const char* kThrow = "throw";
+}  // namespace grab
+namespace lift {
+inline constexpr const char* kLift = "lift";
+inline constexpr const char* kThrow = "throw";
+inline constexpr const char* kDrop = "drop";
+}  // namespace lift
+
 // Values of spawn's "side" and match's "result".
 namespace value {
 inline constexpr const char* kPlaced = "placed";

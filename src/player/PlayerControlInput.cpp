@@ -12,17 +12,6 @@ namespace game {
 using platform::Input;
 using platform::KeyCode;
 
-namespace {
-
-// Grabs come to the fighter after the rest of its commands; until CharacterControl has
-// GrabCombo the key C is counted and does nothing else. Remove this bridge once it is there.
-template <class Fighter>
-void GrabCommand(Fighter& cc) {
-  if constexpr (requires { cc.GrabCombo(); }) cc.GrabCombo();
-}
-
-}  // namespace
-
 void PlayerControl::UpdateProc() {
   CharacterControl& cc = *_characterControl;
   // The key P starts the power-up in any state, bar full or not; the full bar waits for IDLE.
@@ -86,7 +75,7 @@ void PlayerControl::Combat() {
     StartCoroutine(IkickCount());
   } else if (Input::GetKeyDown(KeyCode::C)) {
     WaitforInput();
-    GrabCommand(cc);
+    cc.GrabCombo();
     ++grabsNum;
     StartCoroutine(IgrabCount());
   } else if (Input::GetKeyDown(KeyCode::Space)) {

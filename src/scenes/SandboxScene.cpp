@@ -1,4 +1,8 @@
 #include "scenes/SandboxScene.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "platform/assets/Template.h"
 
 #include "camera/CamFollow.h"
@@ -44,6 +48,19 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   manager->_right = kHalfLength;
   manager->_clampCharacterPositions = true;
 
+  // Breakables along the street: behind the player, where the fight does not start, and off
+  // to the sides further on.
+  struct Placed {
+    const char* path;
+    platform::Vec3 position;
+  };
+  for (const Placed& p :
+       {Placed{"Breakables/WoodenCrate", {0.0f, 0.0f, -3.0f}}, Placed{"Breakables/Barrel", {0.0f, 0.0f, -5.0f}},
+        Placed{"Breakables/CardboardBox", {-2.0f, 0.0f, -7.0f}}, Placed{"Breakables/Bin", {2.3f, 0.0f, 9.0f}},
+        Placed{"Breakables/WoodenCrate", {-2.3f, 0.0f, 13.0f}}}) {
+    resources.Instantiate(resources.LoadTemplate(p.path), scene, p.position, platform::Identity());
+  }
+
   SandboxScene* sandbox = scene.CreateGameObject("Sandbox")->AddComponent<SandboxScene>();
   sandbox->options = options;
   sandbox->manager = manager;
@@ -78,10 +95,19 @@ void SandboxScene::SpawnPlayer() {
   }
 }
 
+platform::Vec3 SandboxScene::EnemySpot(int i) {
+  // A row ends before the ground does; the next row stands beside it, alternately on
+  // either side of the first.
+  constexpr int kPerRow = static_cast<int>((kHalfLength - kEnemySpacing) / kEnemySpacing);
+  constexpr float kRowX[] = {0.0f, kEnemySpacing, -kEnemySpacing, kDepth - 0.5f, 0.5f - kDepth};
+  constexpr int kRows = static_cast<int>(std::size(kRowX));
+  // More than the rows hold (beyond what the command line allows) stand in the last row again.
+  const int row = std::min(i / kPerRow, kRows - 1);
+  return {kRowX[row], 0.0f, kEnemySpacing * static_cast<float>(i % kPerRow + 1)};
+}
+
 void SandboxScene::SpawnEnemy(int i) {
-  const float z = kEnemySpacing * static_cast<float>(i + 1);
-  platform::GameObject* enemy =
-      platform::Resources::Spawn(options.enemyTemplate, {0.0f, 0.0f, z}, platform::Identity());
+  platform::GameObject* enemy = platform::Resources::Spawn(options.enemyTemplate, EnemySpot(i), platform::Identity());
   enemy->name = "Enemy";  // whichever template: traces and summaries say "Enemy", "Enemy#2", ...
   if (!options.ai) {
     if (EnemyControl* ec = enemy->GetComponent<EnemyControl>()) enemy->scene()->Destroy(ec);

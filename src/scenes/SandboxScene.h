@@ -1,7 +1,8 @@
 #pragma once
 // The sandbox: a flat arena for tests and headless runs. A ground box on the "Environment"
 // layer, a match manager holding the arena bounds (depth x in [-3, 3]), the player at the
-// origin facing +z and a row of enemies along +z facing it, 1.5 apart from z = 1.5. The
+// origin facing +z and a row of enemies along +z facing it, 1.5 apart from z = 1.5; a row
+// that would run off the ground's end goes on beside the first (x = 1.5, -1.5, ...). The
 // enemies are regular enemies of level 1 on the easiest difficulty, sharing one health budget.
 // Weapons lie behind the player and beyond the row of enemies ("Arena/SandboxWeapons").
 //
@@ -33,6 +34,8 @@ class SandboxScene : public platform::Behaviour {
   static constexpr float kEnemySpacing = 1.5f;
   static constexpr float kDepth = 3.0f;        // bounds of x: [-kDepth, kDepth]
   static constexpr float kHalfLength = 30.0f;  // the ground runs z in [-30, 30]
+  // Where enemy i stands.
+  static platform::Vec3 EnemySpot(int i);
 
   struct Options {
     int enemies = 1;

@@ -135,6 +135,22 @@ TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
   }
 }
 
+TEST(SandboxScene, ManyEnemiesStandOnTheGroundApart) {
+  // As many as the command line allows: every one on the ground, none inside another.
+  const int most = 64;
+  std::vector<platform::Vec3> spots;
+  for (int i = 0; i < most; ++i) spots.push_back(game::SandboxScene::EnemySpot(i));
+  for (int i = 0; i < most; ++i) {
+    const platform::Vec3 at = spots[static_cast<size_t>(i)];
+    EXPECT_LE(std::abs(at.x), game::SandboxScene::kDepth - 0.3f) << "enemy " << i;
+    EXPECT_GT(at.z, 1.0f) << "enemy " << i;
+    EXPECT_LE(at.z, game::SandboxScene::kHalfLength - 1.0f) << "enemy " << i;
+    for (int j = 0; j < i; ++j) {
+      EXPECT_GE(glm::length(at - spots[static_cast<size_t>(j)]), 1.0f) << "enemies " << j << " and " << i;
+    }
+  }
+}
+
 TEST(SandboxScene, WithARestartTheFightBeginsAgainAfterTheMatchEnds) {
   Sandbox sandbox(1, 1.0f);
   sandbox.world.Seconds(2.0f);
@@ -156,8 +172,8 @@ TEST(SandboxRun, ThePlayerWalksUpAndLandsAThreePunchCombo) {
   const auto script = Write(dir, "punch.jsonl", kPunchScript);
   const auto trace = dir.path() / "trace.jsonl";
   // The enemy stands still: no guard, no dodge, no blows of its own.
-  const RunResult r = Sim(dir, "--sandbox --no-ai --seconds 3 --input '" + script.string() + "' --trace '" +
-                                   trace.string() + "'");
+  const RunResult r =
+      Sim(dir, "--sandbox --no-ai --seconds 3 --input '" + script.string() + "' --trace '" + trace.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   // The summary counts from the trace file it wrote.
   EXPECT_NE(r.out.find("3 attacks (Player 3), 3 reactions (Enemy 3"), std::string::npos) << r.out;

@@ -1,6 +1,8 @@
 // The enemy's approach (Movement), its weapon choice (WeaponChecker) and the banana detour.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EnemyArena.h"
 #include "arena/Weapons.h"
 #include "fighter/Hand.h"
@@ -51,8 +53,7 @@ TEST_P(EnemyFacing, FacesThePlayerAndAimsAtTheSideItStandsOn) {
 INSTANTIATE_TEST_SUITE_P(Sides, EnemyFacing,
                          ::testing::Values(FacingCase{"PlayerAtTheSameZ", 3.0f, -1},
                                            FacingCase{"PlayerJustBeyond", 3.001f, 1},
-                                           FacingCase{"PlayerBehind", -2.0f, -1},
-                                           FacingCase{"PlayerAhead", 8.0f, 1}),
+                                           FacingCase{"PlayerBehind", -2.0f, -1}, FacingCase{"PlayerAhead", 8.0f, 1}),
                          [](const ::testing::TestParamInfo<FacingCase>& info) { return info.param.name; });
 
 TEST_F(EnemyApproach, WalksToItsStopPointInFrontOfThePlayerAndStandsThere) {
@@ -225,6 +226,47 @@ TEST_F(EnemyWeapons, AnEnemyThatCannotPickWeaponsIgnoresThem) {
   EXPECT_EQ(a->_gonnaPickWeapon, nullptr);
   EXPECT_FALSE(w->_enemyWantsToPick);
 }
+
+// However an enemy stops going for its weapon, another enemy may choose the weapon next.
+struct GiveUpCase {
+  const char* name;
+  std::function<void(EnemyControl&, game::CharacterControl&)> stop;
+};
+
+class EnemyGivesUp : public EnemyWeapons, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(EnemyGivesUp, TheWeaponIsFreeForTheNextEnemy) {
+  Weapons* w = SpawnWeapon(Vec3(0.0f, 0.0f, 4.0f));
+  b->_canPickWeapon = false;
+  a->Movement();
+  ASSERT_EQ(a->_gonnaPickWeapon, w);
+  Unlock(*a);
+  GetParam().stop(*a, *a->_characterControl);
+  Frames(2);
+  EXPECT_FALSE(w->_enemyWantsToPick);
+  b->_canPickWeapon = true;
+  b->Movement();
+  EXPECT_EQ(b->_gonnaPickWeapon, w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EnemyGivesUp,
+                         ::testing::Values(GiveUpCase{"ItDies",
+                                                      [](EnemyControl&, game::CharacterControl& cc) {
+                                                        cc.SetHealth(-1e6f);
+                                                        cc.IsDeath();
+                                                      }},
+                                           GiveUpCase{"ItsPickFindsNothingInReach",
+                                                      [](EnemyControl& e, game::CharacterControl&) {
+                                                        // Within its close range of the destination, but the weapon is
+                                                        // not in reach.
+                                                        e.destinationPos = e.transform()->position();
+                                                        e.Combat();
+                                                      }},
+                                           GiveUpCase{"ItVanishes",
+                                                      [](EnemyControl& e, game::CharacterControl&) {
+                                                        e.gameObject()->SetActive(false);
+                                                      }}),
+                         [](const ::testing::TestParamInfo<GiveUpCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace enemytest

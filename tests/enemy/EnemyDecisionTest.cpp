@@ -2,6 +2,10 @@
 // frame decision calls them, with the engine's random draws steered where a roll matters.
 #include <gtest/gtest.h>
 
+#include "arena/BreakableObj.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/GameObject.h"
+
 #include "EnemyArena.h"
 #include "arena/Weapons.h"
 #include "platform/anim/Animator.h"
@@ -39,7 +43,11 @@ class EnemyDecision : public EnemyArena {
     enemy->_characterControl->_holdedWeaopons.push_back(w);
     return w;
   }
-  bool Attacked() const { return !AttackSetsOf(*enemy->_characterControl).empty(); }
+  // An attack, or the throw of a carried object, which puts the fighter into ATTACK too.
+  bool Attacked() const {
+    return !AttackSetsOf(*enemy->_characterControl).empty() ||
+           enemy->_characterControl->_state == game::AnimStates::ATTACK;
+  }
   bool LockStarted() const { return enemy->_combatLock && enemy->IsInvoking(EnemyControl::kCombatUnLock); }
 
   EnemyControl* enemy = nullptr;
@@ -61,29 +69,33 @@ TEST_P(EnemyBranches, TakesTheBranchItsDistanceAndHandsCallFor) {
   const BranchCase& c = GetParam();
   for (int i = 0; i < c.heldWeapons; ++i) Hold(c.useCount);
   enemy->_characterControl->_lifting = c.lifting;
+  if (c.lifting) {
+    platform::GameObject* crate =
+        platform::Resources::Spawn("Breakables/WoodenCrate", Vec3(3.0f, 0.0f, 9.0f), platform::Identity());
+    enemy->_characterControl->_liftedObj = crate->GetComponent<game::BreakableObj>();
+  }
   DestinationAt(c.d);
   EXPECT_EQ(enemy->Combat(), c.acts);
   EXPECT_EQ(Attacked(), c.acts) << "the punch command is what throws a spent weapon or a lifted object";
   EXPECT_EQ(LockStarted(), c.locks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, EnemyBranches,
-    ::testing::Values(
-        // At 0.5 the close branch strikes and locks, even with a spent weapon in hand.
-        BranchCase{"CloseAtHalf", 0.5f, 0, 0, false, true, true},
-        BranchCase{"CloseAtHalfWithSpentWeapon", 0.5f, 1, 0, false, true, true},
-        // Just past 0.5 and up to 3.5 a single spent weapon is thrown, without a lock.
-        BranchCase{"ThrowJustPastHalf", 0.5001f, 1, 0, false, true, false},
-        BranchCase{"ThrowAtThreeAndAHalf", 3.5f, 1, 0, false, true, false},
-        BranchCase{"NoThrowPastThreeAndAHalf", 3.5001f, 1, 0, false, false, false},
-        BranchCase{"NoThrowOfAWeaponWithUsesLeft", 1.0f, 1, 1, false, false, false},
-        BranchCase{"NoThrowWithTwoWeapons", 1.0f, 2, 0, false, false, false},
-        BranchCase{"NothingBetweenTheBranches", 0.75f, 0, 0, false, false, false},
-        // A lifted object is thrown from up to 2.0.
-        BranchCase{"LiftThrowAtTwo", 2.0f, 0, 0, true, true, false},
-        BranchCase{"NoLiftThrowPastTwo", 2.0001f, 0, 0, true, false, false}),
-    [](const ::testing::TestParamInfo<BranchCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bounds, EnemyBranches,
+                         ::testing::Values(
+                             // At 0.5 the close branch strikes and locks, even with a spent weapon in hand.
+                             BranchCase{"CloseAtHalf", 0.5f, 0, 0, false, true, true},
+                             BranchCase{"CloseAtHalfWithSpentWeapon", 0.5f, 1, 0, false, true, true},
+                             // Just past 0.5 and up to 3.5 a single spent weapon is thrown, without a lock.
+                             BranchCase{"ThrowJustPastHalf", 0.5001f, 1, 0, false, true, false},
+                             BranchCase{"ThrowAtThreeAndAHalf", 3.5f, 1, 0, false, true, false},
+                             BranchCase{"NoThrowPastThreeAndAHalf", 3.5001f, 1, 0, false, false, false},
+                             BranchCase{"NoThrowOfAWeaponWithUsesLeft", 1.0f, 1, 1, false, false, false},
+                             BranchCase{"NoThrowWithTwoWeapons", 1.0f, 2, 0, false, false, false},
+                             BranchCase{"NothingBetweenTheBranches", 0.75f, 0, 0, false, false, false},
+                             // A lifted object is thrown from up to 2.0.
+                             BranchCase{"LiftThrowAtTwo", 2.0f, 0, 0, true, true, false},
+                             BranchCase{"NoLiftThrowPastTwo", 2.0001f, 0, 0, true, false, false}),
+                         [](const ::testing::TestParamInfo<BranchCase>& info) { return info.param.name; });
 
 TEST_F(EnemyDecision, ASpentWeaponIsThrownOnlyWhenTheComboGatePasses) {
   Hold(0);
@@ -118,16 +130,15 @@ TEST_P(EnemyJumpAttack, JumpsWhenTheRollIsAtMostItsFrequency) {
   EXPECT_FALSE(Attacked());  // the air blow comes 0.25 s later
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rolls, EnemyJumpAttack,
-    ::testing::Values(JumpCase{"ZeroFrequencyStillJumpsOnARollOfZero", 0, 0, 1.0f, false, true},
-                      JumpCase{"ZeroFrequencyRollOfOne", 0, 1, 1.0f, false, false},
-                      JumpCase{"TenPercentJumpsOnTen", 10, 10, 1.0f, false, true},
-                      JumpCase{"TenPercentNotOnEleven", 10, 11, 1.0f, false, false},
-                      JumpCase{"JumpsFromOneAndAHalf", 0, 0, 1.5f, false, true},
-                      JumpCase{"NotFromFurther", 0, 0, 1.5001f, false, false},
-                      JumpCase{"NotWhileGoingForAWeapon", 0, 0, 1.0f, true, false}),
-    [](const ::testing::TestParamInfo<JumpCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rolls, EnemyJumpAttack,
+                         ::testing::Values(JumpCase{"ZeroFrequencyStillJumpsOnARollOfZero", 0, 0, 1.0f, false, true},
+                                           JumpCase{"ZeroFrequencyRollOfOne", 0, 1, 1.0f, false, false},
+                                           JumpCase{"TenPercentJumpsOnTen", 10, 10, 1.0f, false, true},
+                                           JumpCase{"TenPercentNotOnEleven", 10, 11, 1.0f, false, false},
+                                           JumpCase{"JumpsFromOneAndAHalf", 0, 0, 1.5f, false, true},
+                                           JumpCase{"NotFromFurther", 0, 0, 1.5001f, false, false},
+                                           JumpCase{"NotWhileGoingForAWeapon", 0, 0, 1.0f, true, false}),
+                         [](const ::testing::TestParamInfo<JumpCase>& info) { return info.param.name; });
 
 TEST_F(EnemyDecision, AJumpAttackStrikesFromTheAirAndKeepsMovingForward) {
   enemy->_jumpAttackFreq = 100;

@@ -181,3 +181,22 @@ TEST_F(LocomotionTest, AFighterThatMayNotRunIgnoresGroundContacts) {
   arena.Frames(60);
   EXPECT_EQ(player->_state, AnimStates::KNOCKINGDOWN);
 }
+
+TEST_F(LocomotionTest, AFighterDroppedOnAnotherFightersHeadDoesNotStayInTheAir) {
+  CharacterControl* enemy = arena.Enemy("Fighters/Enemy/Thug", Vec3(0.0f, 0.0f, 2.0f));
+  arena.Frames(20);
+  // Straight above the other's head, as after a jump that ends on it.
+  player->_myTransform->SetPosition(Vec3(0.0f, 2.3f, 2.0f));
+  player->SetState(AnimStates::AIR);
+  player->SetAnimBool("Col2Ground", false);
+  int framesInAir = 0;
+  ASSERT_TRUE(arena.RunUntil(
+      [&] {
+        if (player->_state == AnimStates::AIR) ++framesInAir;
+        return player->_state == AnimStates::IDLE;
+      },
+      300))
+      << "still " << static_cast<int>(player->_state) << " at height " << Position().y;
+  EXPECT_LT(framesInAir, 90);
+  EXPECT_EQ(enemy->_state, AnimStates::IDLE);
+}

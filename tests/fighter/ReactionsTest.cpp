@@ -324,3 +324,41 @@ TEST_F(ReactionFixture, HealthStaysWithinZeroAndTheMaximum) {
   enemy->SetHealth(-500.0f);
   EXPECT_FLOAT_EQ(enemy->_currentHealth, 0.0f);
 }
+
+TEST_F(ReactionFixture, BlowsWhoseSumEmptiesTheBarKillWithinFloatRounding) {
+  enemy->_maximumHealth = enemy->_currentHealth = 10.0f;
+  for (int blow = 1; blow <= 6; ++blow) {
+    enemy->_state = AnimStates::IDLE;
+    Taken(enemy, Blow(AttackType::BoddyAttack), 5.0f / 3.0f);
+    if (blow < 6) {
+      EXPECT_GT(enemy->_currentHealth, 1.0f) << "after blow " << blow;
+    }
+  }
+  EXPECT_EQ(enemy->_currentHealth, 0.0f);
+  EXPECT_EQ(enemy->_state, AnimStates::DEATH);
+  EXPECT_EQ(Trace::Events("reaction").back()["outcome"], "death");
+}
+
+// Frames from a weak blow until the fighter is back in IDLE.
+int StunFrames(fightertest::FighterArena& arena, CharacterControl* target) {
+  target->_attackDirection = -target->_direction;
+  target->MakeReaction(Blow(AttackType::BoddyAttack), 1.0f, nullptr, true, false);
+  EXPECT_EQ(target->_state, AnimStates::HIT);
+  int frames = 0;
+  while (target->_state != AnimStates::IDLE && frames < 300) {
+    arena.Frames(1);
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(ReactionFixture, AWeakBlowStunsAsLongAfterAStandUpAsBefore) {
+  const int before = StunFrames(arena, enemy);
+  enemy->_attackDirection = -enemy->_direction;
+  enemy->MakeReaction(Blow(AttackType::BoddyAttack, AttackDirection::Left, false, true), 1.0f, nullptr, true, false);
+  ASSERT_TRUE(arena.RunUntil([&] { return enemy->_state == AnimStates::STANDINGUP; }, 400));
+  ASSERT_TRUE(arena.RunUntil([&] { return enemy->_state == AnimStates::IDLE; }, 200));
+  arena.Frames(5);
+  const int after = StunFrames(arena, enemy);
+  EXPECT_NEAR(after, before, 1);
+}

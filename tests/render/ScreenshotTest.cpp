@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
+#include "platform/render/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -76,7 +77,7 @@ void ExpectLitScene(const Picture& pic) {
       colours.insert((r8 >> 2) << 12 | (g8 >> 2) << 6 | (b8 >> 2));
       const int luma = (r8 * 3 + g8 * 6 + b8) / 10;
       if (r8 > 150 && r8 > b8 + 40) ++warm;  // lit, warm-coloured surfaces (and the dusk sky)
-      if (luma < 40) ++dark;                // outlines, shadows and the night sky
+      if (luma < 40) ++dark;                 // outlines, shadows and the night sky
     }
   }
   EXPECT_GT(colours.size(), 200u) << "too few colours for a shaded scene";
@@ -88,7 +89,8 @@ void ExpectLitScene(const Picture& pic) {
       const auto c = pic.At(x, y);
       ++counts[(c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3)];
     }
-    const int mode = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const int mode =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
     const std::array<int, 3> sky{(mode >> 10) << 3, ((mode >> 5) & 31) << 3, (mode & 31) << 3};
     for (int x = 0; x < pic.width; ++x) {
       const auto c = pic.At(x, y);
@@ -98,6 +100,33 @@ void ExpectLitScene(const Picture& pic) {
   EXPECT_GT(objects, pic.width * pic.height / 200) << "nothing drawn in front of the background";
   EXPECT_GT(warm, 1000);
   EXPECT_GT(dark, 200);
+}
+
+// Average colours of a grid of blocks: what the picture shows, without its exact pixels.
+Picture Blocks(const Picture& pic, int columns, int rows) {
+  Picture out;
+  out.width = columns;
+  out.height = rows;
+  const int bw = pic.width / columns, bh = pic.height / rows;
+  for (int by = 0; by < rows; ++by) {
+    for (int bx = 0; bx < columns; ++bx) {
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int y = by * bh; y < (by + 1) * bh; ++y) {
+          for (int x = bx * bw; x < (bx + 1) * bw; ++x) sum += pic.At(x, y)[static_cast<size_t>(c)];
+        }
+        out.rgb.push_back(static_cast<uint8_t>((sum + bw * bh / 2) / (bw * bh)));
+      }
+    }
+  }
+  return out;
+}
+
+void WriteReference(const Picture& pic, const std::filesystem::path& file) {
+  std::vector<uint8_t> rgba;
+  for (size_t i = 0; i < pic.rgb.size(); i += 3)
+    rgba.insert(rgba.end(), {pic.rgb[i], pic.rgb[i + 1], pic.rgb[i + 2], 255});
+  platform::Screenshot::WritePng(file.string(), pic.width, pic.height, rgba);
 }
 
 class Screenshot : public ::testing::Test {
@@ -110,9 +139,8 @@ class Screenshot : public ::testing::Test {
 
 TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
   const auto png = dir.path() / "frame.png";
-  const ShellRun r = UnderXvfb(std::string(OA_BINARY) +
-                           " --screenshot " + png.string() + " --frames 8 --width 640 --height 360 --data-dir " +
-                           (dir.path() / "data").string());
+  const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " --screenshot " + png.string() +
+                               " --frames 8 --width 640 --height 360 --data-dir " + (dir.path() / "data").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const Picture pic = Load(png);
   ASSERT_EQ(pic.width, 640) << r.output;
@@ -120,10 +148,41 @@ TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
   ExpectLitScene(pic);
 }
 
+// The sandbox fight looks as it did when the reference was taken: the same blocks of colour
+// within a few levels. A fighter or an outline gone, a colour or the light changed, shows.
+// After a change of the look that is meant, OA_UPDATE_PICTURES=1 writes the new reference.
+TEST_F(Screenshot, TheSandboxLooksAsItsReference) {
+  const auto png = dir.path() / "sandbox.png";
+  const ShellRun r =
+      UnderXvfb(std::string(OA_BINARY) + " --screenshot " + png.string() +
+                " --frames 8 --width 640 --height 360 --enemies 3 --data-dir " + (dir.path() / "data").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const Picture blocks = Blocks(Load(png), 64, 36);
+  const auto referenceFile = std::filesystem::path(OA_TEST_FIXTURES) / "render" / "sandbox_64x36.png";
+  if (std::getenv("OA_UPDATE_PICTURES")) WriteReference(blocks, referenceFile);
+  const Picture reference = Load(referenceFile);
+  ASSERT_EQ(reference.width, blocks.width);
+  ASSERT_EQ(reference.height, blocks.height);
+  int total = 0, worst = 0, off = 0;
+  for (int y = 0; y < blocks.height; ++y) {
+    for (int x = 0; x < blocks.width; ++x) {
+      const auto a = blocks.At(x, y), b = reference.At(x, y);
+      const int d = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+      total += d;
+      worst = std::max(worst, d);
+      off += d > 10 ? 1 : 0;
+    }
+  }
+  const int count = blocks.width * blocks.height;
+  EXPECT_LT(static_cast<double>(total) / count, 1.5) << "mean difference per block";
+  EXPECT_LE(off, count / 100) << "blocks more than 10 levels off";
+  EXPECT_LE(worst, 24) << "the most different block";
+}
+
 TEST_F(Screenshot, AHeadlessRunCanSaveItsLastFrame) {
   const auto png = dir.path() / "sim.png";
   const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " sim --frames 20 --screenshot " + png.string() +
-                           " --data-dir " + (dir.path() / "data").string());
+                               " --data-dir " + (dir.path() / "data").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("sim: scene Sandbox, 20 frames"), std::string::npos) << r.output;
   const Picture pic = Load(png);
@@ -134,7 +193,7 @@ TEST_F(Screenshot, AHeadlessRunCanSaveItsLastFrame) {
 TEST(NoDisplay, TheGameFallsBackToTheHeadlessDemo) {
   testsupport::TempDir dir{"oa-nodisplay"};
   const ShellRun r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(OA_BINARY) +
-                      " --data-dir " + (dir.path() / "data").string());
+                           " --data-dir " + (dir.path() / "data").string());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("No display"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("sim:"), std::string::npos) << r.output;
@@ -142,9 +201,9 @@ TEST(NoDisplay, TheGameFallsBackToTheHeadlessDemo) {
 
 TEST(NoDisplay, AScreenshotWithoutADisplayFails) {
   testsupport::TempDir dir{"oa-nodisplay"};
-  const ShellRun r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(OA_BINARY) +
-                      " --screenshot " + (dir.path() / "x.png").string() + " --data-dir " +
-                      (dir.path() / "data").string());
+  const ShellRun r =
+      Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(OA_BINARY) + " --screenshot " +
+            (dir.path() / "x.png").string() + " --data-dir " + (dir.path() / "data").string());
   EXPECT_EQ(r.exitCode, 3) << r.output;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
 }

@@ -160,6 +160,7 @@ class ControllerReader {
     // Decoding into a throwaway instance checks the designer values now, not at first play.
     std::unique_ptr<StateMachineBehaviour> probe = hookDef.type->create();
     hookDef.type->decode(hookDef.fields, *probe, ctx_);
+    hookDef.prototype = std::move(probe);
     return hookDef;
   }
 

@@ -80,6 +80,8 @@ struct StateHookDef {
   const StateHookRegistry::Info* type = nullptr;
   Json fields;
   std::string jsonPath;  // of "fields", for messages when an animator builds its instance
+  // The fields decoded once; every animator's instance is a copy of it.
+  std::shared_ptr<const StateMachineBehaviour> prototype;
 };
 
 struct AnimatorStateDef {

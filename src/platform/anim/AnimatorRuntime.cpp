@@ -6,6 +6,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/assets/CloneMap.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -83,6 +84,20 @@ std::shared_ptr<const AnimationClip> AnimatorRuntime::ClipFor(const AnimatorStat
   return path.empty() ? nullptr : Library().Clip(path);
 }
 
+std::unique_ptr<StateMachineBehaviour> AnimatorRuntime::MakeHook(const AnimatorController& c,
+                                                                 const StateHookDef& hookDef) {
+  std::unique_ptr<StateMachineBehaviour> hook = hookDef.type->create();
+  if (hookDef.prototype) {
+    // Hooks hold no references to scene objects: nothing to point elsewhere.
+    hookDef.type->copy(*hookDef.prototype, *hook, CloneMap());
+    return hook;
+  }
+  DecodeContext ctx(c.file, &Library().resources());
+  ctx.SetBasePath(hookDef.jsonPath);
+  hookDef.type->decode(hookDef.fields, *hook, ctx);
+  return hook;
+}
+
 void AnimatorRuntime::Load(const std::string& path) {
   AnimationLibrary& library = Library();
   std::shared_ptr<const AnimatorController> c = library.Controller(path);
@@ -98,13 +113,7 @@ void AnimatorRuntime::Load(const std::string& path) {
       auto it = overrides_.find(state.name);
       const std::string& clip = it != overrides_.end() ? it->second.path : state.clip.path;
       layer.stateClips.push_back(clip.empty() ? nullptr : library.Clip(clip));
-      for (const StateHookDef& hookDef : state.hooks) {
-        DecodeContext ctx(c->file, &library.resources());
-        ctx.SetBasePath(hookDef.jsonPath);
-        std::unique_ptr<StateMachineBehaviour> hook = hookDef.type->create();
-        hookDef.type->decode(hookDef.fields, *hook, ctx);
-        layer.hooks[s].push_back(std::move(hook));
-      }
+      for (const StateHookDef& hookDef : state.hooks) layer.hooks[s].push_back(MakeHook(*c, hookDef));
     }
   }
   std::vector<AnimatorParameterValue> params(c->parameters.size());

@@ -90,6 +90,7 @@ class AnimatorRuntime {
 
   AnimationLibrary& Library() const;
   void Load(const std::string& path);
+  std::unique_ptr<StateMachineBehaviour> MakeHook(const AnimatorController& c, const StateHookDef& hookDef);
   std::shared_ptr<const AnimationClip> ClipFor(const AnimatorStateDef& state);
   int Parameter(const std::string& name, const char* use, bool allowFloat, bool allowBool, bool allowTrigger);
   void Warn(const std::string& key, const std::string& text);

@@ -19,6 +19,8 @@ class FactoryRegistry {
     std::string name;
     std::function<std::unique_ptr<Base>()> create;
     std::function<void(const Json&, Base&, DecodeContext&)> decode;
+    // Copies the designer fields of a decoded instance (a prototype) into a new one.
+    std::function<void(const Base&, Base&, const CloneMap&)> copy;
   };
 
   template <class T>
@@ -26,7 +28,10 @@ class FactoryRegistry {
     FieldsOf<T>();  // declares the type's messages now
     Table()[name] =
         Info{name, [] { return std::make_unique<T>(); },
-             [](const Json& j, Base& b, DecodeContext& ctx) { FieldsOf<T>().DecodeInto(j, static_cast<T&>(b), ctx); }};
+             [](const Json& j, Base& b, DecodeContext& ctx) { FieldsOf<T>().DecodeInto(j, static_cast<T&>(b), ctx); },
+             [](const Base& from, Base& to, const CloneMap& map) {
+               FieldsOf<T>().CopyInto(static_cast<const T&>(from), static_cast<T&>(to), map);
+             }};
   }
   // Types without designer fields.
   template <class T>
@@ -34,7 +39,8 @@ class FactoryRegistry {
     Table()[name] = Info{name, [] { return std::make_unique<T>(); },
                          [](const Json& j, Base&, DecodeContext& ctx) {
                            if (!j.is_object() || !j.empty()) ctx.Fail("no fields (this type has none)");
-                         }};
+                         },
+                         [](const Base&, Base&, const CloneMap&) {}};
   }
   static const Info* Find(const std::string& name) {
     auto it = Table().find(name);

@@ -11,11 +11,15 @@
 // values with an AssetError naming the file, the path and the expectation. A type with a
 // member `void ValidateFields(platform::DecodeContext&) const` is checked by it once its
 // fields are decoded (ranges, non-empty lists), with ctx.Fail for what is wrong.
+//
+// CopyInto copies the decoded fields of one instance into another (a spawn from a template's
+// prototype), pointing references at the copy's objects.
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "platform/assets/Cloner.h"
 #include "platform/assets/Codec.h"
 #include "platform/core/Messages.h"
 
@@ -25,15 +29,9 @@ template <class T>
 class Fields {
  public:
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  Fields& Field(const char* name, M B::*member) {
-    return Add(name, member, false);
-  }
+  requires std::is_base_of_v<B, T> Fields& Field(const char* name, M B::*member) { return Add(name, member, false); }
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  Fields& Required(const char* name, M B::*member) {
-    return Add(name, member, true);
-  }
+  requires std::is_base_of_v<B, T> Fields& Required(const char* name, M B::*member) { return Add(name, member, true); }
   // A message the type answers (animation events, for instance).
   template <class Fn>
   Fields& Message(const char* name, Fn fn) {
@@ -60,6 +58,11 @@ class Fields {
     }
     if constexpr (requires(const T& t, DecodeContext& c) { t.ValidateFields(c); }) out.ValidateFields(ctx);
   }
+  void CopyInto(const T& from, T& to, const CloneMap& map) const {
+    for (const Entry& e : entries_) e.copy(from, to, map);
+  }
+  // Whether any field refers to an object of the template (then copies are remapped).
+  bool hasRefs() const { return hasRefs_; }
   bool Has(const std::string& name) const { return FindEntry(name) != nullptr; }
 
  private:
@@ -67,12 +70,27 @@ class Fields {
     std::string name;
     bool required;
     std::function<void(const Json&, T&, DecodeContext&)> decode;
+    std::function<void(const T&, T&, const CloneMap&)> copy;
   };
   template <class M, class B>
   Fields& Add(const char* name, M B::*member, bool required) {
-    entries_.push_back({name, required, [member](const Json& j, T& out, DecodeContext& ctx) {
+    const bool refs = Cloner<M>::HasRefs();
+    hasRefs_ = hasRefs_ || refs;
+    std::function<void(const T&, T&, const CloneMap&)> copy;
+    if (refs) {
+      copy = [member](const T& from, T& to, const CloneMap& map) {
+        Cloner<M>::Copy(static_cast<const B&>(from).*member, static_cast<B&>(to).*member, map);
+      };
+    } else {
+      copy = [member](const T& from, T& to, const CloneMap&) {
+        static_cast<B&>(to).*member = static_cast<const B&>(from).*member;
+      };
+    }
+    entries_.push_back({name, required,
+                        [member](const Json& j, T& out, DecodeContext& ctx) {
                           platform::Decode(j, static_cast<B&>(out).*member, ctx);
-                        }});
+                        },
+                        std::move(copy)});
     return *this;
   }
   const Entry* FindEntry(const std::string& name) const {
@@ -87,6 +105,7 @@ class Fields {
     return s.empty() ? "none" : s;
   }
   std::vector<Entry> entries_;
+  bool hasRefs_ = false;
 };
 
 // The field list of a describable type, built once.
@@ -98,6 +117,23 @@ const Fields<T>& FieldsOf() {
     return f;
   }();
   return fields;
+}
+
+template <class T>
+bool Cloner<T, std::enable_if_t<DescribableRecord<T> && !std::is_base_of_v<Component, T>>>::HasRefs() {
+  return FieldsOf<T>().hasRefs();
+}
+
+template <class T>
+void Cloner<T, std::enable_if_t<DescribableRecord<T> && !std::is_base_of_v<Component, T>>>::Copy(const T& from, T& to,
+                                                                                                 const CloneMap& map) {
+  if constexpr (std::is_copy_assignable_v<T>) {
+    if (!HasRefs()) {
+      to = from;
+      return;
+    }
+  }
+  FieldsOf<T>().CopyInto(from, to, map);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets/CloneMap.h"
 #include "platform/assets/Fields.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Engine.h"
@@ -52,7 +53,27 @@ const std::string* TypeName(const Json& component) {
 const char* const kNodeKeys[] = {"name",     "tag",   "layer",      "active",   "position",
                                  "rotation", "scale", "components", "children", "extends"};
 
+void LinkPrototype(TemplateNode& node, GameObject& object, size_t& objects, size_t& components) {
+  node.prototype = &object;
+  ++objects;
+  components += node.components.size();
+  const Transform& t = *object.transform();
+  for (size_t i = 0; i < node.children.size(); ++i) {
+    LinkPrototype(node.children[i], *t.GetChild(static_cast<int>(i))->gameObject(), objects, components);
+  }
+}
+
 }  // namespace
+
+// A component of the copy and the prototype component it takes its values from.
+struct Resources::PendingCopy {
+  const ComponentRegistry::Info* type;
+  const Component* from;
+  Component* to;
+};
+
+Template::Template() = default;
+Template::~Template() = default;
 
 Resources::Resources(Engine& engine, std::filesystem::path root) : engine_(engine), root_(std::move(root)) {}
 
@@ -77,6 +98,7 @@ bool Resources::IsFile(const std::string& file) const {
   // template references): the assets folder does not change under a running game.
   if (auto it = isFile_.find(file); it != isFile_.end()) return it->second;
   std::error_code ec;
+  ++fileSystemCalls_;
   const bool found = std::filesystem::is_regular_file(root_ / file, ec);
   isFile_.emplace(file, found);
   return found;
@@ -85,6 +107,7 @@ bool Resources::IsFile(const std::string& file) const {
 const Json& Resources::LoadJson(const std::string& file) {
   if (auto it = json_.find(file); it != json_.end()) return *it->second;
   if (file.find("..") != std::string::npos) throw AssetError(file, "$", "a path inside the assets folder");
+  ++fileSystemCalls_;
   auto doc = std::make_unique<Json>(ReadJsonFile(root_ / file, file));
   return *json_.emplace(file, std::move(doc)).first->second;
 }
@@ -93,6 +116,7 @@ std::vector<std::string> Resources::TemplatePaths() const {
   std::vector<std::string> paths;
   const std::filesystem::path dir = root_ / "templates";
   std::error_code ec;
+  ++fileSystemCalls_;
   if (!std::filesystem::is_directory(dir, ec)) return paths;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
@@ -110,6 +134,7 @@ Json Resources::ResolveExtends(const std::string& path, std::vector<std::string>
   }
   if (!TemplateExists(path)) throw AssetError(shown, "$", "an existing template file");
   chain.push_back(path);
+  ++fileSystemCalls_;
   Json doc = ReadJsonFile(TemplateFile(path), shown);
   if (!doc.is_object()) throw AssetError(shown, "$", "an object describing the template's root");
   if (!doc.contains("extends")) return doc;
@@ -227,6 +252,53 @@ GameObject* Resources::Build(const TemplateNode& node, Scene& scene, Transform* 
   return o;
 }
 
+GameObject* Resources::BuildCopy(const TemplateNode& node, Scene& scene, Transform* parent, CloneMap& map,
+                                 std::vector<PendingCopy>& copies) {
+  const GameObject& proto = *node.prototype;
+  GameObject* o = scene.CreateGameObject(node.name, parent, true);
+  o->tag = node.tag;
+  o->layer = node.layer;
+  o->transform()->SetLocalPosition(node.position);
+  o->transform()->SetLocalRotation(node.rotation);
+  o->transform()->SetLocalScale(node.scale);
+  o->SetActive(node.active);
+  map.Add(&proto, o);
+  map.Add(proto.transform(), o->transform());
+  for (size_t i = 0; i < node.components.size(); ++i) {
+    const ComponentEntry& entry = node.components[i];
+    Component* c = o->Attach(entry.type->create());
+    const Component* from = proto.components()[i].get();
+    map.Add(from, c);
+    copies.push_back({entry.type, from, c});
+  }
+  for (const TemplateNode& child : node.children) BuildCopy(child, scene, o->transform(), map, copies);
+  return o;
+}
+
+GameObject* Resources::Make(const Template& t, Scene& scene, Transform* parent, const Vec3* position,
+                            const Quat* rotation) {
+  GameObject* root = nullptr;
+  if (t.root.prototype) {
+    // Every object first, then the values: a reference may name an object built after it.
+    CloneMap map;
+    map.Reserve(t.objectCount, t.componentCount);
+    std::vector<PendingCopy> copies;
+    copies.reserve(t.componentCount);
+    root = BuildCopy(t.root, scene, parent, map, copies);
+    for (const PendingCopy& c : copies) c.type->copy(*c.from, *c.to, map);
+    if (position) root->transform()->SetPosition(*position);
+    if (rotation) root->transform()->SetRotation(*rotation);
+  } else {
+    DecodeContext ctx(t.file, this);
+    root = Build(t.root, scene, parent, ctx);
+    if (position) root->transform()->SetPosition(*position);
+    if (rotation) root->transform()->SetRotation(*rotation);
+    ctx.RunFixups(*root->transform());
+  }
+  if (scene.live()) scene.Awaken(root);
+  return root;
+}
+
 const Template& Resources::LoadTemplate(const std::string& path) {
   if (auto it = templates_.find(path); it != templates_.end()) return *it->second;
   auto t = std::make_unique<Template>();
@@ -236,29 +308,22 @@ const Template& Resources::LoadTemplate(const std::string& path) {
   const Json doc = ResolveExtends(path, chain);
   DecodeContext ctx(t->file, this);
   t->root = ParseNode(doc, ctx, true);
-  // Decoding every component once into a scratch scene checks every designer value.
-  Scene scratch(engine_, "validation:" + path);
-  Instantiate(*t, scratch);
+  // Decoding every component once checks every designer value; the tree it makes is kept as
+  // the prototype that spawns copy.
+  auto scene = std::make_unique<Scene>(engine_, "prototype:" + path);
+  GameObject* root = Instantiate(*t, *scene);
+  LinkPrototype(t->root, *root, t->objectCount, t->componentCount);
+  t->prototypeScene = std::move(scene);
   return *templates_.emplace(path, std::move(t)).first->second;
 }
 
 GameObject* Resources::Instantiate(const Template& t, Scene& scene, Transform* parent) {
-  DecodeContext ctx(t.file, this);
-  GameObject* root = Build(t.root, scene, parent, ctx);
-  ctx.RunFixups(*root->transform());
-  if (scene.live()) scene.Awaken(root);
-  return root;
+  return Make(t, scene, parent, nullptr, nullptr);
 }
 
 GameObject* Resources::Instantiate(const Template& t, Scene& scene, const Vec3& position, const Quat& rotation,
                                    Transform* parent) {
-  DecodeContext ctx(t.file, this);
-  GameObject* root = Build(t.root, scene, parent, ctx);
-  root->transform()->SetPosition(position);
-  root->transform()->SetRotation(rotation);
-  ctx.RunFixups(*root->transform());
-  if (scene.live()) scene.Awaken(root);
-  return root;
+  return Make(t, scene, parent, &position, &rotation);
 }
 
 GameObject* Resources::Spawn(const Prefab& prefab, const Vec3& position, const Quat& rotation, Transform* parent) {

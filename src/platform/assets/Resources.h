@@ -21,6 +21,7 @@ class Scene;
 class GameObject;
 class Transform;
 class Template;
+class CloneMap;
 struct TemplateNode;
 
 class Resources {
@@ -41,6 +42,8 @@ class Resources {
   // per file instead of on every spawn.
   bool Checked(const std::string& key) const { return checked_.count(key) > 0; }
   void MarkChecked(const std::string& key) { checked_.insert(key); }
+  // Looks and reads in the assets folder so far; whatever is cached costs none.
+  unsigned long long fileSystemCalls() const { return fileSystemCalls_; }
 
   // Builds the template's tree into the scene; in a live scene it is made live at once.
   GameObject* Instantiate(const Template& t, Scene& scene, Transform* parent = nullptr);
@@ -55,9 +58,14 @@ class Resources {
   static const Template& Load(const std::string& path);
 
  private:
+  struct PendingCopy;
   Json ResolveExtends(const std::string& path, std::vector<std::string>& chain);
   TemplateNode ParseNode(const Json& j, DecodeContext& ctx, bool isRoot);
   GameObject* Build(const TemplateNode& node, Scene& scene, Transform* parent, DecodeContext& ctx);
+  // A copy of the template's prototype (decoding its JSON when it has none).
+  GameObject* Make(const Template& t, Scene& scene, Transform* parent, const Vec3* position, const Quat* rotation);
+  GameObject* BuildCopy(const TemplateNode& node, Scene& scene, Transform* parent, CloneMap& map,
+                        std::vector<PendingCopy>& copies);
   std::filesystem::path TemplateFile(const std::string& path) const;
   // Whether assets/<file> is a regular file, looked up once.
   bool IsFile(const std::string& file) const;
@@ -68,6 +76,7 @@ class Resources {
   std::map<std::string, std::unique_ptr<Json>> json_;
   mutable std::unordered_map<std::string, bool> isFile_;
   std::set<std::string> checked_;
+  mutable unsigned long long fileSystemCalls_ = 0;
 };
 
 }  // namespace platform

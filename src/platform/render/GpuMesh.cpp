@@ -24,6 +24,8 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<int>(data.indic
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, part)));
   glBindVertexArray(0);
 }
 
@@ -33,9 +35,13 @@ GpuMesh::~GpuMesh() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::Draw() const { DrawRange(0, indexCount_); }
+
+void GpuMesh::DrawRange(int first, int count) const {
+  if (count <= 0) return;
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(uint32_t)));
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ class GpuMesh {
   GpuMesh& operator=(const GpuMesh&) = delete;
 
   void Draw() const;
+  // `count` indices from `first`, a part of the mesh.
+  void DrawRange(int first, int count) const;
   int indexCount() const { return indexCount_; }
 
  private:

@@ -60,10 +60,10 @@ MeshData MeshBuilder::Box(const Vec3& size) {
   return m;
 }
 
-MeshData MeshBuilder::RoundedBox(const Vec3& size, float bevel) {
+MeshData MeshBuilder::RoundedBox(const Vec3& size, float bevel, int segments, int rings) {
   // A sphere's octants pushed out to the box's inner corners: smooth normals all round.
   const float b = std::clamp(bevel, 0.0f, 0.5f * std::min({size.x, size.y, size.z}));
-  MeshData m = LatLong(1.0f, 0.0f, 16, 10);
+  MeshData m = LatLong(1.0f, 0.0f, segments, rings);
   const Vec3 inner = size * 0.5f - Vec3(b);
   for (Vertex& v : m.vertices) {
     // Normals a rounding error below 0 (the seam, the equator) count as positive, or the

@@ -9,7 +9,7 @@ class MeshBuilder {
  public:
   static MeshData Box(const Vec3& size);
   // A box with its edges bevelled by `bevel` (the rounded, moulded look of the figures).
-  static MeshData RoundedBox(const Vec3& size, float bevel);
+  static MeshData RoundedBox(const Vec3& size, float bevel, int segments = 16, int rings = 10);
   static MeshData Sphere(float diameter, int segments = 16, int rings = 10);
   // Along y: `height` is the full length, hemispheres included (at least the diameter).
   static MeshData Capsule(float diameter, float height, int segments = 14, int rings = 8);

@@ -14,6 +14,8 @@ struct Vertex {
   Vec3 normal{0.0f, 1.0f, 0.0f};
   // rgb multiplies the material colour; a is extra emission (lit windows in baked meshes).
   Vec4 color{1.0f, 1.0f, 1.0f, 0.0f};
+  // Which of a figure's part matrices moves it (0 in meshes drawn with one matrix).
+  float part = 0.0f;
 };
 
 struct MeshData {

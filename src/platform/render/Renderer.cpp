@@ -9,8 +9,9 @@
 #include "platform/core/Scene.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
-#include "platform/render/FigurePart.h"
 #include "platform/render/FighterLook.h"
+#include "platform/render/FigurePart.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -39,6 +40,23 @@ struct ParticleVertex {
   float style;
 };
 
+// More than the outline pushes a surface out at any distance the camera holds the fight.
+constexpr float kOutlineReach = 0.1f;
+// The inverted hull's width, per unit of distance from the camera.
+constexpr float kOutlineWidth = 0.0022f;
+
+// The world box around a local box moved by a matrix.
+void TransformBox(const Mat4& m, const Vec3& lo, const Vec3& hi, Vec3& outLo, Vec3& outHi) {
+  outLo = Vec3(1e30f);
+  outHi = Vec3(-1e30f);
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    const Vec3 w(m * Vec4(corner, 1.0f));
+    outLo = glm::min(outLo, w);
+    outHi = glm::max(outHi, w);
+  }
+}
+
 Color Lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -48,6 +66,8 @@ Color Lerp(const Color& a, const Color& b, float t) {
 Renderer::Renderer()
     : toon_(std::make_unique<ShaderProgram>("toon", shaders::kToonVertex, shaders::kToonFragment)),
       ink_(std::make_unique<ShaderProgram>("ink", shaders::kToonVertex, shaders::kInkFragment)),
+      figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kToonFragment)),
+      figureInk_(std::make_unique<ShaderProgram>("figure ink", shaders::kFigureVertex, shaders::kInkFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       shadow_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       particle_(std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment)),
@@ -80,12 +100,24 @@ const GpuMesh& Renderer::Unit(MeshShape shape) {
   auto& slot = units_[shape];
   if (!slot) {
     switch (shape) {
-      case MeshShape::Box: slot = std::make_unique<GpuMesh>(MeshBuilder::Box(Vec3(1.0f))); break;
-      case MeshShape::Sphere: slot = std::make_unique<GpuMesh>(MeshBuilder::Sphere(1.0f, 20, 12)); break;
-      case MeshShape::Capsule: slot = std::make_unique<GpuMesh>(MeshBuilder::Capsule(1.0f, 2.0f)); break;
-      case MeshShape::Cylinder: slot = std::make_unique<GpuMesh>(MeshBuilder::Cylinder(1.0f, 1.0f)); break;
-      case MeshShape::Plane: slot = std::make_unique<GpuMesh>(MeshBuilder::Plane(1.0f, 1.0f)); break;
-      case MeshShape::RoundedBox: slot = std::make_unique<GpuMesh>(MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f)); break;
+      case MeshShape::Box:
+        slot = std::make_unique<GpuMesh>(MeshBuilder::Box(Vec3(1.0f)));
+        break;
+      case MeshShape::Sphere:
+        slot = std::make_unique<GpuMesh>(MeshBuilder::Sphere(1.0f, 20, 12));
+        break;
+      case MeshShape::Capsule:
+        slot = std::make_unique<GpuMesh>(MeshBuilder::Capsule(1.0f, 2.0f));
+        break;
+      case MeshShape::Cylinder:
+        slot = std::make_unique<GpuMesh>(MeshBuilder::Cylinder(1.0f, 1.0f));
+        break;
+      case MeshShape::Plane:
+        slot = std::make_unique<GpuMesh>(MeshBuilder::Plane(1.0f, 1.0f));
+        break;
+      case MeshShape::RoundedBox:
+        slot = std::make_unique<GpuMesh>(MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f));
+        break;
     }
   }
   return *slot;
@@ -97,8 +129,8 @@ const GpuMesh& Renderer::Capsule(float diameter, float height) {
                                 static_cast<int>(std::lround(height * 200.0f))};
   auto& slot = capsules_[key];
   if (!slot) {
-    slot = std::make_unique<GpuMesh>(MeshBuilder::Capsule(static_cast<float>(key.first) / 200.0f,
-                                                          static_cast<float>(key.second) / 200.0f));
+    slot = std::make_unique<GpuMesh>(
+        MeshBuilder::Capsule(static_cast<float>(key.first) / 200.0f, static_cast<float>(key.second) / 200.0f));
   }
   return *slot;
 }
@@ -135,46 +167,65 @@ SceneLighting Renderer::FindLighting(Engine& engine) const {
   return {};
 }
 
-void Renderer::CollectBackdrop(StreetBackdrop& backdrop) {
+void Renderer::CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum) {
   BakedBackdrop& baked = backdrops_[&backdrop];
   baked.seen = true;
   // A backdrop reloaded, or a new one where an old one was, bakes again.
   const auto pieces = backdrop.sharedPieces();
   if (!baked.mesh || baked.source.lock() != pieces) {
-    baked.mesh = std::make_unique<GpuMesh>(StreetBuilder::Bake(*pieces));
+    BakedStreet street = StreetBuilder::Bake(*pieces);
+    baked.mesh = std::make_unique<GpuMesh>(street.mesh);
+    baked.chunks = std::move(street.chunks);
     baked.source = pieces;
   }
-  backdropItems_.push_back({baked.mesh.get(), backdrop.transform()->localToWorldMatrix(), Vec4(1.0f), 0.0f, true});
+  BackdropDraw draw{&baked, backdrop.transform()->localToWorldMatrix(), {}};
+  for (const StreetChunk& c : baked.chunks) {
+    Vec3 lo, hi;
+    TransformBox(draw.model, c.boundsMin, c.boundsMax, lo, hi);
+    if (frustum.Intersects(lo, hi)) draw.chunks.push_back(&c);
+  }
+  stats_.streetChunks += static_cast<int>(draw.chunks.size());
+  backdropDraws_.push_back(std::move(draw));
 }
 
-void Renderer::Collect(Scene& scene) {
+void Renderer::CollectFigure(FighterLook& look, const Frustum& frustum) {
+  BakedFigure& baked = figures_[&look];
+  baked.seen = true;
+  const std::vector<FigurePart> parts = look.Parts();
+  Vec3 lo, hi;
+  FigureMesh::Bounds(parts, lo, hi);
+  if (parts.empty() || !frustum.Intersects(lo, hi)) return;
+  if (!baked.mesh || baked.layout.key != FigureMesh::KeyOf(parts)) {
+    baked.layout = FigureMesh::Bake(parts);
+    baked.mesh = std::make_unique<GpuMesh>(baked.layout.mesh);
+    baked.layout.mesh = {};
+  }
+  const size_t first = partMatrices_.size();
+  baked.layout.PartMatrices(parts, partMatrices_);
+  const int count = static_cast<int>(partMatrices_.size() - first);
+  figureDraws_.push_back({&baked, first, count});
+  ++stats_.figures;
+  stats_.figureParts += count;
+}
+
+void Renderer::Collect(Scene& scene, const Frustum& frustum) {
   RenderWorld* world = scene.FindSystem<RenderWorld>();
   if (!world) return;
-  for (StreetBackdrop* b : world->backdrops) CollectBackdrop(*b);
+  for (StreetBackdrop* b : world->backdrops) CollectBackdrop(*b, frustum);
   const float now = scene.engine().time().time;
   for (MeshRenderer* m : world->meshes) {
-    const float emission = m->EmissionAt(now);
-    if (m->shape == MeshShape::Capsule) {
-      const Mat4 model = glm::translate(m->transform()->localToWorldMatrix(), m->offset);
-      items_.push_back({&Capsule(m->size.x, m->size.y), model, ToVec4(m->color), emission, m->outline});
-    } else {
-      items_.push_back({&Unit(m->shape), m->ModelMatrix(), ToVec4(m->color), emission, m->outline});
-    }
+    const bool capsule = m->shape == MeshShape::Capsule;
+    const Mat4 model = capsule ? glm::translate(m->transform()->localToWorldMatrix(), m->offset) : m->ModelMatrix();
+    Vec3 lo, hi;
+    // Unit meshes span -0.5..0.5; a capsule mesh is built at its size around the offset.
+    const Vec3 half = capsule ? Vec3(m->size.x, m->size.y, m->size.x) * 0.5f : Vec3(0.5f);
+    TransformBox(model, -half, half, lo, hi);
+    if (!frustum.Intersects(lo - Vec3(kOutlineReach), hi + Vec3(kOutlineReach))) continue;
+    const GpuMesh* mesh = capsule ? &Capsule(m->size.x, m->size.y) : &Unit(m->shape);
+    items_.push_back({mesh, model, ToVec4(m->color), m->EmissionAt(now), m->outline});
     ++stats_.meshes;
   }
-  for (FighterLook* f : world->fighters) {
-    for (const FigurePart& p : f->Parts()) {
-      const GpuMesh* mesh = nullptr;
-      switch (p.shape) {
-        case FigureShape::Sphere: mesh = &Unit(MeshShape::Sphere); break;
-        case FigureShape::Capsule: mesh = &Capsule(p.size.x, p.size.y); break;
-        case FigureShape::RoundedBox: mesh = &Unit(MeshShape::RoundedBox); break;
-        case FigureShape::Box: mesh = &Unit(MeshShape::Box); break;
-      }
-      items_.push_back({mesh, p.transform, ToVec4(p.color), 0.0f, p.outline});
-      ++stats_.figureParts;
-    }
-  }
+  for (FighterLook* f : world->fighters) CollectFigure(*f, frustum);
 }
 
 // After the opaque pass: the far-plane triangle passes the depth test only where the cleared
@@ -212,25 +263,68 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
   glEnable(GL_CULL_FACE);
   // The view mirrors the world (it is read as left-handed), which turns front faces clockwise.
   glFrontFace(GL_CW);
+  // Fighters and props go before the street that stands behind them, so the depth test
+  // rejects the street's hidden pixels before they are shaded.
   for (bool outlinePass : {false, true}) {
+    glCullFace(outlinePass ? GL_FRONT : GL_BACK);
+    ShaderProgram& figure = outlinePass ? *figureInk_ : *figureToon_;
+    SetSceneUniforms(figure, view, light);
+    figure.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
+    DrawFigures(figure, outlinePass);
     ShaderProgram& program = outlinePass ? *ink_ : *toon_;
     SetSceneUniforms(program, view, light);
-    glCullFace(outlinePass ? GL_FRONT : GL_BACK);
-    program.Set("uOutline", outlinePass ? 0.0022f : 0.0f);
-    for (const DrawItem& item : items_) {
-      if (outlinePass && !item.outline) continue;
-      program.Set("uModel", item.model);
-      program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-      program.Set("uColor", item.color);
-      if (!outlinePass) program.Set("uEmission", item.emission);
-      item.mesh->Draw();
-      ++stats_.drawCalls;
-    }
+    program.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
+    DrawItems(program, outlinePass);
+    DrawBackdrops(program, outlinePass);
   }
   glDisable(GL_CULL_FACE);
 }
 
-void Renderer::DrawShadows(Scene& scene, const ViewSetup& view) {
+void Renderer::DrawFigures(ShaderProgram& program, bool outlinePass) {
+  program.Set("uColor", Vec4(1.0f));
+  if (!outlinePass) program.Set("uEmission", 0.0f);
+  for (const FigureDraw& d : figureDraws_) {
+    program.Set("uParts", &partMatrices_[d.firstPart], d.partCount);
+    const GpuMesh& mesh = *d.figure->mesh;
+    if (outlinePass) {
+      mesh.DrawRange(0, d.figure->layout.outlineIndexCount);
+    } else {
+      mesh.Draw();
+    }
+    ++stats_.drawCalls;
+  }
+}
+
+void Renderer::DrawItems(ShaderProgram& program, bool outlinePass) {
+  for (const DrawItem& item : items_) {
+    if (outlinePass && !item.outline) continue;
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    program.Set("uColor", item.color);
+    if (!outlinePass) program.Set("uEmission", item.emission);
+    item.mesh->Draw();
+    ++stats_.drawCalls;
+  }
+}
+
+void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass) {
+  program.Set("uColor", Vec4(1.0f));
+  if (!outlinePass) program.Set("uEmission", 0.0f);
+  for (const BackdropDraw& d : backdropDraws_) {
+    program.Set("uModel", d.model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
+    for (const StreetChunk* c : d.chunks) {
+      if (outlinePass) {
+        d.backdrop->mesh->DrawRange(c->inkFirst, c->inkCount);
+      } else {
+        d.backdrop->mesh->DrawRange(c->first, c->count);
+      }
+      ++stats_.drawCalls;
+    }
+  }
+}
+
+void Renderer::DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum) {
   RenderWorld* world = scene.FindSystem<RenderWorld>();
   if (!world || world->shadows.size() == 0) return;
   glEnable(GL_BLEND);
@@ -241,7 +335,12 @@ void Renderer::DrawShadows(Scene& scene, const ViewSetup& view) {
   shadow_->Use();
   shadow_->Set("uViewProj", view.projection * view.view);
   for (BlobShadow* s : world->shadows) {
-    shadow_->Set("uModel", s->ModelMatrix());
+    const Mat4 model = s->ModelMatrix();
+    Vec3 lo, hi;
+    // The unit disc spans -0.5..0.5 in x and z.
+    TransformBox(model, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), lo, hi);
+    if (!frustum.Intersects(lo, hi)) continue;
+    shadow_->Set("uModel", model);
     shadow_->Set("uOpacity", s->opacity);
     shadowDisc_->Draw();
     ++stats_.drawCalls;
@@ -306,18 +405,20 @@ void Renderer::Render(Engine& engine, int width, int height) {
   const ViewSetup view = SetUpView(width, height);
   const SceneLighting light = FindLighting(engine);
   items_.clear();
-  backdropItems_.clear();
+  figureDraws_.clear();
+  partMatrices_.clear();
+  backdropDraws_.clear();
   for (auto& [key, baked] : backdrops_) baked.seen = false;
+  for (auto& [key, baked] : figures_) baked.seen = false;
+  const Frustum frustum(view.projection * view.view);
   Scene* scenes[] = {&engine.activeScene(), &engine.persistentScene()};
-  for (Scene* s : scenes) Collect(*s);
-  // Backdrops gone from the scenes free their meshes.
+  for (Scene* s : scenes) Collect(*s, frustum);
+  // Backdrops and fighters gone from the scenes free their meshes.
   std::erase_if(backdrops_, [](const auto& entry) { return !entry.second.seen; });
-  // The street goes after the fighters and props that stand in front of it, so the depth test
-  // rejects its hidden pixels before they are shaded.
-  items_.insert(items_.end(), backdropItems_.begin(), backdropItems_.end());
+  std::erase_if(figures_, [](const auto& entry) { return !entry.second.seen; });
   DrawOpaque(view, light);
   DrawSky(light);
-  for (Scene* s : scenes) DrawShadows(*s, view);
+  for (Scene* s : scenes) DrawShadows(*s, view, frustum);
   for (Scene* s : scenes) DrawParticles(*s, view);
   stats_.uiQuads = ui_->Render(engine, width, height);
   stats_.drawCalls += ui_->drawCalls();

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/FigureMesh.h"
 #include "platform/render/MeshShape.h"
 #include "platform/render/SceneLighting.h"
+#include "platform/render/StreetBuilder.h"
 
 namespace platform {
 
 class Engine;
 class Scene;
+class FighterLook;
+class Frustum;
 class GpuMesh;
 class ShaderProgram;
 class StreetBackdrop;
@@ -34,7 +38,9 @@ struct ViewSetup {
 struct RenderStats {
   int drawCalls = 0;
   int meshes = 0;
+  int figures = 0;  // drawn, after culling
   int figureParts = 0;
+  int streetChunks = 0;  // drawn, after culling
   int particles = 0;
   int shadows = 0;
   int uiQuads = 0;
@@ -62,32 +68,57 @@ class Renderer {
     float emission;
     bool outline;
   };
+  // A fighter's figure, baked while its key stays the same.
+  struct BakedFigure {
+    FigureMesh layout;  // key and part order (the vertices live on the GPU)
+    std::unique_ptr<GpuMesh> mesh;
+    bool seen = false;
+  };
+  struct FigureDraw {
+    const BakedFigure* figure;
+    size_t firstPart;  // in partMatrices_
+    int partCount;
+  };
+  struct BakedBackdrop {
+    std::weak_ptr<const void> source;  // the pieces it was baked from
+    bool seen = false;
+    std::vector<StreetChunk> chunks;
+    std::unique_ptr<GpuMesh> mesh;
+  };
+  struct BackdropDraw {
+    const BakedBackdrop* backdrop;
+    Mat4 model;
+    std::vector<const StreetChunk*> chunks;  // those in view
+  };
 
   ViewSetup SetUpView(int width, int height) const;
   SceneLighting FindLighting(Engine& engine) const;
-  void Collect(Scene& scene);
-  void CollectBackdrop(StreetBackdrop& backdrop);
+  void Collect(Scene& scene, const Frustum& frustum);
+  void CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum);
+  void CollectFigure(FighterLook& look, const Frustum& frustum);
   void DrawSky(const SceneLighting& light);
   static void SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light);
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
-  void DrawShadows(Scene& scene, const ViewSetup& view);
+  void DrawFigures(ShaderProgram& program, bool outlinePass);
+  void DrawBackdrops(ShaderProgram& program, bool outlinePass);
+  void DrawItems(ShaderProgram& program, bool outlinePass);
+  void DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum);
   void DrawParticles(Scene& scene, const ViewSetup& view);
   const GpuMesh& Unit(MeshShape shape);
   const GpuMesh& Capsule(float diameter, float height);
 
-  std::unique_ptr<ShaderProgram> toon_, ink_, sky_, shadow_, particle_;
+  std::unique_ptr<ShaderProgram> toon_, ink_, figureToon_, figureInk_, sky_, shadow_, particle_;
   std::unique_ptr<UiRenderer> ui_;
   std::map<MeshShape, std::unique_ptr<GpuMesh>> units_;
   std::map<std::pair<int, int>, std::unique_ptr<GpuMesh>> capsules_;
-  struct BakedBackdrop {
-    std::weak_ptr<const void> source;  // the pieces it was baked from
-    bool seen = false;
-    std::unique_ptr<GpuMesh> mesh;
-  };
   std::map<const StreetBackdrop*, BakedBackdrop> backdrops_;
+  std::map<const FighterLook*, BakedFigure> figures_;
   std::unique_ptr<GpuMesh> shadowDisc_;
   unsigned int emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
-  std::vector<DrawItem> items_, backdropItems_;
+  std::vector<DrawItem> items_;
+  std::vector<FigureDraw> figureDraws_;
+  std::vector<Mat4> partMatrices_;
+  std::vector<BackdropDraw> backdropDraws_;
   RenderStats stats_;
 };
 

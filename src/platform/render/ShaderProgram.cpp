@@ -67,6 +67,11 @@ void ShaderProgram::Set(const char* u, const Vec4& v) { glUniform4fv(Location(u)
 void ShaderProgram::Set(const char* u, const glm::mat3& m) {
   glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
 }
-void ShaderProgram::Set(const char* u, const Mat4& m) { glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m)); }
+void ShaderProgram::Set(const char* u, const Mat4& m) {
+  glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
+}
+void ShaderProgram::Set(const char* u, const Mat4* m, int count) {
+  if (count > 0) glUniformMatrix4fv(Location(u), count, GL_FALSE, glm::value_ptr(*m));
+}
 
 }  // namespace platform

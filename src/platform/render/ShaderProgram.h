@@ -23,6 +23,8 @@ class ShaderProgram {
   void Set(const char* uniform, const Vec4& v);
   void Set(const char* uniform, const glm::mat3& m);
   void Set(const char* uniform, const Mat4& m);
+  // `count` matrices into an array uniform, from its first element.
+  void Set(const char* uniform, const Mat4* m, int count);
 
  private:
   int Location(const char* uniform);

@@ -1,6 +1,10 @@
 #include "platform/render/ShaderSources.h"
 
+#include "platform/render/FigureMesh.h"
+
 namespace platform::shaders {
+
+static_assert(FigureMesh::kMaxParts == 48, "kFigureVertex's uParts holds FigureMesh::kMaxParts matrices");
 
 // Toon shading: three light bands from the key light, a rim light on the silhouette, emission,
 // and linear depth fog. With uOutline > 0 the vertex stage draws the inverted hull: vertices
@@ -21,6 +25,37 @@ out vec4 vColor;
 void main() {
   vec3 n = normalize(uNormalMatrix * aNormal);
   vec4 world = uModel * vec4(aPosition, 1.0);
+  if (uOutline > 0.0) {
+    float w = (uViewProj * world).w;
+    world.xyz += n * uOutline * w;
+  }
+  vNormal = n;
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+// The toon vertex stage for a whole figure in one draw: each vertex names the part matrix that
+// moves it. Parts are a rotation times a scale, so a part's normal matrix is each of its
+// columns over its squared length. The array holds FigureMesh::kMaxParts matrices.
+const char* const kFigureVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aPart;
+uniform mat4 uParts[48];
+uniform mat4 uViewProj;
+uniform float uOutline;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+  mat4 model = uParts[int(aPart + 0.5)];
+  mat3 m = mat3(model);
+  mat3 normalMatrix = mat3(m[0] / dot(m[0], m[0]), m[1] / dot(m[1], m[1]), m[2] / dot(m[2], m[2]));
+  vec3 n = normalize(normalMatrix * aNormal);
+  vec4 world = model * vec4(aPosition, 1.0);
   if (uOutline > 0.0) {
     float w = (uViewProj * world).w;
     world.xyz += n * uOutline * w;
@@ -197,7 +232,10 @@ in vec4 vColor;
 uniform sampler2D uSprites;
 out vec4 fragColor;
 void main() {
-  fragColor = texture(uSprites, vUv) * vColor;
+  vec4 c = texture(uSprites, vUv) * vColor;
+  // Most of a round button's quad is clear: leaving it out spares the blend.
+  if (c.a <= 0.003) discard;
+  fragColor = c;
 }
 )";
 

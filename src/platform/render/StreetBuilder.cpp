@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -120,14 +122,89 @@ const MeshData& UnitMesh(MeshShape shape) {
   static const MeshData plane = MeshBuilder::Plane(1.0f, 1.0f);
   static const MeshData rounded = MeshBuilder::RoundedBox(Vec3(1.0f), 0.15f);
   switch (shape) {
-    case MeshShape::Sphere: return sphere;
-    case MeshShape::Capsule: return capsule;
-    case MeshShape::Cylinder: return cylinder;
-    case MeshShape::Plane: return plane;
-    case MeshShape::RoundedBox: return rounded;
-    case MeshShape::Box: break;
+    case MeshShape::Sphere:
+      return sphere;
+    case MeshShape::Capsule:
+      return capsule;
+    case MeshShape::Cylinder:
+      return cylinder;
+    case MeshShape::Plane:
+      return plane;
+    case MeshShape::RoundedBox:
+      return rounded;
+    case MeshShape::Box:
+      break;
   }
   return box;
+}
+
+// The chunk a piece is drawn with: by its centre along the street; pieces longer than a chunk
+// (the road, the pavements) all go into the first one.
+float FrontOf(const BackdropPiece& p) { return p.center.x + p.size.x * 0.5f; }
+
+// Chunks go by depth first, then along the street: drawn in that order, everything nearer
+// the street side than a piece is drawn before it, across chunks too (a house hides the
+// skyline of the next chunk along, which perspective slides behind it).
+using ChunkKey = std::pair<int, int>;
+ChunkKey ChunkOf(const BackdropPiece& p) {
+  if (p.size.z > StreetBuilder::kChunkLength) return {std::numeric_limits<int>::min(), 0};
+  return {-static_cast<int>(std::floor(FrontOf(p) / StreetBuilder::kLayerDepth)),
+          static_cast<int>(std::floor(p.center.z / StreetBuilder::kChunkLength))};
+}
+
+// Whether a triangle of a piece can show an outline. The side view keeps the camera in front
+// of the street (+x), so faces turned toward it are always seen from the front and never
+// drawn by the outline pass; leaving them out spares the vertex stage their corners.
+bool ShowsOutline(const Vec3& normal) { return normal.x <= 0.8f; }
+
+// Of a large face, the outline pass needs only a rim along its edges: the pushed-out face
+// shows only where it peeks past the piece's edge, and its inside is hidden behind the piece
+// itself (the street's back faces would otherwise fill the screen a second time). The rim is
+// wider than that strip at all but the most grazing angles the side view meets.
+constexpr float kInkRim = 1.0f;
+
+void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink) {
+  // A box is six quads of four corners each, in order around the face.
+  for (uint32_t f = base; f < base + 24; f += 4) {
+    const Vertex corner = mesh.vertices[f];
+    if (!ShowsOutline(corner.normal)) continue;
+    Vec3 p[4];
+    for (uint32_t k = 0; k < 4; ++k) p[k] = mesh.vertices[f + k].position;
+    const Vec3 u = p[1] - p[0], v = p[3] - p[0];
+    if (glm::length(u) < 4.0f * kInkRim || glm::length(v) < 4.0f * kInkRim) {
+      ink.insert(ink.end(), {f, f + 1, f + 2, f, f + 2, f + 3});
+      continue;
+    }
+    const Vec3 du = glm::normalize(u) * kInkRim, dv = glm::normalize(v) * kInkRim;
+    const Vec3 inner[4] = {p[0] + du + dv, p[1] - du + dv, p[2] - du - dv, p[3] + du - dv};
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    for (const Vec3& q : inner) {
+      Vertex w = corner;
+      w.position = q;
+      mesh.vertices.push_back(w);
+    }
+    for (uint32_t k = 0; k < 4; ++k) {
+      const uint32_t a = f + k, b = f + (k + 1) % 4, c = first + (k + 1) % 4, d = first + k;
+      ink.insert(ink.end(), {a, b, c, a, c, d});
+    }
+  }
+}
+
+void AppendPiece(const BackdropPiece& p, MeshData& mesh, std::vector<uint32_t>& ink) {
+  const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
+  const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
+  const size_t firstIndex = mesh.indices.size();
+  const auto firstVertex = static_cast<uint32_t>(mesh.vertices.size());
+  mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
+  if (p.shape == MeshShape::Box) {
+    AppendBoxInk(mesh, firstVertex, ink);
+    return;
+  }
+  for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
+    const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    const Vec3 n = mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal;
+    if (ShowsOutline(glm::normalize(n))) ink.insert(ink.end(), {a, b, c});
+  }
 }
 
 }  // namespace
@@ -141,25 +218,41 @@ std::vector<BackdropPiece> StreetBuilder::Pieces(const StreetLayout& layout) {
   return std::move(b.out);
 }
 
-MeshData StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
-  // The street is seen from +x: pieces whose front is nearer go first, so the depth test hides
-  // what lies behind them (the wall behind a window, the skyline behind a house) before it is
-  // shaded. Opaque pieces look the same in any order, but for the odd pixel where two meet at
-  // exactly the same depth.
+BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
+  // The street is seen from +x: within a chunk, pieces whose front is nearer go first, so the
+  // depth test hides what lies behind them (the wall behind a window, the skyline behind a
+  // house) before it is shaded. Opaque pieces look the same in any order, but for the odd
+  // pixel where two meet at exactly the same depth.
   std::vector<const BackdropPiece*> order;
   order.reserve(pieces.size());
   for (const BackdropPiece& p : pieces) order.push_back(&p);
-  std::stable_sort(order.begin(), order.end(), [](const BackdropPiece* a, const BackdropPiece* b) {
-    return a->center.x + a->size.x * 0.5f > b->center.x + b->size.x * 0.5f;
-  });
-  MeshData mesh;
-  for (const BackdropPiece* piece : order) {
-    const BackdropPiece& p = *piece;
-    const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
-    const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
-    mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
+  std::stable_sort(order.begin(), order.end(),
+                   [](const BackdropPiece* a, const BackdropPiece* b) { return FrontOf(*a) > FrontOf(*b); });
+  std::map<ChunkKey, std::vector<const BackdropPiece*>> byChunk;
+  for (const BackdropPiece* p : order) byChunk[ChunkOf(*p)].push_back(p);
+  BakedStreet street;
+  std::vector<uint32_t> ink;
+  for (const auto& [index, chunkPieces] : byChunk) {
+    StreetChunk chunk;
+    chunk.first = static_cast<int>(street.mesh.indices.size());
+    chunk.inkFirst = static_cast<int>(ink.size());
+    const size_t firstVertex = street.mesh.vertices.size();
+    for (const BackdropPiece* p : chunkPieces) AppendPiece(*p, street.mesh, ink);
+    chunk.count = static_cast<int>(street.mesh.indices.size()) - chunk.first;
+    chunk.inkCount = static_cast<int>(ink.size()) - chunk.inkFirst;
+    chunk.boundsMin = Vec3(1e30f);
+    chunk.boundsMax = Vec3(-1e30f);
+    for (size_t v = firstVertex; v < street.mesh.vertices.size(); ++v) {
+      chunk.boundsMin = glm::min(chunk.boundsMin, street.mesh.vertices[v].position);
+      chunk.boundsMax = glm::max(chunk.boundsMax, street.mesh.vertices[v].position);
+    }
+    street.chunks.push_back(chunk);
   }
-  return mesh;
+  // The outline ranges follow the shaded ones in the one index buffer.
+  const auto inkBase = static_cast<int>(street.mesh.indices.size());
+  street.mesh.indices.insert(street.mesh.indices.end(), ink.begin(), ink.end());
+  for (StreetChunk& c : street.chunks) c.inkFirst += inkBase;
+  return street;
 }
 
 }  // namespace platform

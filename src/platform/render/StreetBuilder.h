@@ -1,6 +1,9 @@
 #pragma once
-// Turns a street layout into solid pieces, and the pieces into one mesh with vertex colours
-// (the whole backdrop is drawn in one call).
+// Turns a street layout into solid pieces, and the pieces into one mesh with vertex colours,
+// cut along the street and in depth into chunks that are drawn only when the camera sees them. Each chunk
+// has its range of the index buffer for the shaded pass and one for the outline pass; the
+// outline range leaves out the faces turned toward the street, which the side view never sees
+// from behind, and keeps of a large face only a rim along its edges, where its outline shows.
 #include <vector>
 
 #include "platform/render/MeshData.h"
@@ -16,10 +19,26 @@ struct BackdropPiece {
   float emission = 0.0f;
 };
 
+struct StreetChunk {
+  int first = 0, count = 0;        // shaded pass
+  int inkFirst = 0, inkCount = 0;  // outline pass
+  Vec3 boundsMin{0.0f}, boundsMax{0.0f};
+};
+
+struct BakedStreet {
+  MeshData mesh;
+  std::vector<StreetChunk> chunks;
+};
+
 class StreetBuilder {
  public:
+  // Length of a chunk along the street (z); longer pieces share one chunk of their own.
+  static constexpr float kChunkLength = 12.0f;
+  // Depth (x) of a layer of chunks: the house fronts, the houses, the skyline.
+  static constexpr float kLayerDepth = 4.0f;
+
   static std::vector<BackdropPiece> Pieces(const StreetLayout& layout);
-  static MeshData Bake(const std::vector<BackdropPiece>& pieces);
+  static BakedStreet Bake(const std::vector<BackdropPiece>& pieces);
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/ui/FontAtlasCache.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -28,7 +29,8 @@ std::vector<uint32_t> BakedCodepoints() {
   std::vector<uint32_t> cps;
   for (uint32_t c = 32; c < 127; ++c) cps.push_back(c);
   for (uint32_t c = 160; c < 256; ++c) cps.push_back(c);
-  for (uint32_t c : {0x11Eu, 0x11Fu, 0x130u, 0x131u, 0x15Eu, 0x15Fu, 0x2022u, 0x2026u, 0x2190u, 0x2192u}) cps.push_back(c);
+  for (uint32_t c : {0x11Eu, 0x11Fu, 0x130u, 0x131u, 0x15Eu, 0x15Fu, 0x2022u, 0x2026u, 0x2190u, 0x2192u})
+    cps.push_back(c);
   return cps;
 }
 
@@ -37,7 +39,7 @@ std::vector<uint32_t> BakedCodepoints() {
 const Font* Font::Default() {
   static const std::unique_ptr<Font> font = []() -> std::unique_ptr<Font> {
     try {
-      return std::make_unique<Font>(kDefaultPath);
+      return std::make_unique<Font>(kDefaultPath, FontAtlasCache::DefaultFolder());
     } catch (const std::exception& e) {
       Log::Error(std::string("UI font unavailable, texts are not drawn: ") + e.what());
       return nullptr;
@@ -46,7 +48,8 @@ const Font* Font::Default() {
   return font.get();
 }
 
-Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()), atlas_(kAtlasSize * kAtlasSize, 0) {
+Font::Font(const std::string& path, const std::filesystem::path& cacheFolder)
+    : impl_(std::make_unique<Impl>()), atlas_(kAtlasSize * kAtlasSize, 0) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -59,7 +62,20 @@ Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()), atlas_(kA
   ascent_ = static_cast<float>(asc) * impl_->scale;
   descent_ = static_cast<float>(desc) * impl_->scale;
   lineGap_ = static_cast<float>(gap) * impl_->scale;
+  const std::vector<int> settings{kAtlasSize, static_cast<int>(kBakeSize * 100.0f), kPadding, kOnEdge,
+                                  static_cast<int>(BakedCodepoints().size())};
+  const FontAtlasCache cache(cacheFolder.empty() ? std::filesystem::path() : cacheFolder / "font-atlas.bin",
+                             FontAtlasCache::Stamp(impl_->data, settings));
+  if (auto cached = cache.Load(atlas_.size())) {
+    glyphs_ = std::move(cached->glyphs);
+    atlas_ = std::move(cached->atlas);
+    return;
+  }
+  Bake();
+  cache.Save({glyphs_, atlas_});
+}
 
+void Font::Bake() {
   // Shelf packing, row by row.
   int x = 1, y = 1, rowHeight = 0;
   for (uint32_t cp : BakedCodepoints()) {
@@ -83,8 +99,7 @@ Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()), atlas_(kA
       // The atlas keeps v up: a glyph's top row goes to its highest v.
       for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
-          atlas_[static_cast<size_t>(y + h - 1 - row) * kAtlasSize + static_cast<size_t>(x + col)] =
-              sdf[row * w + col];
+          atlas_[static_cast<size_t>(y + h - 1 - row) * kAtlasSize + static_cast<size_t>(x + col)] = sdf[row * w + col];
         }
       }
       stbtt_FreeSDF(sdf, nullptr);
@@ -110,7 +125,8 @@ const Glyph* Font::Find(uint32_t codepoint) const {
 }
 
 float Font::Kerning(uint32_t left, uint32_t right) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right))) *
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right))) *
          impl_->scale;
 }
 

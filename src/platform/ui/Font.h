@@ -2,6 +2,7 @@
 // The UI font (DejaVu Sans Bold), baked once into a signed-distance atlas so that text stays
 // sharp at any size and can carry an outline. Latin-1 and the Turkish letters are baked.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,10 +25,12 @@ class Font {
   static constexpr float kBakeSize = 48.0f;  // pixel height the atlas is baked at
   static constexpr int kAtlasSize = 1024;
 
-  // The UI font, loaded on first use; null (and logged once) when the font file is missing.
+  // The UI font, loaded on first use (its atlas from the user's cache when it is there); null
+  // (and logged once) when the font file is missing.
   static const Font* Default();
-  // Throws std::runtime_error when the file cannot be read or is no font.
-  explicit Font(const std::string& path);
+  // Throws std::runtime_error when the file cannot be read or is no font. With a cache folder
+  // the baked atlas is read from there when it matches the font, else baked and kept there.
+  explicit Font(const std::string& path, const std::filesystem::path& cacheFolder = {});
   ~Font();
 
   const Glyph* Find(uint32_t codepoint) const;
@@ -43,6 +46,8 @@ class Font {
   static std::vector<uint32_t> Decode(const std::string& utf8);
 
  private:
+  void Bake();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::map<uint32_t, Glyph> glyphs_;

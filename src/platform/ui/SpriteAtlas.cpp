@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <mutex>
 
 #include "platform/core/Math.h"
 
@@ -30,7 +31,7 @@ float Polygon(Vec2 p, const std::vector<Vec2>& v) {
     const Vec2 e = v[j] - v[i], w = p - v[i];
     const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -69,22 +70,30 @@ std::vector<SpriteDef> Definitions() {
   return {
       {"", 0, [](Vec2) { return Shape(-1.0f); }},
       {"Rounded", 40, [](Vec2 p) { return Shape(RoundBox(p, Vec2(0), Vec2(0.98f), 0.55f)); }},
-      {"RoundedFrame", 40,
-       [](Vec2 p) { return Shape(std::abs(RoundBox(p, Vec2(0), Vec2(0.9f), 0.5f)) - 0.07f); }},
+      {"RoundedFrame", 40, [](Vec2 p) { return Shape(std::abs(RoundBox(p, Vec2(0), Vec2(0.9f), 0.5f)) - 0.07f); }},
       {"Pill", 60, [](Vec2 p) { return Shape(RoundBox(p, Vec2(0), Vec2(0.98f), 0.97f)); }},
       {"Circle", 0, [](Vec2 p) { return Shape(Circle(p, Vec2(0), 0.96f)); }},
       {"Ring", 0, [](Vec2 p) { return Shape(std::abs(Circle(p, Vec2(0), 0.84f)) - 0.1f); }},
-      {"Glow", 0, [](Vec2 p) { return std::vector<Layer>{{-1.0f, Vec4(1, 1, 1, std::pow(std::max(0.0f, 1.0f - glm::length(p)), 2.0f))}}; }},
-      {"Vignette", 0, [](Vec2 p) {
+      {"Glow", 0,
+       [](Vec2 p) {
+         return std::vector<Layer>{{-1.0f, Vec4(1, 1, 1, std::pow(std::max(0.0f, 1.0f - glm::length(p)), 2.0f))}};
+       }},
+      {"Vignette", 0,
+       [](Vec2 p) {
          const float a = std::clamp((glm::length(p * Vec2(0.8f, 1.0f)) - 0.45f) / 0.75f, 0.0f, 1.0f);
          return std::vector<Layer>{{-1.0f, Vec4(1, 1, 1, a * a)}};
        }},
-      {"GradientV", 0, [](Vec2 p) { return std::vector<Layer>{{-1.0f, Vec4(1, 1, 1, (p.y + 1.0f) * 0.5f)}}; }},
-      {"Knob", 0, [](Vec2 p) {
+      {"GradientV", 0,
+       [](Vec2 p) {
+         return std::vector<Layer>{{-1.0f, Vec4(1, 1, 1, (p.y + 1.0f) * 0.5f)}};
+       }},
+      {"Knob", 0,
+       [](Vec2 p) {
          return std::vector<Layer>{{Circle(p, Vec2(0), 0.94f), Vec4(0.8f, 0.8f, 0.85f, 1)},
                                    {Circle(p, Vec2(-0.12f, 0.12f), 0.72f), White()}};
        }},
-      {"JoystickBase", 0, [](Vec2 p) {
+      {"JoystickBase", 0,
+       [](Vec2 p) {
          float d = std::abs(Circle(p, Vec2(0), 0.86f)) - 0.08f;
          for (int i = 0; i < 4; ++i) {
            const float a = static_cast<float>(i) * kPi * 0.5f;
@@ -93,18 +102,21 @@ std::vector<SpriteDef> Definitions() {
          }
          return Shape(d);
        }},
-      {"Fist", 0, [](Vec2 p) {
+      {"Fist", 0,
+       [](Vec2 p) {
          float d = RoundBox(p, Vec2(0.05f, -0.15f), Vec2(0.6f, 0.5f), 0.25f);
          for (int i = 0; i < 4; ++i) d = Union(d, Circle(p, Vec2(-0.42f + 0.3f * static_cast<float>(i), 0.42f), 0.2f));
          d = Union(d, Segment(p, Vec2(-0.65f, 0.0f), Vec2(-0.2f, -0.25f), 0.17f));
          return Shape(d);
        }},
-      {"Boot", 0, [](Vec2 p) {
+      {"Boot", 0,
+       [](Vec2 p) {
          float d = RoundBox(p, Vec2(-0.25f, 0.2f), Vec2(0.35f, 0.65f), 0.15f);
          d = Union(d, RoundBox(p, Vec2(0.15f, -0.55f), Vec2(0.75f, 0.28f), 0.25f));
          return Shape(Cut(d, Box(p, Vec2(0.0f, -0.92f), Vec2(1.0f, 0.08f))));
        }},
-      {"Hand", 0, [](Vec2 p) {
+      {"Hand", 0,
+       [](Vec2 p) {
          float d = RoundBox(p, Vec2(0.0f, -0.35f), Vec2(0.5f, 0.45f), 0.25f);
          for (int i = 0; i < 4; ++i) {
            const float x = -0.36f + 0.24f * static_cast<float>(i);
@@ -113,58 +125,90 @@ std::vector<SpriteDef> Definitions() {
          d = Union(d, Segment(p, Vec2(0.4f, -0.35f), Vec2(0.8f, 0.05f), 0.12f));
          return Shape(d);
        }},
-      {"Up", 0, [](Vec2 p) {
-         return Shape(Polygon(p, {{0.0f, 0.85f}, {0.75f, 0.05f}, {0.3f, 0.05f}, {0.3f, -0.8f}, {-0.3f, -0.8f},
-                                  {-0.3f, 0.05f}, {-0.75f, 0.05f}}));
+      {"Up", 0,
+       [](Vec2 p) {
+         return Shape(Polygon(p, {{0.0f, 0.85f},
+                                  {0.75f, 0.05f},
+                                  {0.3f, 0.05f},
+                                  {0.3f, -0.8f},
+                                  {-0.3f, -0.8f},
+                                  {-0.3f, 0.05f},
+                                  {-0.75f, 0.05f}}));
        }},
-      {"Shield", 0, [](Vec2 p) {
-         return Shape(Polygon(p, {{0.0f, 0.9f}, {0.75f, 0.65f}, {0.7f, -0.05f}, {0.0f, -0.9f}, {-0.7f, -0.05f},
-                                  {-0.75f, 0.65f}}));
+      {"Shield", 0,
+       [](Vec2 p) {
+         return Shape(Polygon(
+             p, {{0.0f, 0.9f}, {0.75f, 0.65f}, {0.7f, -0.05f}, {0.0f, -0.9f}, {-0.7f, -0.05f}, {-0.75f, 0.65f}}));
        }},
       {"Star", 0, [](Vec2 p) { return Shape(Polygon(p, StarPoints(5, 0.95f, 0.42f, Vec2(0, -0.05f)))); }},
       {"Burst", 0, [](Vec2 p) { return Shape(Polygon(p, StarPoints(10, 0.98f, 0.62f, Vec2(0)))); }},
-      {"Pause", 0, [](Vec2 p) {
+      {"Pause", 0,
+       [](Vec2 p) {
          return Shape(Union(RoundBox(p, Vec2(-0.33f, 0), Vec2(0.2f, 0.75f), 0.08f),
                             RoundBox(p, Vec2(0.33f, 0), Vec2(0.2f, 0.75f), 0.08f)));
        }},
-      {"Play", 0, [](Vec2 p) { return Shape(Polygon(p, {{-0.55f, 0.8f}, {0.8f, 0.0f}, {-0.55f, -0.8f}}) - 0.05f); }},
-      {"Close", 0, [](Vec2 p) {
+      {"Play", 0,
+       [](Vec2 p) {
+         return Shape(Polygon(p, {{-0.55f, 0.8f}, {0.8f, 0.0f}, {-0.55f, -0.8f}}) - 0.05f);
+       }},
+      {"Close", 0,
+       [](Vec2 p) {
          return Shape(Union(Segment(p, Vec2(-0.6f), Vec2(0.6f), 0.16f),
                             Segment(p, Vec2(-0.6f, 0.6f), Vec2(0.6f, -0.6f), 0.16f)));
        }},
-      {"Check", 0, [](Vec2 p) {
+      {"Check", 0,
+       [](Vec2 p) {
          return Shape(Union(Segment(p, Vec2(-0.7f, 0.0f), Vec2(-0.2f, -0.55f), 0.15f),
                             Segment(p, Vec2(-0.2f, -0.55f), Vec2(0.75f, 0.6f), 0.15f)));
        }},
-      {"Arrow", 0, [](Vec2 p) {
-         return Shape(Polygon(p, {{0.85f, 0.0f}, {0.05f, 0.75f}, {0.05f, 0.3f}, {-0.8f, 0.3f}, {-0.8f, -0.3f},
-                                  {0.05f, -0.3f}, {0.05f, -0.75f}}));
+      {"Arrow", 0,
+       [](Vec2 p) {
+         return Shape(Polygon(p, {{0.85f, 0.0f},
+                                  {0.05f, 0.75f},
+                                  {0.05f, 0.3f},
+                                  {-0.8f, 0.3f},
+                                  {-0.8f, -0.3f},
+                                  {0.05f, -0.3f},
+                                  {0.05f, -0.75f}}));
        }},
-      {"ArrowLeft", 0, [](Vec2 p) {
-         return Shape(Polygon(p, {{-0.85f, 0.0f}, {-0.05f, -0.75f}, {-0.05f, -0.3f}, {0.8f, -0.3f}, {0.8f, 0.3f},
-                                  {-0.05f, 0.3f}, {-0.05f, 0.75f}}));
+      {"ArrowLeft", 0,
+       [](Vec2 p) {
+         return Shape(Polygon(p, {{-0.85f, 0.0f},
+                                  {-0.05f, -0.75f},
+                                  {-0.05f, -0.3f},
+                                  {0.8f, -0.3f},
+                                  {0.8f, 0.3f},
+                                  {-0.05f, 0.3f},
+                                  {-0.05f, 0.75f}}));
        }},
-      {"Heart", 0, [](Vec2 p) {
+      {"Heart", 0,
+       [](Vec2 p) {
          const float d = Union(Union(Circle(p, Vec2(-0.4f, 0.3f), 0.45f), Circle(p, Vec2(0.4f, 0.3f), 0.45f)),
                                Polygon(p, {{-0.82f, 0.15f}, {0.82f, 0.15f}, {0.0f, -0.85f}}));
          return Shape(d);
        }},
-      {"Lock", 0, [](Vec2 p) {
+      {"Lock", 0,
+       [](Vec2 p) {
          const float body = RoundBox(p, Vec2(0, -0.3f), Vec2(0.65f, 0.5f), 0.12f);
          const float shackle = std::abs(Circle(p, Vec2(0, 0.3f), 0.38f)) - 0.12f;
          return Shape(Union(body, Cut(shackle, Box(p, Vec2(0, -0.2f), Vec2(1.0f, 0.5f)))));
        }},
-      {"Gear", 0, [](Vec2 p) {
+      {"Gear", 0,
+       [](Vec2 p) {
          const float a = std::atan2(p.y, p.x);
          const float teeth = 0.7f + 0.14f * (std::cos(a * 8.0f) > 0.0f ? 1.0f : 0.0f);
          return Shape(Cut(glm::length(p) - teeth, Circle(p, Vec2(0), 0.3f)));
        }},
-      {"Sound", 0, [](Vec2 p) {
-         float d = Polygon(p, {{-0.8f, 0.25f}, {-0.4f, 0.25f}, {0.1f, 0.7f}, {0.1f, -0.7f}, {-0.4f, -0.25f}, {-0.8f, -0.25f}});
-         const float wave = Cut(std::abs(Circle(p, Vec2(0.1f, 0), 0.55f)) - 0.08f, Box(p, Vec2(-0.5f, 0), Vec2(0.6f, 1.0f)));
+      {"Sound", 0,
+       [](Vec2 p) {
+         float d = Polygon(
+             p, {{-0.8f, 0.25f}, {-0.4f, 0.25f}, {0.1f, 0.7f}, {0.1f, -0.7f}, {-0.4f, -0.25f}, {-0.8f, -0.25f}});
+         const float wave =
+             Cut(std::abs(Circle(p, Vec2(0.1f, 0), 0.55f)) - 0.08f, Box(p, Vec2(-0.5f, 0), Vec2(0.6f, 1.0f)));
          return Shape(Union(d, wave));
        }},
-      {"Music", 0, [](Vec2 p) {
+      {"Music", 0,
+       [](Vec2 p) {
          float d = Circle(p, Vec2(-0.35f, -0.5f), 0.3f);
          d = Union(d, Circle(p, Vec2(0.5f, -0.35f), 0.3f));
          d = Union(d, Segment(p, Vec2(-0.1f, -0.5f), Vec2(-0.1f, 0.75f), 0.08f));
@@ -172,16 +216,20 @@ std::vector<SpriteDef> Definitions() {
          d = Union(d, Segment(p, Vec2(-0.1f, 0.75f), Vec2(0.75f, 0.85f), 0.12f));
          return Shape(d);
        }},
-      {"Portrait", 0, [](Vec2 p) {
-         return Shape(Union(Circle(p, Vec2(0, 0.3f), 0.42f), Cut(Circle(p, Vec2(0, -1.05f), 0.85f), Box(p, Vec2(0, -1.5f), Vec2(1.0f, 0.55f)))));
+      {"Portrait", 0,
+       [](Vec2 p) {
+         return Shape(Union(Circle(p, Vec2(0, 0.3f), 0.42f),
+                            Cut(Circle(p, Vec2(0, -1.05f), 0.85f), Box(p, Vec2(0, -1.5f), Vec2(1.0f, 0.55f)))));
        }},
-      {"Orange", 0, [=](Vec2 p) {
+      {"Orange", 0,
+       [=](Vec2 p) {
          return std::vector<Layer>{{Circle(p, Vec2(0, -0.08f), 0.82f), orangeDark},
                                    {Circle(p, Vec2(-0.05f, -0.03f), 0.72f), orange},
                                    {Circle(p, Vec2(-0.3f, 0.25f), 0.16f), Vec4(1.0f, 0.85f, 0.6f, 1)},
                                    {Segment(p, Vec2(0.05f, 0.7f), Vec2(0.45f, 0.92f), 0.12f), leaf}};
        }},
-      {"Banana", 0, [=](Vec2 p) {
+      {"Banana", 0,
+       [=](Vec2 p) {
          const float crescent = Cut(Circle(p, Vec2(0.0f, 0.35f), 0.9f), Circle(p, Vec2(0.0f, 0.75f), 0.85f));
          return std::vector<Layer>{{crescent, yellow},
                                    {Circle(p, Vec2(-0.78f, 0.05f), 0.1f), brown},
@@ -217,17 +265,26 @@ void Paint(const Painter& paint, int cell, std::vector<uint8_t>& pixels) {
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas() : pixels_(static_cast<size_t>(kSize) * kSize * 4, 0) {
+SpriteAtlas::SpriteAtlas() {
   const auto defs = Definitions();
   for (size_t i = 0; i < defs.size(); ++i) {
     const int cell = static_cast<int>(i);
-    Paint(defs[i].paint, cell, pixels_);
     const float s = 1.0f / static_cast<float>(kColumns);
     const Vec2 min(static_cast<float>(cell % kColumns) * s, static_cast<float>(cell / kColumns) * s);
     // Half a pixel in from the cell's edge, so filtering never reads the neighbour.
     const float inset = 0.5f / static_cast<float>(kSize);
     sprites_.push_back({defs[i].name, {min + Vec2(inset), min + Vec2(s) - Vec2(inset)}, defs[i].border});
   }
+}
+
+const std::vector<uint8_t>& SpriteAtlas::pixels() const {
+  // Painting takes longer than the rest of a headless start, which never draws.
+  std::call_once(painted_, [this] {
+    pixels_.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
+    const auto defs = Definitions();
+    for (size_t i = 0; i < defs.size(); ++i) Paint(defs[i].paint, static_cast<int>(i), pixels_);
+  });
+  return pixels_;
 }
 
 const SpriteAtlas& SpriteAtlas::Get() {
@@ -248,7 +305,7 @@ float SpriteAtlas::AlphaAt(const std::string& name, float u, float v) const {
   const Vec2 uv = s->uv.min + s->uv.size() * Vec2(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f));
   const int x = std::min(kSize - 1, static_cast<int>(uv.x * kSize));
   const int y = std::min(kSize - 1, static_cast<int>(uv.y * kSize));
-  return static_cast<float>(pixels_[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4 + 3]) / 255.0f;
+  return static_cast<float>(pixels()[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4 + 3]) / 255.0f;
 }
 
 }  // namespace platform

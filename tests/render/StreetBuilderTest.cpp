@@ -1,0 +1,137 @@
+// The street baked in chunks: every piece drawn once, each chunk's box holds its triangles,
+// a side view needs only the chunks near it, and the outline pass keeps what can show an edge.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/core/Scene.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/StreetBackdrop.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::StreetBuilder;
+using platform::StreetChunk;
+using platform::Vec3;
+
+class StreetChunks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* street = world.scene().CreateGameObject("Street")->AddComponent<platform::StreetBackdrop>();
+    pieces = street->pieces();
+    baked = StreetBuilder::Bake(pieces);
+  }
+  Vec3 NormalOf(int firstIndex) const {
+    const auto& m = baked.mesh;
+    Vec3 n(0.0f);
+    for (int k = 0; k < 3; ++k) n += m.vertices[m.indices[static_cast<size_t>(firstIndex + k)]].normal;
+    return glm::normalize(n);
+  }
+  testsupport::TestWorld world;
+  std::vector<platform::BackdropPiece> pieces;
+  platform::BakedStreet baked;
+};
+
+TEST_F(StreetChunks, EveryTriangleIsShadedOnceAndLiesInItsChunksBox) {
+  ASSERT_GT(baked.chunks.size(), 4u);
+  std::vector<int> shaded(baked.mesh.indices.size(), 0);
+  int total = 0;
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.first; i < c.first + c.count; ++i) {
+      ++shaded[static_cast<size_t>(i)];
+      const Vec3 p = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].position;
+      ASSERT_TRUE(glm::all(glm::greaterThanEqual(p, c.boundsMin)) && glm::all(glm::lessThanEqual(p, c.boundsMax)));
+    }
+    total += c.count;
+  }
+  // The shaded ranges tile the front of the index buffer; the outline ranges follow them.
+  for (int i = 0; i < total; ++i) ASSERT_EQ(shaded[static_cast<size_t>(i)], 1) << "index " << i;
+  for (const StreetChunk& c : baked.chunks) EXPECT_GE(c.inkFirst, total);
+  // Each piece's solid is there: as many vertices as the pieces bring.
+  EXPECT_GT(total, static_cast<int>(pieces.size()) * 30);
+}
+
+TEST_F(StreetChunks, TheSideViewDrawsOnlyTheChunksNearIt) {
+  // The follow camera's view: 13 m in front of the street, looking across it.
+  const platform::Mat4 view = glm::lookAt(Vec3(13.0f, 3.5f, 0.0f), Vec3(0.0f, 2.0f, 0.0f), Vec3(0, 1, 0));
+  const platform::Frustum frustum(glm::perspective(glm::radians(40.0f), 16.0f / 9.0f, 0.3f, 1000.0f) * view);
+  size_t seen = 0;
+  for (const StreetChunk& c : baked.chunks) seen += frustum.Intersects(c.boundsMin, c.boundsMax) ? 1 : 0;
+  EXPECT_GE(seen, 2u);
+  EXPECT_LE(seen * 2, baked.chunks.size());
+}
+
+TEST_F(StreetChunks, TheOutlinePassSkipsFacesTurnedToTheStreetOnly) {
+  int backFaces = 0, sideFaces = 0;
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+      const Vec3 n = NormalOf(i);
+      ASSERT_LE(n.x, 0.8f) << "a face the side view always sees from the front";
+      backFaces += n.x < -0.8f ? 1 : 0;
+      sideFaces += std::abs(n.z) > 0.8f ? 1 : 0;
+    }
+  }
+  // Faces turned away (their pushed-out hull peeks past the buildings' edges) and the side
+  // faces stay.
+  EXPECT_GT(backFaces, 100);
+  EXPECT_GT(sideFaces, 100);
+}
+
+}  // namespace
+
+// The -x face of one box, as the outline pass draws it: its area, and whether it covers a
+// point of the face (y, z).
+struct BackInk {
+  float area = 0.0f;
+  std::vector<std::array<glm::vec2, 3>> triangles;
+  bool Covers(glm::vec2 p) const {
+    for (const auto& t : triangles) {
+      const auto side = [&](int i) {
+        const glm::vec2 a = t[static_cast<size_t>(i)], b = t[static_cast<size_t>((i + 1) % 3)];
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      };
+      const float s0 = side(0), s1 = side(1), s2 = side(2);
+      if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+    }
+    return false;
+  }
+};
+
+BackInk BackInkOf(const Vec3& size) {
+  platform::BackdropPiece piece;
+  piece.center = {-10.0f, size.y * 0.5f, 0.0f};
+  piece.size = size;
+  const platform::BakedStreet baked = StreetBuilder::Bake({piece});
+  BackInk ink;
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+      std::array<Vec3, 3> p;
+      for (int k = 0; k < 3; ++k) {
+        p[static_cast<size_t>(k)] = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i + k)]].position;
+      }
+      if (baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].normal.x > -0.8f) continue;
+      ink.area += 0.5f * glm::length(glm::cross(p[1] - p[0], p[2] - p[0]));
+      ink.triangles.push_back({glm::vec2(p[0].y, p[0].z), glm::vec2(p[1].y, p[1].z), glm::vec2(p[2].y, p[2].z)});
+    }
+  }
+  return ink;
+}
+
+TEST(StreetInk, ALargeFaceKeepsARimAlongItsEdgesAndNotItsMiddle) {
+  // A house: its back is 12 m high and 10 m wide.
+  const BackInk house = BackInkOf({8.0f, 12.0f, 10.0f});
+  EXPECT_LT(house.area, 0.5f * 120.0f);
+  EXPECT_FALSE(house.Covers({6.0f, 0.0f})) << "the middle of the back";
+  for (const glm::vec2 nearEdge : {glm::vec2(0.2f, 0.0f), glm::vec2(11.8f, 3.0f), glm::vec2(6.0f, 4.8f),
+                                   glm::vec2(6.0f, -4.8f), glm::vec2(0.1f, -4.9f)}) {
+    EXPECT_TRUE(house.Covers(nearEdge)) << nearEdge.x << ", " << nearEdge.y;
+  }
+}
+
+TEST(StreetInk, ASmallFaceIsKeptWhole) {
+  // A window pane: 1.4 m by 1 m.
+  const BackInk window = BackInkOf({0.08f, 1.4f, 1.0f});
+  EXPECT_NEAR(window.area, 1.4f, 1e-4f);
+  EXPECT_TRUE(window.Covers({0.7f, 0.0f}));
+}
