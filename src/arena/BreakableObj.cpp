@@ -7,7 +7,9 @@
 #include "audio/MakeNoise.h"
 #include "camera/Flicker.h"
 #include "fighter/CharacterControl.h"
+#include "match/Banana.h"
 #include "match/GamePlayManager.h"
+#include "match/Orange.h"
 #include "meta/Config.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
@@ -36,7 +38,6 @@ constexpr float kFirstThrowCheck = 0.01f;
 constexpr float kDebrisBlinkDelay = 1.0f;
 constexpr float kGroundProbeHeight = 1.0f;
 constexpr float kGroundProbeLength = 10.0f;
-constexpr const char* kOrangeTemplate = "Orange";
 constexpr const char* kBananaTemplate = "Banana";
 constexpr const char* kWeaponFolder = "items/";
 
@@ -125,21 +126,27 @@ void BreakableObj::PlaceDebris() {
   }
 }
 
+// The match pooled exactly this object's oranges at set-up; an object given oranges the pool
+// does not hold throws none of them (the match logs the shortage). The count is what it held.
 int BreakableObj::ReleaseOranges() {
-  if (!TemplateExists(kOrangeTemplate)) return _orangeCount;  // counted, shown once pickups exist
-  for (int i = 0; i < _orangeCount; ++i) {
-    platform::Resources::Spawn(kOrangeTemplate, transform()->position(), platform::Identity());
+  for (int i = 0; i < _orangeCount && _gamePlayManager; ++i) {
+    Orange* orange = _gamePlayManager->TakeOrange();
+    if (!orange) break;
+    orange->Spawn(transform()->position());
+    orange->_orangeCount = 1;
   }
   return _orangeCount;
 }
 
 bool BreakableObj::ReleaseBanana(int direction) {
-  (void)direction;  // steers the banana's hop once bananas exist
   const int r = Random::Range(0, 100);
   if (!(_spawnBananaChance > static_cast<float>(r))) return false;
-  if (TemplateExists(kBananaTemplate)) {
-    platform::Resources::Spawn(kBananaTemplate, transform()->position(), platform::Identity());
-  }
+  if (!TemplateExists(kBananaTemplate)) return false;
+  platform::GameObject* o = platform::Resources::Spawn(kBananaTemplate, transform()->position(), platform::Identity());
+  Banana* banana = o->GetComponent<Banana>();
+  if (!banana) return false;
+  if (_bananaHealthPercent > 0.0f) banana->_healthPercent = _bananaHealthPercent;
+  banana->Spawn(transform()->position(), direction < 0 ? -1 : 1);
   return true;
 }
 

@@ -15,20 +15,20 @@
 #include "match/HUDScript.h"
 #include "match/HandPointer.h"
 #include "match/LevelDesignScript.h"
-#include "meta/TraceEvents.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
 #include "meta/GlobalVariables.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/DecodeContext.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
-#include "player/PlayerControl.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/render/Camera.h"
+#include "player/PlayerControl.h"
 #include "services/GameAnalytics.h"
 
 namespace game {
@@ -157,6 +157,10 @@ void GamePlayManager::LoadDesign() {
   GameObject* design = resources.Instantiate(resources.LoadTemplate(path), *scene());
   _levelDesignScript = design->GetComponent<LevelDesignScript>();
   if (!_levelDesignScript) throw FighterSetUpError(path, "no LevelDesignScript at the template's root");
+  // Levels 1 to 3 hand the player a weapon as each enemy enters the fight.
+  if (_currentLevel >= 1 && _currentLevel <= 3 && _levelDesignScript->_giveWeapons.empty()) {
+    throw FighterSetUpError(path, "no _giveWeapons entry for the player's weapon offer");
+  }
 }
 
 void GamePlayManager::SpawnPlayer() {
@@ -231,23 +235,25 @@ void GamePlayManager::SetUpLevelEnemies() {
     }
     _levelDesignScript->_dropCreateDamage = values.DropCrateDamage();
   }
+  BuildOrangePool(enemies);
   EmitLevel(bosses);
 }
 
 void GamePlayManager::DealOranges(const std::vector<EnemyControl*>& enemies) {
   if (enemies.empty()) return;
   const int count = static_cast<int>(enemies.size());
-  for (int i = 0; i < count; ++i) enemies[static_cast<size_t>(i)]->_orangeCount = OrangeShare(_levelOrangeCount, count, i);
+  for (int i = 0; i < count; ++i)
+    enemies[static_cast<size_t>(i)]->_orangeCount = OrangeShare(_levelOrangeCount, count, i);
 }
 
 void GamePlayManager::EmitLevel(int bosses) const {
   platform::Trace::Emit(trace::kLevel, {{"level", _currentLevel},
-                                              {"difficulty", DataFunctions::Difficulty()},
-                                              {"special", specialBossScene()},
-                                              {"waves", _levelDesignScript->_waves.size()},
-                                              {"enemies", _allEnemieCount},
-                                              {"bosses", bosses},
-                                              {"oranges", _levelOrangeCount}});
+                                        {"difficulty", DataFunctions::Difficulty()},
+                                        {"special", specialBossScene()},
+                                        {"waves", _levelDesignScript->_waves.size()},
+                                        {"enemies", _allEnemieCount},
+                                        {"bosses", bosses},
+                                        {"oranges", _levelOrangeCount}});
 }
 
 // ---- first frame and frame update ----
@@ -255,6 +261,7 @@ void GamePlayManager::EmitLevel(int bosses) const {
 void GamePlayManager::Start() {
   if (!_playsLevel) return;
   SetWave();
+  StartCrateDrops();
   Invoke(kUnlockLeftRightCalculate, kUnlockBoundsDelay, &GamePlayManager::UnlockLeftRightCalculate);
   if (GameAnalytics::gameAnalytics) {
     GameAnalytics::gameAnalytics->LogEvent("lvl_" + std::to_string(_currentLevel) + "_start");

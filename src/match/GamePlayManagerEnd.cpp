@@ -5,9 +5,9 @@
 #include "fighter/PowerUpScript.h"
 #include "match/GamePlayManager.h"
 #include "match/LevelDesignScript.h"
-#include "meta/TraceEvents.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -67,14 +67,15 @@ void GamePlayManager::PlayerDie() {
 void GamePlayManager::GameOver() {
   DataFunctions::SaveData(Config::PP_Orange_Count, _totalOranges);
   platform::Trace::Emit(trace::kPanel, {{"name", kGameOverPanel},
-                                              {"shown", true},
-                                              {"percent", _levelCompletePercent},
-                                              {"oranges", _totalOranges},
-                                              {"secondChanceUsed", _secondChanceUsed},
-                                              {"revivePrice", RevivePrice()}});
+                                        {"shown", true},
+                                        {"percent", _levelCompletePercent},
+                                        {"oranges", _totalOranges},
+                                        {"secondChanceUsed", _secondChanceUsed},
+                                        {"revivePrice", RevivePrice()}});
   panels_[kGameOverPanel] = true;
   if (_powerUpScript) _powerUpScript->ResetUI();
   Music("GameOver");
+  CancelInvoke(kDropCrate);
   EndMatch(trace::value::kGameOver);
 }
 
@@ -84,6 +85,7 @@ void GamePlayManager::RevivePlayer() {
   _playerControl->Reset();
   ShowPanel(kGameOverPanel, false);
   result_.clear();
+  StartCrateDrops();
   if (specialBossScene()) {
     Music("SPBoss");
   } else if (_bossInTheScene) {
@@ -107,6 +109,7 @@ void GamePlayManager::LevelCompLeted() {
   panels_[kLevelCompletedPanel] = true;
   if (_powerUpScript) _powerUpScript->ResetUI();
   Music("GameOver");
+  CancelInvoke(kDropCrate);
   const int p = PlayerPrefs::GetInt(kPlayTime, 0);
   playtime = p + 1;
   if (ReviewDue(p)) ShowPanel(kReviewPanel, true);
@@ -122,9 +125,9 @@ void GamePlayManager::LevelCompLeted() {
 void GamePlayManager::EndMatch(const char* result) {
   result_ = result;
   platform::Trace::Emit(trace::kMatch, {{"result", result},
-                                              {"level", _currentLevel},
-                                              {"percent", _levelCompletePercent},
-                                              {"oranges", _collectedOranges}});
+                                        {"level", _currentLevel},
+                                        {"percent", _levelCompletePercent},
+                                        {"oranges", _collectedOranges}});
 }
 
 }  // namespace game
