@@ -4,8 +4,8 @@
 
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
-#include "fighter/PowerUpScript.h"
 #include "match/HandPointer.h"
+#include "match/PowerUpScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"

@@ -7,9 +7,8 @@
 #include "audio/MakeNoise.h"
 #include "camera/Flicker.h"
 #include "fighter/CharacterControl.h"
-#include "match/Banana.h"
-#include "match/GamePlayManager.h"
-#include "match/Orange.h"
+#include "fighter/FightEvents.h"
+#include "fighter/FightStage.h"
 #include "meta/Config.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
@@ -38,7 +37,6 @@ constexpr float kFirstThrowCheck = 0.01f;
 constexpr float kDebrisBlinkDelay = 1.0f;
 constexpr float kGroundProbeHeight = 1.0f;
 constexpr float kGroundProbeLength = 10.0f;
-constexpr const char* kBananaTemplate = "Banana";
 constexpr const char* kWeaponFolder = "items/";
 
 bool TemplateExists(const std::string& path) { return platform::Engine::Current().resources().TemplateExists(path); }
@@ -81,7 +79,7 @@ void BreakableObj::ValidateFields(platform::DecodeContext& ctx) const {
 // ---- creation ----
 
 void BreakableObj::Awake() {
-  _gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  _stage = platform::Objects::FindObjectOfType<FightStage>();
   _myRigidBody = GetComponent<platform::Rigidbody>();
   if (_myRigidBody) _myRigidBody->SetKinematic(true);
   platform::Transform* t = transform();
@@ -90,7 +88,7 @@ void BreakableObj::Awake() {
     _breakeGfx = t->GetChild(1)->gameObject();
     _flicker = _breakeGfx->GetComponent<Flicker>();
     // The debris outlives the object, which is switched off when it breaks.
-    _breakeGfx->transform()->SetParent(_gamePlayManager ? _gamePlayManager->transform() : nullptr, true);
+    _breakeGfx->transform()->SetParent(_stage ? _stage->StageTransform() : nullptr, true);
     _breakeGfx->SetActive(false);
   }
   EnvironmentLayer = platform::LayerMask::NameToLayer("Environment");
@@ -106,9 +104,12 @@ void BreakableObj::Breake(int direction) {
     if (_flicker) _flicker->StartCoroutine(_flicker->FlickerCoroutine(kDebrisBlinkDelay));
   }
   if (!_breakSound.empty()) {
-    MakeNoise* noise =
-        _gamePlayManager ? _gamePlayManager->_makeNoise : platform::Objects::FindObjectOfType<MakeNoise>();
-    if (noise) noise->PlaySFX(_breakSound);
+    // The stage's sound player answers; an object on no stage uses the scene's, if any.
+    if (_stage) {
+      _stage->Events().Publish(SoundRequested{_breakSound, 1.0f});
+    } else if (MakeNoise* noise = platform::Objects::FindObjectOfType<MakeNoise>()) {
+      noise->PlaySFX(_breakSound);
+    }
   }
   const int oranges = ReleaseOranges();
   const bool banana = ReleaseBanana(direction);
@@ -129,24 +130,14 @@ void BreakableObj::PlaceDebris() {
 // The match pooled exactly this object's oranges at set-up; an object given oranges the pool
 // does not hold throws none of them (the match logs the shortage). The count is what it held.
 int BreakableObj::ReleaseOranges() {
-  for (int i = 0; i < _orangeCount && _gamePlayManager; ++i) {
-    Orange* orange = _gamePlayManager->TakeOrange();
-    if (!orange) break;
-    orange->Spawn(transform()->position());
-    orange->_orangeCount = 1;
-  }
+  if (_stage) _stage->ThrowOranges(transform()->position(), _orangeCount);
   return _orangeCount;
 }
 
 bool BreakableObj::ReleaseBanana(int direction) {
   const int r = Random::Range(0, 100);
   if (!(_spawnBananaChance > static_cast<float>(r))) return false;
-  if (!TemplateExists(kBananaTemplate)) return false;
-  platform::GameObject* o = platform::Resources::Spawn(kBananaTemplate, transform()->position(), platform::Identity());
-  Banana* banana = o->GetComponent<Banana>();
-  if (!banana) return false;
-  if (_bananaHealthPercent > 0.0f) banana->_healthPercent = _bananaHealthPercent;
-  banana->Spawn(transform()->position(), direction < 0 ? -1 : 1);
+  if (_stage) _stage->ThrowBanana(transform()->position(), direction < 0 ? -1 : 1, _bananaHealthPercent);
   return true;
 }
 

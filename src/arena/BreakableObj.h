@@ -24,7 +24,7 @@ class Rigidbody;
 namespace game {
 
 class Flicker;
-class GamePlayManager;
+class FightStage;
 
 class BreakableObj : public platform::Behaviour {
  public:
@@ -32,7 +32,7 @@ class BreakableObj : public platform::Behaviour {
   void ValidateFields(platform::DecodeContext& ctx) const;
 
   platform::GameObject* _breakeGfx = nullptr;
-  GamePlayManager* _gamePlayManager = nullptr;
+  FightStage* _stage = nullptr;
   Flicker* _flicker = nullptr;
   std::string _breakSound;
   AnimationO _liftAnimation;

@@ -7,8 +7,8 @@
 #include "audio/MakeNoise.h"
 #include "camera/Flicker.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
-#include "match/LevelDesignScript.h"
+#include "fighter/FightEvents.h"
+#include "fighter/FightStage.h"
 #include "meta/Config.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
@@ -75,19 +75,19 @@ void Weapons::Awake() {
 }
 
 void Weapons::Start() {
-  _gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
-  if (!_gamePlayManager) return;
-  _gamePlayManager->_allWeapons.push_back(this);
-  _gamePlayManager->_availableWeapons.push_back(this);
+  _stage = platform::Objects::FindObjectOfType<FightStage>();
+  if (!_stage) return;
+  _stage->AllWeapons().push_back(this);
+  _stage->FreeWeapons().push_back(this);
 }
 
 void Weapons::Update() {
-  if (_picked || !_gamePlayManager) return;
-  const GamePlayManager& m = *_gamePlayManager;
+  if (_picked || !_stage) return;
+  const StageBounds m = _stage->Bounds();
   const Vec3 was = _myTransform->position();
   Vec3 p = was;
-  p.x = std::clamp(p.x, m._up, m._down);
-  if (m._levelDesignScript && m._levelDesignScript->_specialBossScene) p.z = std::clamp(p.z, m._left + 1, m._right - 1);
+  p.x = std::clamp(p.x, m.up, m.down);
+  if (_stage->SpecialBossScene()) p.z = std::clamp(p.z, m.left + 1, m.right - 1);
   if (p != was) _myTransform->SetPosition(p);
 }
 
@@ -101,13 +101,13 @@ void Weapons::OnCollisionEnter(const platform::Collision& collision) {
   if (_throwCount > 0) {
     _picked = false;
     _enemyWantsToPick = false;
-    if (_gamePlayManager) _gamePlayManager->_availableWeapons.push_back(this);
+    if (_stage) _stage->FreeWeapons().push_back(this);
     ShiningMaterial();
     return;
   }
   // Out of throws: it blinks and vanishes.
   if (_flickerEffect) _flickerEffect->StartCoroutine(_flickerEffect->FlickerCoroutine(kVanishDelay));
-  if (_gamePlayManager) std::erase(_gamePlayManager->_allWeapons, this);
+  if (_stage) std::erase(_stage->AllWeapons(), this);
   WeaponTrace::Emit(_holder, *this, "vanish");
 }
 
@@ -215,9 +215,13 @@ void Weapons::Check4Hit() {
 }
 
 void Weapons::PlaySound(const std::string& name) const {
-  MakeNoise* noise = _gamePlayManager ? _gamePlayManager->_makeNoise : nullptr;
-  if (!noise) noise = platform::Objects::FindObjectOfType<MakeNoise>();
-  if (noise && !name.empty()) noise->PlaySFX(name);
+  if (name.empty()) return;
+  // The stage's sound player answers; a weapon on no stage uses the scene's, if any.
+  if (_stage) {
+    _stage->Events().Publish(SoundRequested{name, 1.0f});
+  } else if (MakeNoise* noise = platform::Objects::FindObjectOfType<MakeNoise>()) {
+    noise->PlaySFX(name);
+  }
 }
 
 }  // namespace game

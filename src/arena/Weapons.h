@@ -25,7 +25,7 @@ class Transform;
 namespace game {
 
 class Flicker;
-class GamePlayManager;
+class FightStage;
 
 class Weapons : public platform::Behaviour {
  public:
@@ -58,7 +58,7 @@ class Weapons : public platform::Behaviour {
   platform::Transform* _myTransform = nullptr;
   platform::Rigidbody* _myRigidBody = nullptr;
   Flicker* _flickerEffect = nullptr;
-  GamePlayManager* _gamePlayManager = nullptr;
+  FightStage* _stage = nullptr;
   bool _throwed = false;
   bool _throwedCheck = false;
   int _throwDirection = 0;

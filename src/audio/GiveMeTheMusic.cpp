@@ -3,19 +3,18 @@
 
 #include "platform/assets/Fields.h"
 
-#include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "meta/MatchInfo.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Trace.h"
-#include "player/PlayerControl.h"
 
 namespace game {
 
 void GiveMeTheMusic::Awake() {
-  gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
   if (_sourcePrefab.valid()) {
     platform::GameObject* o = platform::Resources::Spawn(_sourcePrefab, {0, 0, 0}, platform::Identity());
     o->transform()->SetParent(ListenerTransform(transform()), false);
@@ -50,8 +49,8 @@ void GiveMeTheMusic::ChangeVolumeImmediate() {
 void GiveMeTheMusic::PlayFightMusic() {
   if (_menu || !gamePlayManager) return;
   // The power-up has its own music; the level's returns when the power-up ends.
-  if (gamePlayManager->_playerControl && gamePlayManager->_playerControl->_poweredUp) return;
-  const int level = gamePlayManager->_currentLevel;
+  if (gamePlayManager->PlayerPoweredUp()) return;
+  const int level = gamePlayManager->CurrentLevel();
   PlayMusic(level == 2 ? "Level 2" : level == 3 ? "Level 3" : "Level 1");
 }
 

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class GamePlayManager;
+class MatchInfo;
 
 class GiveMeTheMusic : public platform::Behaviour {
  public:
@@ -26,7 +26,7 @@ class GiveMeTheMusic : public platform::Behaviour {
   float currentSourceVolume = 0.0f;
   const platform::AudioClip* _currentClip = nullptr;
   bool _menu = false;  // true in the main-menu scene
-  GamePlayManager* gamePlayManager = nullptr;
+  MatchInfo* gamePlayManager = nullptr;
   std::string _current;  // name of the track asked for last
 
   void Awake() override;

@@ -3,9 +3,10 @@
 
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
+#include "fighter/FightStage.h"
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"
+#include "meta/MatchInfo.h"
 #include "meta/StopWatch.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -80,7 +81,7 @@ void EnemyControl::DescribeFields(platform::Fields<EnemyControl>& f) {
 // ---- hooks ----
 
 void EnemyControl::Awake() {
-  gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
   stopWatch = platform::Objects::FindObjectOfType<StopWatch>();
   if (platform::GameObject* image = platform::Objects::Find("StartDialogueImage")) {
     startButtonAnim = image->GetComponent<platform::Animator>();
@@ -270,9 +271,9 @@ void EnemyControl::Movement() {
     destinationPos = player + Vec3(0.0f, 0.0f, 1.0f) * (-static_cast<float>(cc._direction) * _stopDistance);
     WeaponChecker();
   }
-  GamePlayManager* manager = cc._gamePlayManager;
-  if (manager && _canPickBanana && !manager->_bananaTransform.empty()) {
-    destinationPos = manager->_bananaTransform.front()->position();
+  const FightStage* stage = cc._stage;
+  if (stage && _canPickBanana && !stage->Bananas().empty()) {
+    destinationPos = stage->Bananas().front()->position();
   }
 
   const float ahead = (destinationPos.z - position.z) * static_cast<float>(cc._direction);
@@ -294,12 +295,12 @@ void EnemyControl::WeaponChecker() {
   StopAimingForWeapon();
   const std::vector<Weapons*>& held = _characterControl->_holdedWeaopons;
   if (held.size() > 1) return;
-  GamePlayManager* manager = _characterControl->_gamePlayManager;
-  if (!manager) return;
+  FightStage* stage = _characterControl->_stage;
+  if (!stage) return;
 
   const Vec3 position = Position();
   const float toPlayer = glm::distance(position, PlayerPosition());
-  for (Weapons* w : manager->_availableWeapons) {
+  for (Weapons* w : stage->FreeWeapons()) {
     if (glm::distance(position, w->transform()->position()) >= toPlayer) continue;
     if (w->_picked || w->_enemyWantsToPick || w->_enemyCantPick) continue;
     // Two one-handed weapons may be carried, never a two-handed one with another.
@@ -401,7 +402,7 @@ bool EnemyControl::HasOpeningDialogueSkipped() const {
 }
 
 int EnemyControl::CurrentLevel() const {
-  if (gamePlayManager) return gamePlayManager->_currentLevel;
+  if (gamePlayManager) return gamePlayManager->CurrentLevel();
   return GlobalVariables::_level == 0 ? 1 : GlobalVariables::_level;
 }
 

@@ -28,7 +28,7 @@ namespace game {
 
 class CharacterControl;
 class DialogueManager;
-class GamePlayManager;
+class MatchInfo;
 class Onbording;
 class StopWatch;
 class Weapons;
@@ -94,7 +94,7 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   StopWatch* stopWatch = nullptr;
   Onbording* onBording = nullptr;  // carries no behaviour
   bool isDialogue = false;         // carries no behaviour
-  GamePlayManager* gamePlayManager = nullptr;
+  MatchInfo* gamePlayManager = nullptr;
   platform::Animator* startButtonAnim = nullptr;
   DialogueManager* dialogueManager = nullptr;
   bool isDialoguestarted = false;

@@ -4,9 +4,8 @@
 #include "fighter/DataAssetCodec.h"
 #include "platform/assets/Fields.h"
 
-#include "camera/CamSlowMotionDelay.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
+#include "fighter/CharacterControlTell.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -60,8 +59,7 @@ void AnimationEvents::FireGun() {
   fighter->PlaySound("GunShot");
   if (fighter->_usedWeapon)
     WeaponTrace::Emit(fighter->gameObject(), *fighter->_usedWeapon, "fire", fighter->_currentDamage);
-  GamePlayManager* m = fighter->_gamePlayManager;
-  if (m && m->_camSlowMotionDelay) m->_camSlowMotionDelay->StartSlowMotionDelay(0.2f);
+  fighter->Tell(SlowMotionRequested{0.2f});
 }
 
 void AnimationEvents::Drop() {

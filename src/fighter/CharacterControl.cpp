@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "audio/MakeNoise.h"
-#include "camera/Flicker.h"
 #include "fighter/AnimationEvents.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "meta/RequiredAssets.h"
 #include "meta/TraceEvents.h"
@@ -154,7 +152,6 @@ void CharacterControl::AwakeProc() {
   _myRigidbody = GetComponent<platform::Rigidbody>();
   FindModel();
   _animationEvents = gameObject()->GetComponentInChildren<AnimationEvents>(true);
-  _flicker = GetComponent<Flicker>();
 
   // The shadow follows the fighter by code, from the scene root.
   _ShadowTransform = platform::Resources::Spawn(RequiredAssets::kShadow, Vec3(0.0f), platform::Identity())->transform();
@@ -242,13 +239,13 @@ void CharacterControl::Update() {
 }
 
 void CharacterControl::LateUpdate() {
-  if (_dontRun || !_myTransform || !_gamePlayManager || !_gamePlayManager->_clampCharacterPositions) return;
-  const GamePlayManager& m = *_gamePlayManager;
+  if (_dontRun || !_myTransform || !_stage || !_stage->ClampsFighters()) return;
+  const StageBounds bounds = _stage->Bounds();
   Vec3 p = _myTransform->position();
-  p.x = std::clamp(p.x, m._up, m._down);
+  p.x = std::clamp(p.x, bounds.up, bounds.down);
   if (_stayInStage) {
     const float inset = IsPlayer() ? 0.0f : 1.0f;
-    p.z = std::clamp(p.z, m._left + inset, m._right - inset);
+    p.z = std::clamp(p.z, bounds.left + inset, bounds.right - inset);
   }
   _myTransform->SetPosition(p);
 }
@@ -356,12 +353,7 @@ void CharacterControl::PlayVoice(const std::string& name) const { PlaySound(_fem
 
 void CharacterControl::PlaySound(const std::string& name) const { PlaySound(name, 1.0f); }
 
-void CharacterControl::PlaySound(const std::string& name, float pitch) const {
-  // The match's sound player; a fighter outside a match uses the scene's, if any.
-  MakeNoise* noise = _gamePlayManager ? _gamePlayManager->_makeNoise : nullptr;
-  if (!noise) noise = platform::Objects::FindObjectOfType<MakeNoise>();
-  if (noise) noise->PlaySFX(name, pitch);
-}
+void CharacterControl::PlaySound(const std::string& name, float pitch) const { Tell(SoundRequested{name, pitch}); }
 
 const AnimationO& CharacterControl::Pick(const std::vector<AnimationO>& animations) {
   return animations[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(animations.size())))];

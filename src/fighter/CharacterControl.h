@@ -38,8 +38,7 @@ namespace game {
 class AnimationEvents;
 class BreakableObj;
 class FighterController;
-class Flicker;
-class GamePlayManager;
+class FightStage;
 class Weapons;
 
 class CharacterControl : public platform::Behaviour {
@@ -160,9 +159,8 @@ class CharacterControl : public platform::Behaviour {
   platform::Animator* _animatorOverrideController = nullptr;
   platform::Rigidbody* _myRigidbody = nullptr;
   AnimationEvents* _animationEvents = nullptr;
-  FighterController* _controller = nullptr;     // the player's or an enemy's, found at set-up
-  GamePlayManager* _gamePlayManager = nullptr;  // written by the match manager after set-up
-  Flicker* _flicker = nullptr;
+  FighterController* _controller = nullptr;  // the player's or an enemy's, found at set-up
+  FightStage* _stage = nullptr;              // written by the match manager after set-up
   std::string _femalePrefix;
   int EnemyLayer = -1;
   int DestroyableObjectLayer = -1;
@@ -197,6 +195,9 @@ class CharacterControl : public platform::Behaviour {
   bool IsEnemy() const;
   // A voice or body sound: the fighter's prefix ("F" for a female fighter) + name.
   void PlayVoice(const std::string& name) const;
+  // Tells the stage's subscribers (CharacterControlTell.h); a fighter on no stage tells no one.
+  template <class Event>
+  void Tell(const Event& event) const;
   // An impact sound, without prefix.
   void PlaySound(const std::string& name) const;
   // A sound played `pitch` times faster than its clip.

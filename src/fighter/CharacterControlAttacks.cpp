@@ -4,10 +4,9 @@
 
 #include "arena/BreakableObj.h"
 #include "arena/Weapons.h"
-#include "camera/CamShake.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "match/GamePlayManager.h"
 #include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -206,7 +205,7 @@ void CharacterControl::Check4Hit() {
     return;
   }
   if (IsPlayer()) _standingGrabCount = 0;
-  if (_gamePlayManager && _gamePlayManager->_camShake) _gamePlayManager->_camShake->Shake(kLandedShake);
+  Tell(CameraShakeRequested{kLandedShake});
   if (!counting) return;
   _comboInd += 1;
   if (_usedWeapon) WearWeapon();  // one use per landed attack

@@ -5,13 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "arena/BreakableObj.h"
-#include "camera/CamFollow.h"
-#include "camera/CamShake.h"
-#include "camera/CamSlowMotionDelay.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "fighter/PowerUpScript.h"
-#include "match/GamePlayManager.h"
 #include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -44,23 +40,7 @@ bool In(AnimStates s, std::initializer_list<AnimStates> set) {
   return std::find(set.begin(), set.end(), s) != set.end();
 }
 
-PowerUpScript* PowerUpBar(GamePlayManager* m) {
-  if (m && m->_powerUpScript) return m->_powerUpScript;
-  return platform::Objects::FindObjectOfType<PowerUpScript>();
-}
-
-CamFollow* Camera(GamePlayManager* m) { return m ? m->_camFollow : nullptr; }
-
-bool SpecialBossLevel(GamePlayManager* m) { return m && m->specialBossScene(); }
-
-// Back to the normal framing, or the boss framing while a boss is on stage.
-void CameraBack(GamePlayManager* m) {
-  CamFollow* cam = Camera(m);
-  if (!cam) return;
-  const bool boss = m->_bossInTheScene;
-  cam->_distanceToTargetT = boss ? cam->_distanceToTargetB : cam->_distanceToTarget;
-  cam->_heightOffsetT = boss ? cam->_heightOffsetB : cam->_heightOffset;
-}
+bool SpecialBossLevel(const FightStage* stage) { return stage && stage->SpecialBossScene(); }
 
 void EmitGrab(const CharacterControl& grabber, const CharacterControl* target, const char* what, float damage = -1.0f) {
   nlohmann::json fields = {{trace::field::kObj, platform::Trace::NameOf(grabber.gameObject())},
@@ -151,12 +131,7 @@ void CharacterControl::Grabbing(CharacterControl* target) {
   if (_grabbed || In(target->_state, {JUMP, AIR, KNOCKINGDOWN, STANDINGUP, JUMPATTACK, GRABBED, DEATH})) return;
   if (target->_lifting) target->LiftDrop();
   if (IsPlayer()) {
-    if (!SpecialBossLevel(_gamePlayManager)) {
-      if (CamFollow* cam = Camera(_gamePlayManager)) {
-        cam->_distanceToTargetT = kCloseInDistance;
-        cam->_heightOffsetT = kCloseInHeight;
-      }
-    }
+    if (!SpecialBossLevel(_stage)) Tell(CameraCloseInRequested{kCloseInDistance, kCloseInHeight});
     // Grab-spam answer: the third grab in a row without a hit in between is always avoided.
     if (target->_controller) {
       if (_standingGrabCount <= 1) {
@@ -184,7 +159,7 @@ void CharacterControl::Grabbing(CharacterControl* target) {
 
   if (target->_state == ATTACK) {
     GrabEmpty();
-    CameraBack(_gamePlayManager);
+    Tell(CameraCloseInEnded{});
     EmitGrab(*this, target, trace::grab::kEmpty);
     return;
   }
@@ -252,14 +227,14 @@ void CharacterControl::GrabHit() {
   CharacterControl& held = *_enemyCharacterControl;
   const GrabAnimations& g = _currentGrab->_grabbCombos[static_cast<size_t>(_currentGrab->_comboInd)];
   if (IsPlayer() && !_controller->IsPoweredUp()) {
-    if (PowerUpScript* bar = PowerUpBar(_gamePlayManager)) bar->SetPowerUpBarValue(_powerUpAttackValue);
+    Tell(PowerUpBarGained{_powerUpAttackValue});
   }
   held.ShowHitEffect(g._hitPosition);
   PlaySound("HeavyHit");
   const float before = held._currentHealth;
   held.SetHealth(-_grabDamage);
   EmitGrab(*this, &held, trace::grab::kBlow, before - held._currentHealth);
-  if (_gamePlayManager && _gamePlayManager->_camShake) _gamePlayManager->_camShake->Shake(kGrabShake);
+  Tell(CameraShakeRequested{kGrabShake});
   if (held.IsDeath()) {
     CancelInvoke(kEscape);
     SetRelease();
@@ -272,9 +247,7 @@ void CharacterControl::GrabHit() {
     held.PlayVoice("PlayerKO");
   } else {
     held.PlayVoice("EnemyKO");
-    if (_gamePlayManager && _gamePlayManager->_camSlowMotionDelay) {
-      _gamePlayManager->_camSlowMotionDelay->StartSlowMotionDelay(kFinisherSlowMotion);
-    }
+    Tell(SlowMotionRequested{kFinisherSlowMotion});
   }
 }
 
@@ -358,7 +331,7 @@ void CharacterControl::SetRelease() {
   _waitingGrabReaction = false;
   if (IsPlayer()) {
     _controller->MakeInaktive(kReleaseInvulnerability);
-    if (!SpecialBossLevel(_gamePlayManager)) CameraBack(_gamePlayManager);
+    if (!SpecialBossLevel(_stage)) Tell(CameraCloseInEnded{});
   }
 }
 

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "arena/BreakableObj.h"
-#include "camera/CamShake.h"
 #include "fighter/AnimationEvents.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "match/GamePlayManager.h"
 #include "meta/Config.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -176,7 +175,7 @@ void CharacterControl::KnockDown() {
   StandUpInvoke(_standUpTime);
   SetAnimBool("Col2Ground", true);
   SetAnimBool("JumpAttacking", false);
-  if (_gamePlayManager && _gamePlayManager->_camShake) _gamePlayManager->_camShake->Shake(kLandingShake);
+  Tell(CameraShakeRequested{kLandingShake});
 }
 
 void CharacterControl::StandUp() {

@@ -6,18 +6,13 @@
 #include <limits>
 
 #include "arena/Weapons.h"
-#include "camera/CamSlowMotionDelay.h"
-#include "camera/Flicker.h"
 #include "fighter/AnimationEvents.h"
 #include "fighter/CharacterControl.h"
+#include "fighter/CharacterControlTell.h"
 #include "fighter/FighterController.h"
-#include "fighter/PowerUpScript.h"
-#include "match/GamePlayManager.h"
-#include "match/HUDScript.h"
 #include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
@@ -39,26 +34,6 @@ constexpr float kGroundBeatingStandUp = 0.2f;
 constexpr float kHealthRoundingUnits = 4.0f;
 
 bool Dodgeable(AttackType t) { return t == AttackType::FaceAttack || t == AttackType::JumpAttack; }
-
-void SlowMotion(GamePlayManager* m, float duration) {
-  if (m && m->_camSlowMotionDelay) m->_camSlowMotionDelay->StartSlowMotionDelay(duration);
-}
-
-HUDScript* Hud(GamePlayManager* m) { return m ? m->_hUDScript : nullptr; }
-
-// The match's player, else the first player in the scene.
-const FighterController* ThePlayer(GamePlayManager* m) {
-  if (m && m->PlayerController()) return m->PlayerController();
-  for (const FighterController* c : platform::Objects::FindObjectsOfType<FighterController>()) {
-    if (c->IsPlayer()) return c;
-  }
-  return nullptr;
-}
-
-PowerUpScript* PowerUpBar(GamePlayManager* m) {
-  if (m && m->_powerUpScript) return m->_powerUpScript;
-  return platform::Objects::FindObjectOfType<PowerUpScript>();
-}
 
 }  // namespace
 
@@ -143,14 +118,12 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
   ShowHitEffect(attackObject._hitPosition);
   if (_powerUpSpeedMultiplyer > 1.0f) damage *= 0.5f;
 
-  PowerUpScript* bar = PowerUpBar(_gamePlayManager);
   if (IsPlayer()) {
     _standingGrabCount = 0;
     _controller->MakeInaktive(powered ? 1.5f : 0.75f);
-    if (bar) bar->SetPowerUpBarValue(-_powerUpHitValue);
+    Tell(PowerUpBarLost{_powerUpHitValue});
   } else {
-    const FighterController* player = ThePlayer(_gamePlayManager);
-    if (bar && !(player && player->IsPoweredUp())) bar->SetPowerUpBarValue(_powerUpAttackValue);
+    Tell(PowerUpBarGained{_powerUpAttackValue});
   }
 
   const float healthBefore = _currentHealth;
@@ -169,9 +142,9 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
     if (knockDown) {
       SetState(AnimStates::KNOCKINGDOWN);
       if (IsEnemy()) {
-        if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Knockdown!!", _direction);
+        Tell(InfoTextRequested{"Knockdown!!", _direction});
         PlayVoice("EnemyKO");
-        if (slowMotionEffect) SlowMotion(_gamePlayManager, kKnockDownSlowMotion);
+        if (slowMotionEffect) Tell(SlowMotionRequested{kKnockDownSlowMotion});
       } else {
         PlayVoice("PlayerKO");
       }
@@ -185,9 +158,7 @@ void CharacterControl::TakeBlow(const AttackO& attackObject, float damage, Weapo
     }
     PlayVoice("Hurt");
     AddForce(Vec2(Random::Range(0.5f, 1.5f), 0.0f));
-    if (IsEnemy()) {
-      if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Powered!", _direction);
-    }
+    if (IsEnemy()) Tell(InfoTextRequested{"Powered!", _direction});
     heavy = true;
   } else {
     PlayVoice("Hurt");
@@ -279,21 +250,11 @@ void CharacterControl::SetHealth(float value) {
   // bar; that remainder is no health at all, or the fighter would need a blow on an empty bar.
   const float rounding = kHealthRoundingUnits * std::numeric_limits<float>::epsilon() * _maximumHealth;
   if (_currentHealth <= rounding) _currentHealth = 0.0f;
-  if (IsEnemy()) {
-    if (HUDScript* hud = Hud(_gamePlayManager)) hud->TextHitEffect(_direction);
-  }
+  if (IsEnemy()) Tell(HitTextRequested{_direction});
   SetUIHealth();
 }
 
-void CharacterControl::SetUIHealth() {
-  HUDScript* hud = Hud(_gamePlayManager);
-  if (!hud) return;
-  if (IsPlayer()) {
-    hud->PlayerHealthChange(_maximumHealth, _currentHealth);
-  } else if (IsEnemy()) {
-    hud->EnemyStatusChanger(_maximumHealth, _currentHealth, _controller->DisplayName(), gameObject());
-  }
-}
+void CharacterControl::SetUIHealth() { Tell(HealthChanged{*this}); }
 
 void CharacterControl::ShowHitEffect(float position) {
   _animationEvents->ShowHitEffect(position);
@@ -325,18 +286,18 @@ bool CharacterControl::IsDeath() {
   if (IsPlayer()) {
     _controller->StayInactive();
     PlayVoice("PlayerDeath");
-    SlowMotion(_gamePlayManager, kPlayerDeathSlowMotion);
-    if (_gamePlayManager) _gamePlayManager->PlayerDie();
+    Tell(SlowMotionRequested{kPlayerDeathSlowMotion});
+    Tell(FighterDied{*this});
   } else if (IsEnemy()) {
-    if (HUDScript* hud = Hud(_gamePlayManager)) hud->InfoTextEffect("Defeated", _direction);
+    Tell(InfoTextRequested{"Defeated", _direction});
     if (_controller->IsBoss()) {
       PlaySound("BossDeath");
     } else {
       PlayVoice("EnemyDeath");
     }
-    if (_flicker) _flicker->StartCoroutine(_flicker->FlickerCoroutine(kDeathBlinkDelay));
-    SlowMotion(_gamePlayManager, kEnemyDeathSlowMotion);
-    if (_gamePlayManager) _gamePlayManager->EnemyDie(_controller);
+    Tell(BlinkRequested{*gameObject(), kDeathBlinkDelay});
+    Tell(SlowMotionRequested{kEnemyDeathSlowMotion});
+    Tell(FighterDied{*this});
   }
   SetState(AnimStates::DEATH);
   SetAnimBool("KnockingDown", false);

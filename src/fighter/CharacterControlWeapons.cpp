@@ -6,7 +6,7 @@
 #include "arena/WeaponTrace.h"
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
+#include "fighter/FightStage.h"
 #include "meta/RequiredAssets.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
@@ -39,9 +39,9 @@ bool HeldOffHand(const Weapons& w) { return w.holdedHand != w._animationHand; }
 }  // namespace
 
 void CharacterControl::CheckWeaponInRange() {
-  if (!_gamePlayManager) return;
+  if (!_stage) return;
   const Vec3 p = _myTransform->position();
-  for (Weapons* w : _gamePlayManager->_availableWeapons) {
+  for (Weapons* w : _stage->FreeWeapons()) {
     const bool inRange = glm::distance(p, w->transform()->position()) < w->_pickUpRange && !w->_picked;
     const auto it = std::find(_weaponsInRange.begin(), _weaponsInRange.end(), w);
     if (inRange && it == _weaponsInRange.end()) {
@@ -187,7 +187,7 @@ void CharacterControl::WeaponThrowed() {
   std::erase(_holdedWeaopons, weapon);
   _attackLock = false;
   weapon->transform()->SetParent(nullptr, true);
-  if (_gamePlayManager) std::erase(_gamePlayManager->_availableWeapons, weapon);
+  if (_stage) std::erase(_stage->FreeWeapons(), weapon);
   WeaponTrace::Emit(gameObject(), *weapon, "throw", weapon->_currentDamage);
   weapon->Throw(_direction, HitLayerMask);
   _throwedWeapon = nullptr;

@@ -29,6 +29,10 @@ class FighterController {
   virtual void StayInactive() {}
   virtual bool IsPoweredUp() const { return false; }
   virtual void PowerUpEnded() {}
+  // The bar filled in automatic mode: the power-up starts at the next idle frame.
+  virtual void RequestPowerUp() {}
+  // The fighter beside the controller, for those that know only the controller.
+  virtual CharacterControl* Fighter() { return nullptr; }
 
   // ---- an enemy's side ----
   // A blow reaches it: it stops where it is, and a pending jump attack is off.

@@ -5,7 +5,6 @@
 #include "fighter/CharacterControl.h"
 #include "fighter/JumpState.h"
 #include "fighter/KnockDownState.h"
-#include "fighter/PowerUpScript.h"
 #include "fighter/PoweringUpScr.h"
 #include "fighter/StateMachineScr.h"
 #include "platform/anim/Animator.h"
@@ -17,7 +16,6 @@ void RegisterFighterTypes() {
   using platform::ComponentRegistry;
   OA_REGISTER(ComponentRegistry, CharacterControl);
   OA_REGISTER(ComponentRegistry, AnimationEvents);
-  OA_REGISTER(ComponentRegistry, PowerUpScript);
 
   using Hooks = platform::FactoryRegistry<platform::StateMachineBehaviour>;
   OA_REGISTER(Hooks, ChangeState);

@@ -10,11 +10,11 @@
 #include "camera/CamSlowMotionDelay.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
-#include "fighter/PowerUpScript.h"
 #include "match/FighterSetUpError.h"
 #include "match/HUDScript.h"
 #include "match/HandPointer.h"
 #include "match/LevelDesignScript.h"
+#include "match/PowerUpScript.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
 #include "meta/GlobalVariables.h"
@@ -66,7 +66,7 @@ PlayerControl& GamePlayManager::SetUpPlayer(GameObject& player) {
   if (!player.GetComponent<CharacterControl>()) throw FighterSetUpError(player.name, "no CharacterControl");
   pc->AwakeProc();
   CharacterControl& fighter = *pc->_characterControl;
-  fighter._gamePlayManager = this;
+  fighter._stage = this;
   fighter._stayInStage = true;
   _playerControl = pc;
   return *pc;
@@ -82,12 +82,12 @@ CharacterControl& GamePlayManager::SetUpEnemy(GameObject& enemy, const EnemyStat
   if (!ec) {
     fighter->AwakeProc();
     DeriveFighterStats(*fighter, stats.health, stats.punchPower, stats.kickPower, stats.weaponTecnique);
-    fighter->_gamePlayManager = this;
+    fighter->_stage = this;
     return *fighter;
   }
   ec->_playerCharacterControl = _playerControl->_characterControl;
   ec->AwakeProc();
-  fighter->_gamePlayManager = this;
+  fighter->_stage = this;
   ec->_health = stats.health;
   ec->_punchPower = stats.punchPower;
   ec->_kickPower = stats.kickPower;
@@ -99,6 +99,7 @@ CharacterControl& GamePlayManager::SetUpEnemy(GameObject& enemy, const EnemyStat
 // ---- creation ----
 
 void GamePlayManager::Awake() {
+  ListenToFight();
   FindPartners();
   if (_playsLevel) SetUpLevel();
 }
@@ -298,6 +299,8 @@ bool GamePlayManager::specialBossScene() const { return _levelDesignScript && _l
 CharacterControl* GamePlayManager::PlayerFighter() const {
   return _playerControl ? _playerControl->_characterControl : nullptr;
 }
+
+bool GamePlayManager::PowerUpBarEmpty() const { return _powerUpScript && _powerUpScript->_powerUpBarFill <= 0.0f; }
 
 bool GamePlayManager::PlayerPoweredUp() const {
   const CharacterControl* p = PlayerFighter();

@@ -14,11 +14,16 @@
 //   GamePlayManager.cpp        fields, fighter set-up, the level set-up, the frame update
 //   GamePlayManagerWaves.cpp   waves, deaths, spawning, the boss entrance
 //   GamePlayManagerEnd.cpp     health watch, player death, game over, revive, level completed
+//   GamePlayManagerFight.cpp   the stage the fighters ask, and how the match answers their events
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fighter/FightEvents.h"
+#include "fighter/FightStage.h"
 #include "match/LevelValues.h"
+#include "meta/MatchInfo.h"
 #include "platform/assets/CodecFwd.h"
 #include "platform/assets/Prefab.h"
 #include "platform/core/Behaviour.h"
@@ -48,7 +53,7 @@ class PowerUpScript;
 class Weapons;
 struct Wave;
 
-class GamePlayManager : public platform::Behaviour {
+class GamePlayManager : public platform::Behaviour, public FightStage, public MatchInfo {
  public:
   // Names of the delayed calls on this component.
   static constexpr const char* kGameOver = "GameOver";
@@ -58,6 +63,7 @@ class GamePlayManager : public platform::Behaviour {
   static constexpr const char* kDropCrate = "DropCrate";
   static constexpr const char* kCrateTemplate = "Crate";
   static constexpr const char* kOrangeTemplate = "Orange";
+  static constexpr const char* kBananaTemplate = "Banana";
   static constexpr const char* kWeaponReward = "weaponReward";
 
   static constexpr const char* kPlayerSpawnPos = "PlayerSpawnPos";
@@ -214,12 +220,38 @@ class GamePlayManager : public platform::Behaviour {
   void ShowPanel(const std::string& name, bool shown);
   bool PanelShown(const std::string& name) const;
 
+  // ---- the stage the fighters ask (GamePlayManagerFight.cpp) ----
+  FightEvents& Events() override { return fightEvents_; }
+  StageBounds Bounds() const override { return StageBounds{_up, _down, _left, _right}; }
+  bool ClampsFighters() const override { return _clampCharacterPositions; }
+  bool SpecialBossScene() const override;
+  std::vector<Weapons*>& AllWeapons() override { return _allWeapons; }
+  std::vector<Weapons*>& FreeWeapons() override { return _availableWeapons; }
+  platform::Transform* StageTransform() override;
+  const std::vector<platform::Transform*>& Bananas() const override { return _bananaTransform; }
+
+  int CurrentLevel() const override { return _currentLevel; }
+  bool PlayerPoweredUp() const override;
+  void ThrowOranges(const platform::Vec3& at, int count) override;
+  void ThrowBanana(const platform::Vec3& at, int direction, float healthPercent) override;
+  bool PowerUpBarEmpty() const override;
+
   // "completed" or "game_over" once the match has ended (its panel opened); else empty.
   const std::string& result() const { return result_; }
   bool specialBossScene() const;
 
  private:
   void FindPartners();
+  // The match's partners answer the fight's events; each reads its partner when the event
+  // comes, so partners found later are reached too.
+  void ListenToFight();
+  void ListenForSound();
+  void ListenForCamera();
+  void ListenForHud();
+  void ListenForPowerUpBar();
+  void ListenForDeaths();
+  // The camera's normal framing, or the boss framing while a boss is on stage.
+  void CameraBack();
   void SetUpLevel();
   void LoadDesign();
   void SpawnPlayer();
@@ -231,11 +263,11 @@ class GamePlayManager : public platform::Behaviour {
   void EnterFight(EnemyControl& enemy, const char* side);
   void ShowShadow(const EnemyControl& enemy, bool shown) const;
   void EndMatch(const char* result);
-  bool PlayerPoweredUp() const;
   CharacterControl* PlayerFighter() const;
   Wave& CurrentWave() const;
   void Music(const std::string& name);
 
+  FightEvents fightEvents_;
   std::map<std::string, bool> panels_;
   std::map<const EnemyControl*, std::string> kinds_;  // template name of each level enemy
   void EmitOranges() const;

@@ -2,9 +2,9 @@
 // player's death, game over, revive and level completed.
 #include "camera/CamFollow.h"
 #include "fighter/CharacterControl.h"
-#include "fighter/PowerUpScript.h"
 #include "match/GamePlayManager.h"
 #include "match/LevelDesignScript.h"
+#include "match/PowerUpScript.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
 #include "meta/TraceEvents.h"

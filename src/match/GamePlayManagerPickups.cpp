@@ -6,6 +6,7 @@
 #include "audio/MakeNoise.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
+#include "match/Banana.h"
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
 #include "match/LevelDesignScript.h"
@@ -124,7 +125,25 @@ void GamePlayManager::GetOranges(int value) {
   EmitOranges();
 }
 
+void GamePlayManager::ThrowOranges(const Vec3& at, int count) {
+  for (int i = 0; i < count; ++i) {
+    Orange* orange = TakeOrange();
+    if (!orange) return;
+    orange->Spawn(at);
+    orange->_orangeCount = 1;
+  }
+}
+
 // ---- bananas ----
+
+void GamePlayManager::ThrowBanana(const Vec3& at, int direction, float healthPercent) {
+  if (!scene()->engine().resources().TemplateExists(kBananaTemplate)) return;
+  platform::GameObject* o = platform::Resources::Spawn(kBananaTemplate, at, platform::Identity());
+  Banana* banana = o->GetComponent<Banana>();
+  if (!banana) return;
+  if (healthPercent > 0.0f) banana->_healthPercent = healthPercent;
+  banana->Spawn(at, direction);
+}
 
 void GamePlayManager::BananaSpawned(platform::Transform* banana) { _bananaTransform.push_back(banana); }
 

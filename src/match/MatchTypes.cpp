@@ -8,6 +8,7 @@
 #include "match/LevelChecks.h"
 #include "match/LevelDesignScript.h"
 #include "match/Orange.h"
+#include "match/PowerUpScript.h"
 #include "platform/assets/FactoryRegistry.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void RegisterMatchTypes() {
   OA_REGISTER(ComponentRegistry, BossChecker);
   OA_REGISTER(ComponentRegistry, Orange);
   OA_REGISTER(ComponentRegistry, Banana);
+  OA_REGISTER(ComponentRegistry, PowerUpScript);
   RegisterLevelChecks();
 }
 

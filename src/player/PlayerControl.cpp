@@ -3,15 +3,16 @@
 
 #include "audio/GiveMeTheMusic.h"
 #include "fighter/CharacterControl.h"
-#include "match/GamePlayManager.h"
-#include "match/HUDScript.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "meta/MatchInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace game {
+
+CharacterControl* PlayerControl::Fighter() { return GetComponent<CharacterControl>(); }
 
 void PlayerControl::SetUpFighter(CharacterControl& fighter) {
   SetValues();
@@ -50,8 +51,7 @@ void PlayerControl::Awake() {
   // In the menu scene the component only describes the character: no HUD, no match.
   music = platform::Objects::FindObjectOfType<GiveMeTheMusic>();
   if (music && music->_menu) return;
-  _hUDScript = platform::Objects::FindObjectOfType<HUDScript>();
-  gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
 }
 
 void PlayerControl::Start() {

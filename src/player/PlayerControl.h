@@ -21,8 +21,7 @@
 namespace game {
 
 class CharacterControl;
-class GamePlayManager;
-class HUDScript;
+class MatchInfo;
 class SelfInfo;
 class GiveMeTheMusic;
 
@@ -81,8 +80,7 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   // match; a scene without a music player counts as a match. The duel profile panel is not
   // part of the game yet: selfInfo stays null until it is.
   GiveMeTheMusic* music = nullptr;
-  HUDScript* _hUDScript = nullptr;
-  GamePlayManager* gamePlayManager = nullptr;  // null in the menu scene
+  MatchInfo* gamePlayManager = nullptr;  // null in the menu scene
 
   // ---- fight statistics, persisted under keys named like the fields ----
   int totalPVPFights = 0;
@@ -138,6 +136,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   bool IsInactive() const override { return _inactive; }
   void StayInactive() override { _inactive = true; }
   bool IsPoweredUp() const override { return _poweredUp; }
+  void RequestPowerUp() override { _powerUpCharacter = true; }
+  CharacterControl* Fighter() override;
   void PowerUpEnded() override { _poweredUp = false; }
 
   // Fight statistics: each adds one, stores it and flushes the store.

@@ -2,8 +2,7 @@
 #include <cmath>
 
 #include "fighter/CharacterControl.h"
-#include "fighter/PowerUpScript.h"
-#include "match/GamePlayManager.h"
+#include "meta/MatchInfo.h"
 #include "platform/input/Input.h"
 #include "player/PlayerControl.h"
 
@@ -30,10 +29,7 @@ void PlayerControl::UpdateProc() {
   Movemet();
 }
 
-bool PlayerControl::PowerUpBarEmpty() const {
-  const GamePlayManager* m = _characterControl->_gamePlayManager;
-  return m && m->_powerUpScript && m->_powerUpScript->_powerUpBarFill <= 0.0f;
-}
+bool PlayerControl::PowerUpBarEmpty() const { return gamePlayManager && gamePlayManager->PowerUpBarEmpty(); }
 
 void PlayerControl::StartPowerUp() {
   CharacterControl& cc = *_characterControl;

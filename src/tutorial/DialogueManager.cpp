@@ -1,7 +1,7 @@
 #include "tutorial/DialogueManager.h"
 #include "platform/assets/Fields.h"
 
-#include "match/GamePlayManager.h"
+#include "meta/MatchInfo.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
@@ -17,7 +17,7 @@ void DialogueManager::DescribeFields(platform::Fields<DialogueManager>& f) {
 void DialogueManager::Start() {
   boxAnimator = GetComponent<platform::Animator>();
   sentences.clear();
-  gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
+  gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
 }
 
 void DialogueManager::EndDialogue() {

@@ -18,7 +18,7 @@ class GameObject;
 
 namespace game {
 
-class GamePlayManager;
+class MatchInfo;
 
 class DialogueManager : public platform::Behaviour {
  public:
@@ -31,8 +31,8 @@ class DialogueManager : public platform::Behaviour {
   platform::Animator* startButtonAnimator = nullptr;  // designer-set
   std::deque<std::string> sentences;
   bool _dialogueEnded = false;
-  GamePlayManager* gamePlayManager = nullptr;  // found at the first-frame hook
-  std::vector<platform::GameObject*> images;   // portraits: levels 1..5 and above 5
+  MatchInfo* gamePlayManager = nullptr;       // found at the first-frame hook
+  std::vector<platform::GameObject*> images;  // portraits: levels 1..5 and above 5
 
   void Start() override;
 

@@ -11,6 +11,7 @@
 
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "player/PlayerControl.h"
@@ -18,7 +19,6 @@
 #include "scenes/SandboxScene.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
-#include "meta/TraceEvents.h"
 
 using nlohmann::json;
 
@@ -120,7 +120,7 @@ TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
   ASSERT_NE(pc, nullptr);
   game::CharacterControl* player = pc->_characterControl;
   EXPECT_EQ(player->gameObject()->name, "Player");
-  EXPECT_EQ(player->_gamePlayManager, manager);
+  EXPECT_EQ(player->_stage, manager);
   EXPECT_EQ(player->_direction, 1);
   EXPECT_FALSE(player->_dontRun);
   EXPECT_EQ(player->transform()->position(), platform::Vec3(0.0f));
@@ -128,7 +128,7 @@ TEST(SandboxScene, ThePlayerFacesARowOfEnemiesInsideTheBounds) {
   ASSERT_EQ(enemies.size(), 3u);
   for (size_t i = 0; i < enemies.size(); ++i) {
     EXPECT_EQ(enemies[i]->_direction, -1);
-    EXPECT_EQ(enemies[i]->_gamePlayManager, manager);
+    EXPECT_EQ(enemies[i]->_stage, manager);
     EXPECT_GT(enemies[i]->_currentHealth, 0.0f);
     EXPECT_FLOAT_EQ(enemies[i]->transform()->position().z, 1.5f * static_cast<float>(i + 1));
     EXPECT_FLOAT_EQ(enemies[i]->transform()->position().x, 0.0f);

@@ -11,8 +11,8 @@ class GameObject;
 
 namespace game {
 
+class FighterController;
 class GamePlayManager;
-class PlayerControl;
 
 class PowerUpScript : public platform::Behaviour {
  public:
@@ -33,8 +33,8 @@ class PowerUpScript : public platform::Behaviour {
   void ResetUI();
 
  private:
-  PlayerControl* Player() const;
-  void EndPowerUp(PlayerControl& player);
+  FighterController* Player() const;
+  void EndPowerUp(FighterController& player);
 };
 
 }  // namespace game

@@ -1,15 +1,15 @@
-#include "fighter/PowerUpScript.h"
+#include "match/PowerUpScript.h"
 #include "fighter/DataAssetCodec.h"
 #include "platform/assets/Fields.h"
 
 #include <algorithm>
 
 #include "fighter/CharacterControl.h"
+#include "fighter/FighterController.h"
 #include "match/GamePlayManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
-#include "player/PlayerControl.h"
 
 namespace game {
 
@@ -34,18 +34,18 @@ void PowerUpScript::Update() {
   }
   // Checked even when nothing drained: the bar may have been emptied by a blow in the
   // automatic mode, and a power-up must never outlive its bar.
-  PlayerControl* player = Player();
-  if (player && player->_poweredUp && _powerUpBarFill == 0.0f) EndPowerUp(*player);
+  FighterController* player = Player();
+  if (player && player->IsPoweredUp() && _powerUpBarFill == 0.0f) EndPowerUp(*player);
 }
 
 void PowerUpScript::SetPowerUpBarValue(float value) {
   _powerUpBarFill = std::clamp(_powerUpBarFill + value, 0.0f, 1.0f);
-  PlayerControl* player = Player();
+  FighterController* player = Player();
   if (!player) return;
-  if (player->_poweredUp && !isPowerUpActive) {
+  if (player->IsPoweredUp() && !isPowerUpActive) {
     EndPowerUp(*player);
-  } else if (!player->_poweredUp && isPowerUpActive) {
-    player->_powerUpCharacter = true;  // starts at the player's next idle frame
+  } else if (!player->IsPoweredUp() && isPowerUpActive) {
+    player->RequestPowerUp();
   }
 }
 
@@ -54,13 +54,16 @@ void PowerUpScript::ResetUI() {
   _powerUpBarFill = 0.0f;
 }
 
-PlayerControl* PowerUpScript::Player() const {
-  if (_gamePlayManager && _gamePlayManager->_playerControl) return _gamePlayManager->_playerControl;
-  return platform::Objects::FindObjectOfType<PlayerControl>();
+FighterController* PowerUpScript::Player() const {
+  if (_gamePlayManager && _gamePlayManager->PlayerController()) return _gamePlayManager->PlayerController();
+  for (FighterController* c : platform::Objects::FindObjectsOfType<FighterController>()) {
+    if (c->IsPlayer()) return c;
+  }
+  return nullptr;
 }
 
-void PowerUpScript::EndPowerUp(PlayerControl& player) {
-  if (CharacterControl* fighter = player.GetComponent<CharacterControl>()) fighter->PowerUpEnd();
+void PowerUpScript::EndPowerUp(FighterController& player) {
+  if (CharacterControl* fighter = player.Fighter()) fighter->PowerUpEnd();
   if (_powerUpInfoText) _powerUpInfoText->SetActive(false);
 }
 
