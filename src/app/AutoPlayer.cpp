@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/BreakableObj.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "match/HandPointer.h"
@@ -57,7 +58,9 @@ void AutoPlayer::Update() {
     Tap(Random::Range(0, 2) == 0 ? KeyCode::Z : KeyCode::X);
   }
 
+  if (GoLift(*me)) return;
   CharacterControl* foe = NearestFoe(*me);
+  if (foe && ThrowCarried(*me, *foe)) return;
   if (!foe) {
     // A cleared wave: walk on while the hint points the way.
     Walk(WalkOnHintShown() ? 1.0f : 0.0f, 0.0f);
@@ -102,6 +105,7 @@ void AutoPlayer::RefreshFoes() {
   const float now = platform::Time::time();
   if (now < nextFoeSearch_) return;
   nextFoeSearch_ = now + kFoeSearchPeriod;
+  if (CharacterControl* me = Player()) ChooseObjectToLift(*me);
   for (game::EnemyControl* enemy : platform::Objects::FindObjectsOfType<game::EnemyControl>()) {
     CharacterControl* c = enemy->_characterControl;
     if (!c) continue;
@@ -182,6 +186,69 @@ void AutoPlayer::Strike(const CharacterControl& me) {
   } else {
     Tap(KeyCode::X);
   }
+}
+
+// ---- objects: lift one now and then, throw it at an enemy ----
+
+void AutoPlayer::ChooseObjectToLift(const CharacterControl& me) {
+  if (liftTarget_ || me._lifting || me._state != AnimStates::IDLE) return;
+  if (Random::Range(0, 100) >= liftChance) return;
+  const Vec3 a = me._myTransform->position();
+  float best = kLiftSearchRadius;
+  for (game::BreakableObj* obj : platform::Objects::FindObjectsOfType<game::BreakableObj>()) {
+    if (obj->_lifted || obj->_throwed) continue;
+    const float d = glm::distance(a, obj->transform()->position());
+    if (d < best) {
+      best = d;
+      liftTarget_ = obj;
+    }
+  }
+  liftGiveUp_ = platform::Time::time() + kLiftWalkLimit;
+}
+
+// Walks to the chosen object and lifts it; false once there is nothing to go for.
+bool AutoPlayer::GoLift(const CharacterControl& me) {
+  game::BreakableObj* obj = liftTarget_;
+  if (!obj) return false;
+  const bool gone = !obj->gameObject()->activeInHierarchy() || obj->_lifted || obj->_throwed;
+  if (gone || me._lifting || platform::Time::time() > liftGiveUp_) {
+    liftTarget_ = nullptr;
+    return false;
+  }
+  const Vec3 a = me._myTransform->position();
+  const Vec3 b = obj->transform()->position();
+  const float dz = b.z - a.z;
+  const float dx = b.x - a.x;
+  // The lift reaches an object half a step ahead: stand just short of it, facing it.
+  const bool placed = std::abs(dz) > 0.5f && std::abs(dz) < 1.0f && std::abs(dx) < 0.6f;
+  if (placed && static_cast<float>(me._direction) == Sign(dz)) {
+    Walk(0.0f, 0.0f);
+    if (me._state == AnimStates::IDLE) {
+      Tap(KeyCode::C);
+      liftTarget_ = nullptr;
+    }
+    return true;
+  }
+  const float leftRight = std::abs(dz) >= 1.0f ? Sign(dz) : (std::abs(dz) <= 0.5f ? -Sign(dz) : Sign(dz) * 0.3f);
+  const float upDown = std::abs(dx) >= 0.3f ? -Sign(dx) * std::min(1.0f, std::abs(dx) * 2.0f) : 0.0f;
+  Walk(leftRight, upDown);
+  return true;
+}
+
+// With an object in the hands: line up with the enemy and throw from a few steps off.
+bool AutoPlayer::ThrowCarried(const CharacterControl& me, const CharacterControl& foe) {
+  if (!me._lifting) return false;
+  const Vec3 a = me._myTransform->position();
+  const Vec3 b = foe._myTransform->position();
+  const float dz = b.z - a.z;
+  const bool lined = std::abs(dz) <= kThrowReach && std::abs(b.x - a.x) <= kStrikeDepth;
+  if (lined && static_cast<float>(me._direction) == Sign(dz)) {
+    Walk(0.0f, 0.0f);
+    if (me._state == AnimStates::IDLE && !me._attackLock) Tap(KeyCode::Z);
+    return true;
+  }
+  Approach(me, foe);
+  return true;
 }
 
 void AutoPlayer::Tap(KeyCode key) {

@@ -3,7 +3,8 @@
 // player sees it - positions, facings, health and what each fighter is doing - and acts only
 // through the input layer, with the source "bot": it walks to the nearest enemy, punches and
 // kicks, guards when an enemy next to it winds up a blow, and sometimes jumps in with an air
-// attack or grabs, spends a full power-up bar, and walks on when the walk-on hint shows. Its choices use the engine's
+// attack or grabs, now and then lifts a breakable object near by and throws it at the nearest
+// enemy, spends a full power-up bar, and walks on when the walk-on hint shows. Its choices use the engine's
 // seeded random numbers, so a seed replays.
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/input/KeyCode.h"
 
 namespace game {
+class BreakableObj;
 class CharacterControl;
 class HandPointer;
 class PowerUpScript;
@@ -34,6 +36,12 @@ class AutoPlayer : public platform::Behaviour {
   int guardChance = 30;
   int grabChance = 10;
   int jumpChance = 8;
+  int liftChance = 12;  // per look round for objects, twice a second
+  // How near an object must be to be worth the walk, how long the walk may take, and how far
+  // off an enemy may stand for a throw at it.
+  static constexpr float kLiftSearchRadius = 5.0f;
+  static constexpr float kLiftWalkLimit = 4.0f;
+  static constexpr float kThrowReach = 3.0f;
   // Blows of one flurry, and the breather after it in seconds (a player who never stops
   // pressing never lets the enemies in: they do not start combos against an attacker).
   int flurryMin = 2;
@@ -55,6 +63,9 @@ class AutoPlayer : public platform::Behaviour {
   bool SeesWindUp(const game::CharacterControl& me);
   void Approach(const game::CharacterControl& me, const game::CharacterControl& foe);
   void Strike(const game::CharacterControl& me);
+  void ChooseObjectToLift(const game::CharacterControl& me);
+  bool GoLift(const game::CharacterControl& me);
+  bool ThrowCarried(const game::CharacterControl& me, const game::CharacterControl& foe);
   void Tap(platform::KeyCode key);
   void Hold(platform::KeyCode key, bool held);
   void Walk(float leftRight, float upDown);
@@ -71,6 +82,8 @@ class AutoPlayer : public platform::Behaviour {
   float nextFoeSearch_ = 0.0f;  // the scene is searched for new enemies twice a second  // a jump in progress gets its
                                 // air blow at this time
   bool guarding_ = false;
+  game::BreakableObj* liftTarget_ = nullptr;
+  float liftGiveUp_ = 0.0f;
   game::HandPointer* hint_ = nullptr;
   game::PowerUpScript* bar_ = nullptr;
 };

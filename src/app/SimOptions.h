@@ -24,6 +24,7 @@ struct SimOptions {
   int fighter = -1;     // the player fighter's _id; -1: the level's default
   int enemies = 1;
   bool sandbox = false;
+  bool restart = false;  // the sandbox fight begins again after each match
   bool autoplay = false;
   bool noAi = false;
   bool demo = false;

@@ -48,6 +48,7 @@ void AddSimOptions(CLI::App& cmd, app::SimOptions& sim) {
   cmd.add_option("--fighter", sim.fighter, "Id of the player's fighter")->check(app::FiniteIn(0.0, 1000.0));
   cmd.add_option("--enemies", sim.enemies, "Enemies in the sandbox")->check(app::FiniteIn(0.0, kMostEnemies));
   cmd.add_flag("--sandbox", sim.sandbox, "Play the sandbox arena");
+  cmd.add_flag("--restart", sim.restart, "In the sandbox, a new fight a few seconds after each match ends");
   cmd.add_flag("--autoplay", sim.autoplay, "A bot plays the player");
   cmd.add_flag("--no-ai", sim.noAi, "Enemies stand still");
   cmd.add_flag("--demo", sim.demo, "A short demonstration run");
