@@ -17,6 +17,7 @@ struct SimOptions {
   std::string inputFile;
   std::string traceFile;
   std::string screenshot;
+  std::string ads;  // how the house adverts behave (fill, no-fill, fail-open, off); "": the setting
   int frames = 0;
   int level = 0;
   int difficulty = -1;  // stored under "DIFF" before the level loads; -1 keeps what is stored
