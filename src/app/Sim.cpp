@@ -13,9 +13,9 @@
 #include "app/UsageError.h"
 #include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
-#include "meta/TraceEvents.h"
 #include "match/FighterSetUpError.h"
 #include "match/GamePlayManager.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/AssetError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,6 +29,9 @@
 
 namespace app {
 namespace {
+
+// Seconds between the end of a sandbox match and the next fight, as in the window.
+constexpr float kSandboxRestart = 4.0f;
 
 int CountErrors() {
   int errors = 0;
@@ -74,6 +77,7 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
   game::SandboxScene::Options sandbox;
   sandbox.enemies = o.enemies;
   sandbox.ai = !o.noAi;
+  if (o.restart) sandbox.restartAfter = kSandboxRestart;
   engine.scenes().Register(game::SandboxScene::kName,
                            [sandbox](platform::Scene& s) { game::SandboxScene::Build(s, sandbox); });
   return game::SandboxScene::kName;
@@ -108,7 +112,9 @@ int Run(const SimOptions& options) {
   game::SetUpGame(engine);
   TraceSession trace(options.traceFile);
   if (!options.inputFile.empty()) platform::ScriptedInput::Load(options.inputFile).Attach(engine);
-  engine.sceneLoaded.push_back([](platform::Scene& s) { platform::Trace::Emit(game::trace::kScene, {{game::trace::field::kName, s.name()}}); });
+  engine.sceneLoaded.push_back([](platform::Scene& s) {
+    platform::Trace::Emit(game::trace::kScene, {{game::trace::field::kName, s.name()}});
+  });
   if (options.autoplay) {
     engine.sceneLoaded.push_back(
         [](platform::Scene& s) { s.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>(); });

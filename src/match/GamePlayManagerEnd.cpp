@@ -75,6 +75,7 @@ void GamePlayManager::GameOver() {
   panels_[kGameOverPanel] = true;
   if (_powerUpScript) _powerUpScript->ResetUI();
   Music("GameOver");
+  CancelInvoke(kDropCrate);
   EndMatch(trace::value::kGameOver);
 }
 
@@ -84,6 +85,7 @@ void GamePlayManager::RevivePlayer() {
   _playerControl->Reset();
   ShowPanel(kGameOverPanel, false);
   result_.clear();
+  StartCrateDrops();
   if (specialBossScene()) {
     Music("SPBoss");
   } else if (_bossInTheScene) {
@@ -107,6 +109,7 @@ void GamePlayManager::LevelCompLeted() {
   panels_[kLevelCompletedPanel] = true;
   if (_powerUpScript) _powerUpScript->ResetUI();
   Music("GameOver");
+  CancelInvoke(kDropCrate);
   const int p = PlayerPrefs::GetInt(kPlayTime, 0);
   playtime = p + 1;
   if (ReviewDue(p)) ShowPanel(kReviewPanel, true);

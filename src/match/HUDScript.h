@@ -30,6 +30,7 @@ class HUDScript : public platform::Behaviour {
   std::array<std::string, 2> TextInfo;
   std::string _levelProgressInfoText;
   float _levelBarFill = 0.0f;
+  int _collectedCoin = 0;  // the oranges collected in this match, by the orange icon
 
   void PlayerHealthChange(float maximum, float current);
   void EnemyStatusChanger(float maximum, float current, const std::string& name, platform::GameObject* enemy);
@@ -37,6 +38,7 @@ class HUDScript : public platform::Behaviour {
   void TextHitEffect(int direction);
   void RestartHitValue();
   void InfoTextEffect(const std::string& text, int direction);
+  void ChangeCollectedCoin(int value) { _collectedCoin = value; }
 };
 
 }  // namespace game

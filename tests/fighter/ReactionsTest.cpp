@@ -10,12 +10,12 @@
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
 #include "match/PowerUpScript.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "player/PlayerControl.h"
-#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::AttackDirection;
