@@ -42,9 +42,12 @@ class CamSlowMotionDelay;
 class CharacterControl;
 class EnemyControl;
 class FighterController;
+class GameOverScript;
+class GamePlayMenu;
 class GiveMeTheMusic;
 class HandPointer;
 class HUDScript;
+class LevelCompletedScript;
 class LevelDesignScript;
 class MakeNoise;
 class PlayerControl;
@@ -113,6 +116,9 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   // ---- partners ----
   LevelDesignScript* _levelDesignScript = nullptr;
   HUDScript* _hUDScript = nullptr;
+  GamePlayMenu* _gamePlayMenu = nullptr;
+  GameOverScript* _gameOverScript = nullptr;
+  LevelCompletedScript* _levelCompletedScript = nullptr;
   PowerUpScript* _powerUpScript = nullptr;
   HandPointer* _handPointer = nullptr;
   CamFollow* _camFollow = nullptr;
@@ -172,6 +178,8 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void GameOver();
   void LevelCompLeted();
   void RevivePlayer();
+  // The level-completed panel's advert bonus: the collected oranges count twice.
+  void DoubleOranges();
   int RevivePrice() const { return _levelOrangeCount / 2; }
   // Oranges of the enemy at `index` of `count` when `total` are dealt out: an equal share,
   // and one more for each of the first (remainder) enemies.
@@ -233,6 +241,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void EnterFight(EnemyControl& enemy, const char* side);
   void ShowShadow(const EnemyControl& enemy, bool shown) const;
   void EndMatch(const char* result);
+  void TraceEndPanel();
   bool PlayerPoweredUp() const;
   CharacterControl* PlayerFighter() const;
   Wave& CurrentWave() const;

@@ -19,7 +19,7 @@ void LevelScene::Build(platform::Scene& scene) {
 
   // Everything the manager looks up must be in the scene before it wakes.
   platform::Resources& resources = scene.engine().resources();
-  for (const char* part : {"Arena/Street", "Match/CameraRig", "UI/TouchControls", "Match/LevelHud"}) {
+  for (const char* part : {"Arena/Street", "Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD"}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
