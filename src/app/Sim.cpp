@@ -31,6 +31,9 @@
 namespace app {
 namespace {
 
+// Seconds between the end of a sandbox match and the next fight, as in the window.
+constexpr float kSandboxRestart = 4.0f;
+
 int CountErrors() {
   int errors = 0;
   for (const platform::LogLine& l : platform::Log::Lines()) errors += l.level == platform::LogLevel::Error;
@@ -75,6 +78,7 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
   game::SandboxScene::Options sandbox;
   sandbox.enemies = o.enemies;
   sandbox.ai = !o.noAi;
+  if (o.restart) sandbox.restartAfter = kSandboxRestart;
   engine.scenes().Register(game::SandboxScene::kName,
                            [sandbox](platform::Scene& s) { game::SandboxScene::Build(s, sandbox); });
   return game::SandboxScene::kName;

@@ -139,6 +139,7 @@ void GamePlayManager::SetUpLevel() {
   randomNumber = platform::Random::Range(0, 9);
   _currentLevel = GlobalVariables::_level == 0 ? 1 : GlobalVariables::_level;
   LoadDesign();
+  BuildStreet();
   _up = _levelDesignScript->_up;
   _down = _levelDesignScript->_down;
   if (specialBossScene()) {
@@ -177,6 +178,18 @@ void GamePlayManager::LoadDesign() {
   GameObject* design = resources.Instantiate(resources.LoadTemplate(path), *scene());
   _levelDesignScript = design->GetComponent<LevelDesignScript>();
   if (!_levelDesignScript) throw FighterSetUpError(path, "no LevelDesignScript at the template's root");
+  // Levels 1 to 3 hand the player a weapon as each enemy enters the fight.
+  if (_currentLevel >= 1 && _currentLevel <= 3 && _levelDesignScript->_giveWeapons.empty()) {
+    throw FighterSetUpError(path, "no _giveWeapons entry for the player's weapon offer");
+  }
+}
+
+// Each design names its own street, so that the career moves through different parts of town.
+void GamePlayManager::BuildStreet() {
+  const platform::Prefab& street = _levelDesignScript->_street;
+  if (!street.valid()) return;
+  platform::Resources& resources = scene()->engine().resources();
+  resources.Instantiate(street.Load(), *scene());
 }
 
 void GamePlayManager::SpawnPlayer() {
@@ -251,6 +264,7 @@ void GamePlayManager::SetUpLevelEnemies() {
     }
     _levelDesignScript->_dropCreateDamage = values.DropCrateDamage();
   }
+  BuildOrangePool(enemies);
   EmitLevel(bosses);
 }
 
@@ -276,6 +290,7 @@ void GamePlayManager::EmitLevel(int bosses) const {
 void GamePlayManager::Start() {
   if (!_playsLevel) return;
   SetWave();
+  StartCrateDrops();
   Invoke(kUnlockLeftRightCalculate, kUnlockBoundsDelay, &GamePlayManager::UnlockLeftRightCalculate);
   if (GameAnalytics::gameAnalytics) {
     GameAnalytics::gameAnalytics->LogEvent("lvl_" + std::to_string(_currentLevel) + "_start");
@@ -312,6 +327,8 @@ bool GamePlayManager::specialBossScene() const { return _levelDesignScript && _l
 CharacterControl* GamePlayManager::PlayerFighter() const {
   return _playerControl ? _playerControl->_characterControl : nullptr;
 }
+
+bool GamePlayManager::PowerUpBarEmpty() const { return _powerUpScript && _powerUpScript->_powerUpBarFill <= 0.0f; }
 
 bool GamePlayManager::PlayerPoweredUp() const {
   const CharacterControl* p = PlayerFighter();

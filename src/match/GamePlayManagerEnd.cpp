@@ -81,6 +81,7 @@ void GamePlayManager::GameOver() {
   }
   if (_powerUpScript) _powerUpScript->ResetUI();
   Music("GameOver");
+  CancelInvoke(kDropCrate);
   EndMatch(trace::value::kGameOver);
 }
 
@@ -105,6 +106,7 @@ void GamePlayManager::RevivePlayer() {
     ShowPanel(kGameOverPanel, false);
   }
   result_.clear();
+  StartCrateDrops();
   if (specialBossScene()) {
     Music("SPBoss");
   } else if (_bossInTheScene) {
@@ -131,6 +133,7 @@ void GamePlayManager::LevelCompLeted() {
   }
   if (_powerUpScript) _powerUpScript->ResetUI();
   Music("GameOver");
+  CancelInvoke(kDropCrate);
   const int p = PlayerPrefs::GetInt(kPlayTime, 0);
   playtime = p + 1;
   if (ReviewDue(p)) ShowPanel(kReviewPanel, true);
@@ -143,15 +146,6 @@ void GamePlayManager::LevelCompLeted() {
   }
   if (_gamePlayMenu) _gamePlayMenu->LevelCompletedMenu();
   EndMatch(trace::value::kCompleted);
-}
-
-void GamePlayManager::DoubleOranges() {
-  _totalOranges += _collectedOranges;
-  DataFunctions::SaveData(Config::PP_Orange_Count, _totalOranges);
-  if (_levelCompletedScript) _levelCompletedScript->ValueFiller(_collectedOranges, _collectedOranges, _totalOranges);
-  if (_makeNoise) _makeNoise->PlaySFX("Pick");
-  platform::Trace::Emit(trace::kOranges,
-                        {{trace::field::kCollected, _collectedOranges}, {trace::field::kBalance, _totalOranges}});
 }
 
 void GamePlayManager::EndMatch(const char* result) {

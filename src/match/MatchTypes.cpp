@@ -1,5 +1,6 @@
 #include "match/MatchTypes.h"
 
+#include "match/Banana.h"
 #include "match/BossChecker.h"
 #include "match/ComboScript.h"
 #include "match/GameOverScript.h"
@@ -11,6 +12,7 @@
 #include "match/LevelCompletedScript.h"
 #include "match/LevelDesignScript.h"
 #include "match/MenuNavigator.h"
+#include "match/Orange.h"
 #include "match/PowerUpScript.h"
 #include "match/TextEffect.h"
 #include "match/TimeForLosePanel.h"
@@ -26,6 +28,8 @@ void RegisterMatchTypes() {
   OA_REGISTER(ComponentRegistry, LevelDesignScript);
   OA_REGISTER(ComponentRegistry, HandPointer);
   OA_REGISTER(ComponentRegistry, BossChecker);
+  OA_REGISTER(ComponentRegistry, Orange);
+  OA_REGISTER(ComponentRegistry, Banana);
   OA_REGISTER(ComponentRegistry, PowerUpScript);
   OA_REGISTER(ComponentRegistry, ComboScript);
   OA_REGISTER(ComponentRegistry, TextEffect);
