@@ -6,7 +6,6 @@
 #include "audio/MakeNoise.h"
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
-#include "match/MenuAds.h"
 #include "match/UIFader.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
@@ -25,6 +24,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerControl.h"
+#include "services/AdsManager.h"
+#include "services/EventManager.h"
 #include "services/GameAnalytics.h"
 
 namespace game {
@@ -74,6 +75,7 @@ void GamePlayMenu::Awake() {
 void GamePlayMenu::Start() {
   if (!_gamePlayManager) _gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
   if (_gamePlayManager) playerControl = _gamePlayManager->_playerControl;
+  eventManager = platform::Objects::FindObjectOfType<EventManager>();
   if (levelText) levelText->text = "Level: " + std::to_string(Level());
 }
 
@@ -92,14 +94,16 @@ void GamePlayMenu::Update() {
 }
 
 void GamePlayMenu::FixedUpdate() {
-  MenuAds* ads = MenuAds::instance;
+  AdsManager* ads = AdsManager::instance;
   if (!ads || !_gamePlayManager) return;
   if (restartReward && ads->rewardIsOver) {
+    if (eventManager) eventManager->RewardNumber();
     _gamePlayManager->RevivePlayer();
     restartReward = false;
     ads->rewardIsOver = false;
   }
   if (doubleReward && ads->rewardIsOver) {
+    if (eventManager) eventManager->RewardNumber();
     _gamePlayManager->DoubleOranges();
     doubleReward = false;
     ads->rewardIsOver = false;
@@ -167,6 +171,7 @@ void GamePlayMenu::GameOverMenu() {
   }
   if (MenuIsAlreadyOpen(kGameOver)) return;
   _isWin = false;
+  if (eventManager) eventManager->InterNumber();
   CloseAllMenus();
   OpenMenu(kGameOver);
   if (playerControl) playerControl->NumberCareerLoseFights();
@@ -187,7 +192,8 @@ void GamePlayMenu::LevelCompletedMenu() {
   }
   if (MenuIsAlreadyOpen(kLevelCompleted)) return;
   _isWin = true;
-  if (MenuAds::instance) MenuAds::instance->ShowInterstitialAd();
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitialAd();
+  if (eventManager) eventManager->InterNumber();
   CloseAllMenus();
   OpenMenu(kLevelCompleted);
   if (playerControl) playerControl->NumberCareerWinFights();
@@ -199,14 +205,14 @@ void GamePlayMenu::LevelCompletedMenu() {
 // ---- leaving ----
 
 void GamePlayMenu::BackMenu() {
-  if (MenuAds::instance) MenuAds::instance->ShowInterstitialAd();
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitialAd();
   if (playerControl) playerControl->NumberCareerLoseFights();
   Invoke(kGoMenu, kGoMenuDelay, &GamePlayMenu::GoMenu);
   SetTimeScale(1.0f);
 }
 
 void GamePlayMenu::GoToMenu(GameObject* go) {
-  if (MenuAds::instance) MenuAds::instance->ShowInterstitialAd();
+  if (AdsManager::instance) AdsManager::instance->ShowInterstitialAd();
   _buttonClicked = go;
   SetTimeScale(1.0f);
   Invoke(kGoMenu, kGoMenuDelay, &GamePlayMenu::GoMenu);
@@ -280,12 +286,12 @@ void GamePlayMenu::ReviveForOrange() {
 
 void GamePlayMenu::WatchVideoToRevive() {
   restartReward = true;
-  if (MenuAds::instance) MenuAds::instance->ShowRewardedAd();
+  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd();
 }
 
 void GamePlayMenu::WatchVideoToDoubleOrange() {
   doubleReward = true;
-  if (MenuAds::instance) MenuAds::instance->ShowRewardedAd();
+  if (AdsManager::instance) AdsManager::instance->ShowRewardedAd();
 }
 
 void GamePlayMenu::RewardChecker() {

@@ -20,6 +20,7 @@ class Text;
 
 namespace game {
 
+class EventManager;
 class GamePlayManager;
 class PlayerControl;
 class UIFader;
@@ -39,6 +40,7 @@ class GamePlayMenu : public platform::Behaviour {
   GamePlayManager* _gamePlayManager = nullptr;  // set by the match manager
   platform::GameObject* _buttonClicked = nullptr;
   PlayerControl* playerControl = nullptr;
+  EventManager* eventManager = nullptr;
   platform::GameObject* PVPWinPanel = nullptr;
   platform::GameObject* PVPLosePanel = nullptr;
   platform::Text* levelText = nullptr;
