@@ -42,9 +42,12 @@ class CamSlowMotionDelay;
 class CharacterControl;
 class EnemyControl;
 class FighterController;
+class GameOverScript;
+class GamePlayMenu;
 class GiveMeTheMusic;
 class HandPointer;
 class HUDScript;
+class LevelCompletedScript;
 class LevelDesignScript;
 class Orange;
 class MakeNoise;
@@ -119,6 +122,9 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   // ---- partners ----
   LevelDesignScript* _levelDesignScript = nullptr;
   HUDScript* _hUDScript = nullptr;
+  GamePlayMenu* _gamePlayMenu = nullptr;
+  GameOverScript* _gameOverScript = nullptr;
+  LevelCompletedScript* _levelCompletedScript = nullptr;
   PowerUpScript* _powerUpScript = nullptr;
   HandPointer* _handPointer = nullptr;
   CamFollow* _camFollow = nullptr;
@@ -264,6 +270,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void EnterFight(EnemyControl& enemy, const char* side);
   void ShowShadow(const EnemyControl& enemy, bool shown) const;
   void EndMatch(const char* result);
+  void TraceEndPanel();
   CharacterControl* PlayerFighter() const;
   Wave& CurrentWave() const;
   void Music(const std::string& name);
