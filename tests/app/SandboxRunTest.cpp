@@ -11,6 +11,7 @@
 
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "player/PlayerControl.h"
@@ -18,7 +19,6 @@
 #include "scenes/SandboxScene.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
-#include "meta/TraceEvents.h"
 
 using nlohmann::json;
 
@@ -245,4 +245,125 @@ TEST(SandboxRun, AnIdleRunReportsEveryFighterAndNoBlows) {
   EXPECT_NE(r.out.find("Enemy#2 "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("0 attacks"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("0 reactions"), std::string::npos) << r.out;
+}
+
+namespace {
+
+std::filesystem::path SandboxScript(const std::string& name) {
+  return std::filesystem::path(OA_TEST_FIXTURES) / "sandbox" / name;
+}
+
+// A scripted sandbox run with the enemy standing still; the trace's lines.
+std::vector<json> ScriptedRun(const std::string& script, float seconds) {
+  testsupport::TempDir dir("oa-sim");
+  const auto trace = dir.path() / "trace.jsonl";
+  const RunResult r = Sim(dir, "--sandbox --no-ai --seconds " + std::to_string(seconds) + " --input '" +
+                                   SandboxScript(script).string() + "' --trace '" + trace.string() + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  return Lines(trace);
+}
+
+std::vector<std::string> Whats(const std::vector<json>& events) {
+  std::vector<std::string> out;
+  for (const json& e : events) out.push_back(e.value("what", ""));
+  return out;
+}
+
+}  // namespace
+
+// Walk up to the enemy, seize it and press grab three more times: the hold's blows land one
+// by one and the last one throws the enemy off.
+TEST(SandboxRun, ThePlayerSeizesTheEnemyAndBeatsItUntilTheThrow) {
+  const std::vector<json> lines = ScriptedRun("seize_and_beat.jsonl", 5.0f);
+  const std::vector<json> grabs = Events(lines, game::trace::kGrab);
+  ASSERT_FALSE(grabs.empty());
+  EXPECT_EQ(Whats(grabs), (std::vector<std::string>{"start", "blow", "blow", "blow", "blow", "throw"}));
+  Sandbox sandbox(1);
+  const float grabDamage = platform::Objects::FindObjectOfType<game::PlayerControl>()->_characterControl->_grabDamage;
+  for (const json& g : grabs) {
+    EXPECT_EQ(g.value("obj", ""), "Player");
+    EXPECT_EQ(g.value("target", ""), "Enemy");
+    if (g.value("what", "") == "blow") {
+      EXPECT_NEAR(g.value("damage", 0.0f), grabDamage, 1e-4f);
+    }
+  }
+  bool held = false;
+  bool freed = false;
+  for (const json& s : Events(lines, game::trace::kState)) {
+    if (s.value("obj", "") != "Enemy") continue;
+    held = held || s.value("to", "") == "GRABBED";
+    freed = freed || (held && s.value("from", "") == "GRABBED");
+  }
+  EXPECT_TRUE(held && freed) << "the enemy is held, then let go";
+}
+
+// Walk back to the crate behind the player, lift it, turn round and throw it at the enemy.
+TEST(SandboxRun, ThePlayerLiftsACrateAndThrowsItAtTheEnemy) {
+  const std::vector<json> lines = ScriptedRun("lift_and_throw.jsonl", 5.0f);
+  const std::vector<json> lifts = Events(lines, game::trace::kLift);
+  EXPECT_EQ(Whats(lifts), (std::vector<std::string>{"lift", "throw"}));
+  for (const json& l : lifts) EXPECT_EQ(l.value("object", ""), "WoodenCrate");
+  const std::vector<json> reactions = Events(lines, game::trace::kReaction);
+  ASSERT_EQ(reactions.size(), 1u);
+  EXPECT_EQ(reactions[0].value("obj", ""), "Enemy");
+  EXPECT_EQ(reactions[0].value("by", ""), "WoodenCrate");
+  EXPECT_GT(reactions[0].value("damage", 0.0f), 0.0f);
+  const std::vector<json> breaks = Events(lines, game::trace::kBreak);
+  ASSERT_EQ(breaks.size(), 1u);
+  EXPECT_EQ(breaks[0].value("object", ""), "WoodenCrate");
+  EXPECT_EQ(breaks[0].value("frame", -1), reactions[0].value("frame", -2)) << "it breaks on the enemy";
+}
+
+// The player walks back to the bat behind it, picks it up and goes after the enemy, which
+// stands still: each swing that lands is followed by a walk up to the enemy once it has got
+// up again, until the bat breaks; then the spent bat is thrown from a few steps away. The
+// script was recorded against this deterministic sandbox, so the swings' draws are fixed.
+TEST(SandboxRun, ABatIsPickedSwungUntilItBreaksAndThrownAtTheEnemy) {
+  const std::vector<json> lines = ScriptedRun("bat_until_it_breaks.jsonl", 30.0f);
+  namespace field = game::trace::field;
+
+  // What happened to the bat, in order, and the enemy's reaction to each blow it dealt.
+  std::vector<std::string> story;
+  std::vector<json> swings, blows;
+  json thrown, thrownHit;
+  for (const json& l : lines) {
+    const std::string event = l.value("event", "");
+    if (event == game::trace::kWeapon) {
+      EXPECT_EQ(l.value(field::kWeapon, ""), "1BaseBallBat");
+      const std::string what = l.value(field::kWhat, "");
+      if (what != "wear") story.push_back(what);
+      if (what == "swing") swings.push_back(l);
+      if (what == "throw") thrown = l;
+    } else if (event == game::trace::kReaction && l.value(field::kObj, "") == "Enemy") {
+      if (l.value(field::kBy, "") == "Player") {
+        story.push_back("blow");
+        blows.push_back(l);
+      } else {
+        EXPECT_EQ(l.value(field::kBy, ""), "1BaseBallBat") << "the thrown bat hits by itself";
+        story.push_back("hit by the thrown bat");
+        thrownHit = l;
+      }
+    }
+  }
+  const std::vector<std::string> expected = {
+      "pick",  "swing", "blow",  "swing", "blow",  "swing", "blow",
+      "swing", "blow",  "swing", "blow",  "break", "throw", "hit by the thrown bat",
+      "land"};
+  EXPECT_EQ(story, expected);
+
+  // Every swing carried its damage, and the enemy lost exactly that; the throw did the same.
+  ASSERT_EQ(swings.size(), blows.size());
+  float health = 0.0f;
+  for (size_t i = 0; i < blows.size(); ++i) {
+    EXPECT_GT(swings[i].value(field::kDamage, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(blows[i].value(field::kDamage, 0.0f), swings[i].value(field::kDamage, -1.0f)) << "swing " << i;
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(blows[i].value(field::kHealth, 0.0f), health - blows[i].value(field::kDamage, 0.0f));
+    }
+    health = blows[i].value(field::kHealth, 0.0f);
+  }
+  ASSERT_TRUE(thrownHit.is_object());
+  EXPECT_FLOAT_EQ(thrownHit.value(field::kDamage, 0.0f), thrown.value(field::kDamage, -1.0f));
+  EXPECT_FLOAT_EQ(thrownHit.value(field::kHealth, 0.0f), health - thrown.value(field::kDamage, 0.0f));
+  EXPECT_GT(thrownHit.value(field::kFrame, 0), thrown.value(field::kFrame, 0)) << "it flew before it hit";
 }

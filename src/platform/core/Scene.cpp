@@ -1,5 +1,7 @@
 #include "platform/core/Scene.h"
 
+#include "platform/core/Trace.h"
+
 #include <algorithm>
 
 #include "platform/core/Behaviour.h"
@@ -17,6 +19,7 @@ Scene::~Scene() {
   labels_.Clear();
   objects_.clear();
   systems_.clear();
+  Trace::ForgetScene(this);
 }
 
 void Scene::Unload() {
