@@ -3,6 +3,7 @@
 #include <string>
 
 #include "LevelArena.h"
+#include "match/AdvertButton.h"
 #include "match/GamePlayMenu.h"
 #include "match/HUDScript.h"
 #include "match/LevelCompletedScript.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/UiEvents.h"
 #include "services/AdsManager.h"
 #include "services/EventManager.h"
+#include "services/ServiceSettings.h"
 
 namespace matchtest {
 namespace {
@@ -133,6 +135,27 @@ TEST_F(MenusInAWindow, AReviveByAdvertWaitsForTheCardToClose) {
   ASSERT_NE(events, nullptr);
   EXPECT_EQ(platform::PlayerPrefs::GetInt(game::EventManager::kRewardNumberKey, 0), 1);
   EXPECT_EQ(ButtonEvents("WatchAdToReviveButton"), 1);
+}
+
+// Adverts that never load: the watch buttons say so and a tap on them grants nothing.
+class MenusWithoutAdverts : public Menus {
+ protected:
+  static bool NoFill() {
+    game::ServiceSettings::adModeFromCommandLine = game::AdMode::NoFill;
+    return false;
+  }
+  MenusWithoutAdverts() : Menus(NoFill()) {}
+  ~MenusWithoutAdverts() override { game::ServiceSettings::adModeFromCommandLine.reset(); }
+};
+
+TEST_F(MenusWithoutAdverts, TheWatchButtonsSaySoAndGrantNothing) {
+  LoseWith(0);
+  EXPECT_EQ(TextOf("GameOver/ReviveOffer/WatchAdToReviveButton/WatchAdToReviveButtonLabel"),
+            game::AdvertButton::kNoAdvertText);
+  Tap("WatchAdToReviveButton");
+  arena.world.Seconds(1.0f);
+  EXPECT_TRUE(m()._gameOver);
+  EXPECT_EQ(ButtonEvents("WatchAdToReviveButton"), 0);
 }
 
 TEST_F(Menus, TheCountdownClosesTheReviveOfferButNotTheGameOverPanel) {
