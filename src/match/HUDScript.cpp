@@ -1,5 +1,4 @@
 #include "match/HUDScript.h"
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 

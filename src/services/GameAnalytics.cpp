@@ -51,7 +51,7 @@ void GameAnalytics::Send(const std::string& eventName,
     for (const auto& [key, value] : params) p[key] = value;
     fields[trace::field::kParams] = std::move(p);
   }
-  platform::Trace::Emit(trace::kAnalytics, std::move(fields));
+  platform::Trace::EmitJson(trace::kAnalytics, std::move(fields));
 }
 
 void GameAnalytics::LogEvent(const std::string& eventName) {

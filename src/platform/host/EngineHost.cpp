@@ -1,5 +1,4 @@
 #include "platform/host/EngineHost.h"
-#include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
