@@ -4,12 +4,12 @@
 
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "scenes/GameSetup.h"
 #include "scenes/LevelScene.h"
-#include "meta/TraceEvents.h"
 
 namespace matchtest {
 
