@@ -22,14 +22,14 @@ function(oa_pch_owner name)
   target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
-# g++ 12 mutes its known false -Warray-bounds and -Wrestrict reports on inlined std::string
-# code (`std::string(a) + "b"` on a temporary) only while it knows that code is a system
-# header's; read back from a precompiled header it no longer does, and the reports land on our
-# lines. Only files compiled with a precompiled header under g++ skip those two checks; the
-# sanitizer build (clang) and a build with OA_PCH=OFF keep them.
+# g++ 12 mutes its known false -Warray-bounds, -Wrestrict and -Wstringop-overflow reports on
+# inlined std::string code (`std::string(a) + "b"` on a temporary) only while it knows that
+# code is a system header's; read back from a precompiled header it no longer does, and the
+# reports land on our lines. Only files compiled with a precompiled header under g++ skip those
+# three checks; the sanitizer build (clang) and a build with OA_PCH=OFF keep them.
 set(OA_PCH_WARNINGS)
 if(OA_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set(OA_PCH_WARNINGS -Wno-array-bounds -Wno-restrict)
+  set(OA_PCH_WARNINGS -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow)
 endif()
 
 if(OA_PCH)
