@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/BreakableObj.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "match/HandPointer.h"
@@ -42,22 +43,16 @@ void AutoPlayer::Update() {
   }
   RefreshFoes();
   const float now = platform::Time::time();
-
-  if (SeesWindUp(*me)) guardUntil_ = now + Random::Range(0.35f, 0.6f);
-  const bool guard = now < guardUntil_;
-  if (guard != guarding_) Hold(KeyCode::V, guard);
-  guarding_ = guard;
-  if (guard) {
-    Walk(0.0f, 0.0f);
-    return;
-  }
+  if (Guard(*me)) return;
 
   if (airStrikeAt_ >= 0.0f && now >= airStrikeAt_) {
     airStrikeAt_ = -1.0f;
     Tap(Random::Range(0, 2) == 0 ? KeyCode::Z : KeyCode::X);
   }
 
-  CharacterControl* foe = NearestFoe(*me);
+  if (GoLift(*me)) return;
+  CharacterControl* foe = Target(*me);
+  if (foe && ThrowCarried(*me, *foe)) return;
   if (!foe) {
     // A cleared wave: walk on while the hint points the way.
     Walk(WalkOnHintShown() ? 1.0f : 0.0f, 0.0f);
@@ -75,6 +70,30 @@ void AutoPlayer::Update() {
     return;
   }
   Approach(*me, *foe);
+}
+
+// A guard only stops blows from the front: the bot first turns to the attacker (a light touch
+// of the stick), then holds the guard until the blow has passed.
+bool AutoPlayer::Guard(const CharacterControl& me) {
+  const float now = platform::Time::time();
+  if (CharacterControl* attacker = WindUp(me)) {
+    attacker_ = attacker;
+    guardUntil_ = now + Random::Range(0.4f, 0.65f);
+  }
+  bool guard = now < guardUntil_ && attacker_ && Alive(*attacker_);
+  if (guard) {
+    const float toAttacker = attacker_->_myTransform->position().z - me._myTransform->position().z;
+    if (static_cast<float>(me._direction) != Sign(toAttacker) && me._state == AnimStates::IDLE) {
+      if (guarding_) Hold(KeyCode::V, false);
+      guarding_ = false;
+      Walk(Sign(toAttacker) * 0.3f, 0.0f);
+      return true;
+    }
+  }
+  if (guard != guarding_) Hold(KeyCode::V, guard);
+  guarding_ = guard;
+  if (guard) Walk(0.0f, 0.0f);
+  return guard;
 }
 
 void AutoPlayer::OnDisable() { ReleaseAll(); }
@@ -102,6 +121,7 @@ void AutoPlayer::RefreshFoes() {
   const float now = platform::Time::time();
   if (now < nextFoeSearch_) return;
   nextFoeSearch_ = now + kFoeSearchPeriod;
+  if (CharacterControl* me = Player()) ChooseObjectToLift(*me);
   for (game::EnemyControl* enemy : platform::Objects::FindObjectsOfType<game::EnemyControl>()) {
     CharacterControl* c = enemy->_characterControl;
     if (!c) continue;
@@ -126,19 +146,42 @@ CharacterControl* AutoPlayer::NearestFoe(const CharacterControl& me) const {
   return best;
 }
 
+// The foe to fight: the nearest, unless enemies stand on both sides - then the nearest of the
+// smaller side, so that the rest end up in front instead of behind.
+CharacterControl* AutoPlayer::Target(const CharacterControl& me) const {
+  CharacterControl* nearest = NearestFoe(me);
+  if (!nearest) return nullptr;
+  const float z = me._myTransform->position().z;
+  int left = 0;
+  int right = 0;
+  CharacterControl* nearestLeft = nullptr;
+  CharacterControl* nearestRight = nullptr;
+  for (const Foe& f : foes_) {
+    if (!Alive(*f.fighter)) continue;
+    const float dz = f.fighter->_myTransform->position().z - z;
+    if (std::abs(dz) > kFlankDistance) continue;
+    CharacterControl*& closest = dz < 0.0f ? nearestLeft : nearestRight;
+    (dz < 0.0f ? left : right) += 1;
+    if (!closest || std::abs(dz) < std::abs(closest->_myTransform->position().z - z)) closest = f.fighter;
+  }
+  if (left == 0 || right == 0) return nearest;
+  return left <= right ? nearestLeft : nearestRight;
+}
+
 // A wind-up: an enemy close by, facing the player, that has just started an attack.
-bool AutoPlayer::SeesWindUp(const CharacterControl& me) {
-  bool threat = false;
+CharacterControl* AutoPlayer::WindUp(const CharacterControl& me) {
+  CharacterControl* threat = nullptr;
   const Vec3 a = me._myTransform->position();
   for (Foe& f : foes_) {
     const AnimStates now = f.fighter->_state;
-    const bool started = now == AnimStates::ATTACK && f.lastState != AnimStates::ATTACK;
+    const bool started = (now == AnimStates::ATTACK || now == AnimStates::JUMPATTACK) && f.lastState != now;
     f.lastState = now;
     if (!started || !Alive(*f.fighter)) continue;
     const Vec3 b = f.fighter->_myTransform->position();
     const bool facesMe = static_cast<float>(f.fighter->_direction) == Sign(a.z - b.z);
-    if (facesMe && glm::distance(a, b) <= kThreatDistance && me._state == AnimStates::IDLE) {
-      threat = threat || Random::Range(0, 100) < guardChance;
+    const bool canGuard = me._state == AnimStates::IDLE || me._state == AnimStates::DEFENCE;
+    if (facesMe && glm::distance(a, b) <= kThreatDistance && canGuard && Random::Range(0, 100) < guardChance) {
+      threat = f.fighter;
     }
   }
   return threat;
@@ -182,6 +225,69 @@ void AutoPlayer::Strike(const CharacterControl& me) {
   } else {
     Tap(KeyCode::X);
   }
+}
+
+// ---- objects: lift one now and then, throw it at an enemy ----
+
+void AutoPlayer::ChooseObjectToLift(const CharacterControl& me) {
+  if (liftTarget_ || me._lifting || me._state != AnimStates::IDLE) return;
+  if (Random::Range(0, 100) >= liftChance) return;
+  const Vec3 a = me._myTransform->position();
+  float best = kLiftSearchRadius;
+  for (game::BreakableObj* obj : platform::Objects::FindObjectsOfType<game::BreakableObj>()) {
+    if (obj->_lifted || obj->_throwed) continue;
+    const float d = glm::distance(a, obj->transform()->position());
+    if (d < best) {
+      best = d;
+      liftTarget_ = obj;
+    }
+  }
+  liftGiveUp_ = platform::Time::time() + kLiftWalkLimit;
+}
+
+// Walks to the chosen object and lifts it; false once there is nothing to go for.
+bool AutoPlayer::GoLift(const CharacterControl& me) {
+  game::BreakableObj* obj = liftTarget_;
+  if (!obj) return false;
+  const bool gone = !obj->gameObject()->activeInHierarchy() || obj->_lifted || obj->_throwed;
+  if (gone || me._lifting || platform::Time::time() > liftGiveUp_) {
+    liftTarget_ = nullptr;
+    return false;
+  }
+  const Vec3 a = me._myTransform->position();
+  const Vec3 b = obj->transform()->position();
+  const float dz = b.z - a.z;
+  const float dx = b.x - a.x;
+  // The lift reaches an object half a step ahead: stand just short of it, facing it.
+  const bool placed = std::abs(dz) > 0.5f && std::abs(dz) < 1.0f && std::abs(dx) < 0.6f;
+  if (placed && static_cast<float>(me._direction) == Sign(dz)) {
+    Walk(0.0f, 0.0f);
+    if (me._state == AnimStates::IDLE) {
+      Tap(KeyCode::C);
+      liftTarget_ = nullptr;
+    }
+    return true;
+  }
+  const float leftRight = std::abs(dz) >= 1.0f ? Sign(dz) : (std::abs(dz) <= 0.5f ? -Sign(dz) : Sign(dz) * 0.3f);
+  const float upDown = std::abs(dx) >= 0.3f ? -Sign(dx) * std::min(1.0f, std::abs(dx) * 2.0f) : 0.0f;
+  Walk(leftRight, upDown);
+  return true;
+}
+
+// With an object in the hands: line up with the enemy and throw from a few steps off.
+bool AutoPlayer::ThrowCarried(const CharacterControl& me, const CharacterControl& foe) {
+  if (!me._lifting) return false;
+  const Vec3 a = me._myTransform->position();
+  const Vec3 b = foe._myTransform->position();
+  const float dz = b.z - a.z;
+  const bool lined = std::abs(dz) <= kThrowReach && std::abs(b.x - a.x) <= kStrikeDepth;
+  if (lined && static_cast<float>(me._direction) == Sign(dz)) {
+    Walk(0.0f, 0.0f);
+    if (me._state == AnimStates::IDLE && !me._attackLock) Tap(KeyCode::Z);
+    return true;
+  }
+  Approach(me, foe);
+  return true;
 }
 
 void AutoPlayer::Tap(KeyCode key) {

@@ -1,10 +1,12 @@
 #pragma once
 // A bot that plays the player in headless runs (`sim --autoplay`). It reads the scene as a
 // player sees it - positions, facings, health and what each fighter is doing - and acts only
-// through the input layer, with the source "bot": it walks to the nearest enemy, punches and
-// kicks, guards when an enemy next to it winds up a blow, and sometimes jumps in with an air
-// attack or grabs, spends a full power-up bar, and walks on when the walk-on hint shows. Its choices use the engine's
-// seeded random numbers, so a seed replays.
+// through the input layer, with the source "bot". It plays as a good player does: it guards
+// (facing the blow) when an enemy next to it winds up, keeps the enemies on one side by
+// beating the one that flanks it first, strings its blows into combos with short breathers,
+// jumps in with air attacks, grabs now and then, lifts a breakable object near by and throws
+// it at the nearest enemy, spends a full power-up bar and walks on when
+// the walk-on hint shows. Its choices use the engine's seeded random numbers, so a seed replays.
 #include <vector>
 
 #include "fighter/AnimStates.h"
@@ -12,6 +14,7 @@
 #include "platform/input/KeyCode.h"
 
 namespace game {
+class BreakableObj;
 class CharacterControl;
 class HandPointer;
 class PowerUpScript;
@@ -31,15 +34,23 @@ class AutoPlayer : public platform::Behaviour {
   static constexpr float kFoeSearchPeriod = 0.5f;
 
   // Percent chances of the bot's choices.
-  int guardChance = 30;
-  int grabChance = 10;
+  int guardChance = 85;
+  int grabChance = 8;
   int jumpChance = 8;
-  // Blows of one flurry, and the breather after it in seconds (a player who never stops
-  // pressing never lets the enemies in: they do not start combos against an attacker).
-  int flurryMin = 2;
-  int flurryMax = 4;
-  float breatherMin = 0.8f;
-  float breatherMax = 2.0f;
+  int liftChance = 12;  // per look round for objects, twice a second
+  // How near an object must be to be worth the walk, how long the walk may take, and how far
+  // off an enemy may stand for a throw at it.
+  static constexpr float kLiftSearchRadius = 5.0f;
+  static constexpr float kLiftWalkLimit = 4.0f;
+  static constexpr float kThrowReach = 3.0f;
+  // Blows of one flurry, and the breather after it in seconds (enemies do not start combos
+  // against an attacker, so short breathers keep them out; a full combo knocks down).
+  int flurryMin = 3;
+  int flurryMax = 5;
+  float breatherMin = 0.15f;
+  float breatherMax = 0.45f;
+  // Enemies this far along z on both sides of the bot count as flanking it.
+  static constexpr float kFlankDistance = 3.0f;
 
   void Update() override;
   void OnDisable() override;
@@ -52,9 +63,15 @@ class AutoPlayer : public platform::Behaviour {
   game::CharacterControl* Player();
   void RefreshFoes();
   game::CharacterControl* NearestFoe(const game::CharacterControl& me) const;
-  bool SeesWindUp(const game::CharacterControl& me);
+  game::CharacterControl* Target(const game::CharacterControl& me) const;
+  // The enemy that just started a blow at the bot from close by, if any.
+  game::CharacterControl* WindUp(const game::CharacterControl& me);
+  bool Guard(const game::CharacterControl& me);
   void Approach(const game::CharacterControl& me, const game::CharacterControl& foe);
   void Strike(const game::CharacterControl& me);
+  void ChooseObjectToLift(const game::CharacterControl& me);
+  bool GoLift(const game::CharacterControl& me);
+  bool ThrowCarried(const game::CharacterControl& me, const game::CharacterControl& foe);
   void Tap(platform::KeyCode key);
   void Hold(platform::KeyCode key, bool held);
   void Walk(float leftRight, float upDown);
@@ -67,10 +84,12 @@ class AutoPlayer : public platform::Behaviour {
   float nextStrike_ = 0.0f;
   int flurryLeft_ = 0;
   float guardUntil_ = -1.0f;
-  float airStrikeAt_ = -1.0f;
-  float nextFoeSearch_ = 0.0f;  // the scene is searched for new enemies twice a second  // a jump in progress gets its
-                                // air blow at this time
+  game::CharacterControl* attacker_ = nullptr;  // whom the guard faces
+  float airStrikeAt_ = -1.0f;                   // a jump in progress gets its air blow at this time
+  float nextFoeSearch_ = 0.0f;                  // the scene is searched for new enemies twice a second
   bool guarding_ = false;
+  game::BreakableObj* liftTarget_ = nullptr;
+  float liftGiveUp_ = 0.0f;
   game::HandPointer* hint_ = nullptr;
   game::PowerUpScript* bar_ = nullptr;
 };

@@ -12,9 +12,9 @@
 #include "app/UsageError.h"
 #include "app/WindowOptions.h"
 #include "fighter/CharacterControl.h"
-#include "meta/TraceEvents.h"
 #include "match/FighterSetUpError.h"
 #include "match/GamePlayManager.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/AssetError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,11 +23,15 @@
 #include "platform/core/Trace.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/ScriptedTaps.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
 
 namespace app {
 namespace {
+
+// Seconds between the end of a sandbox match and the next fight, as in the window.
+constexpr float kSandboxRestart = 4.0f;
 
 int CountErrors() {
   int errors = 0;
@@ -73,22 +77,23 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
   game::SandboxScene::Options sandbox;
   sandbox.enemies = o.enemies;
   sandbox.ai = !o.noAi;
+  if (o.restart) sandbox.restartAfter = kSandboxRestart;
   engine.scenes().Register(game::SandboxScene::kName,
                            [sandbox](platform::Scene& s) { game::SandboxScene::Build(s, sandbox); });
   return game::SandboxScene::kName;
 }
 
-// Runs frames until the level's match ends (its panel would open) or the frames run out.
-// Returns the level's match manager, or null in a scene without a level.
-const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int frames) {
+// Runs frames until the level's match ends (its panel opens) or the frames run out; while
+// the input script still has lines to play the run goes on, through the panels and the
+// scenes they load. Returns the active level's match manager, or null in a scene without one.
+const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int frames, int scriptEnd) {
   const game::GamePlayManager* match = nullptr;
   for (int i = 0; i < frames; ++i) {
     engine.RunFrames(1);
-    if (!match) {
-      match = engine.activeScene().FindObjectOfType<game::GamePlayManager>();
-      if (match && !match->_playsLevel) match = nullptr;
-    }
-    if (match && !match->result().empty()) break;
+    // A scene change replaces the manager: look it up again.
+    match = engine.activeScene().FindObjectOfType<game::GamePlayManager>();
+    if (match && !match->_playsLevel) match = nullptr;
+    if (match && !match->result().empty() && engine.time().frameCount > scriptEnd) break;
   }
   return match;
 }
@@ -106,14 +111,21 @@ int Run(const SimOptions& options) {
   platform::EngineHost engine(EngineOptionsFor(options));
   game::SetUpGame(engine);
   TraceSession trace(options.traceFile);
-  if (!options.inputFile.empty()) platform::ScriptedInput::Load(options.inputFile).Attach(engine);
-  engine.sceneLoaded.push_back([](platform::Scene& s) { platform::Trace::Emit(game::trace::kScene, {{game::trace::field::kName, s.name()}}); });
+  int scriptEnd = -1;
+  if (!options.inputFile.empty()) {
+    const platform::ScriptedInput script = platform::ScriptedInput::Load(options.inputFile);
+    script.Attach(engine, platform::ScriptedTaps::Handler());
+    scriptEnd = script.lastFrame();
+  }
+  engine.sceneLoaded.push_back([](platform::Scene& s) {
+    platform::Trace::Emit(game::trace::kScene, {{game::trace::field::kName, s.name()}});
+  });
   if (options.autoplay) {
     engine.sceneLoaded.push_back(
         [](platform::Scene& s) { s.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>(); });
   }
   engine.scenes().LoadScene(SceneFor(options, engine));
-  const game::GamePlayManager* match = RunUntilMatchEnds(engine, FramesFor(options));
+  const game::GamePlayManager* match = RunUntilMatchEnds(engine, FramesFor(options), scriptEnd);
   // A picture of the last frame when asked for (it needs a display).
   const int shot = options.screenshot.empty() ? 0 : SaveWindowScreenshot(engine, options.screenshot);
   const int errors = CountErrors();

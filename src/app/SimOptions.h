@@ -17,12 +17,14 @@ struct SimOptions {
   std::string inputFile;
   std::string traceFile;
   std::string screenshot;
+  std::string ads;  // how the house adverts behave (fill, no-fill, fail-open, off); "": the setting
   int frames = 0;
   int level = 0;
   int difficulty = -1;  // stored under "DIFF" before the level loads; -1 keeps what is stored
   int fighter = -1;     // the player fighter's _id; -1: the level's default
   int enemies = 1;
   bool sandbox = false;
+  bool restart = false;  // the sandbox fight begins again after each match
   bool autoplay = false;
   bool noAi = false;
   bool demo = false;

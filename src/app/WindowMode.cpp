@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "app/EngineSettings.h"
+#include "app/LevelLaunch.h"
 #include "app/WindowEvents.h"
 #include "app/WindowOptions.h"
-#include "app/LevelLaunch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -22,6 +22,7 @@ struct WindowOptions {
   uint32_t seed = 1;
   std::string dataDir;
   std::string assetsDir;
+  std::string ads;  // how the house adverts behave (fill, no-fill, fail-open, off); "": the setting
   // With a file: run fixed 1/60 s frames, save frame `frames` (from 1) as a PNG and quit.
   std::string screenshot;
   int frames = 1;

@@ -7,6 +7,8 @@
 #include "app/OptionChecks.h"
 #include "app/SimOptions.h"
 #include "app/WindowOptions.h"
+#include "services/AdMode.h"
+#include "services/ServiceSettings.h"
 
 namespace {
 
@@ -18,7 +20,22 @@ constexpr double kMostEnemies = 64.0;
 constexpr double kLastLevel = 26.0;
 constexpr double kLargestWindowSide = 8192.0;
 
+// fill, no-fill, fail-open or off.
+CLI::Validator AdModes() {
+  return CLI::Validator(
+      [](const std::string& value) {
+        return game::AdModeNamed(value) ? std::string() : value + " is not one of " + game::AdModeNames();
+      },
+      "MODE");
+}
+
+// The command line's choice of how adverts behave, over the setting's.
+void ChooseAdMode(const std::string& ads) {
+  if (!ads.empty()) game::ServiceSettings::adModeFromCommandLine = game::AdModeNamed(ads);
+}
+
 void AddSimOptions(CLI::App& cmd, app::SimOptions& sim) {
+  cmd.add_option("--ads", sim.ads, "How adverts behave: fill, no-fill, fail-open or off")->check(AdModes());
   cmd.add_option("--seconds", sim.seconds, "Game seconds to run")->check(app::FiniteIn(0.0, kMostSeconds));
   cmd.add_option("--seed", sim.seed, "Seed of the random numbers");
   cmd.add_option("--data-dir", sim.dataDir, "Folder for saved progress")->check(app::WritableFolder());
@@ -31,6 +48,7 @@ void AddSimOptions(CLI::App& cmd, app::SimOptions& sim) {
   cmd.add_option("--fighter", sim.fighter, "Id of the player's fighter")->check(app::FiniteIn(0.0, 1000.0));
   cmd.add_option("--enemies", sim.enemies, "Enemies in the sandbox")->check(app::FiniteIn(0.0, kMostEnemies));
   cmd.add_flag("--sandbox", sim.sandbox, "Play the sandbox arena");
+  cmd.add_flag("--restart", sim.restart, "In the sandbox, a new fight a few seconds after each match ends");
   cmd.add_flag("--autoplay", sim.autoplay, "A bot plays the player");
   cmd.add_flag("--no-ai", sim.noAi, "Enemies stand still");
   cmd.add_flag("--demo", sim.demo, "A short demonstration run");
@@ -40,6 +58,7 @@ void AddSimOptions(CLI::App& cmd, app::SimOptions& sim) {
 }
 
 void AddWindowOptions(CLI::App& cli, app::WindowOptions& window) {
+  cli.add_option("--ads", window.ads, "How adverts behave: fill, no-fill, fail-open or off")->check(AdModes());
   cli.add_option("--screenshot", window.screenshot, "Save frame --frames of the window as a PNG and exit");
   cli.add_option("--frames", window.frames, "Frame to save with --screenshot (from 1)")
       ->check(app::FiniteIn(1.0, kMostFrames));
@@ -91,7 +110,11 @@ int main(int argc, char** argv) {
   }
   return app::RunReportingErrors([&] {
     if (*check) return app::CheckAssets(assetsDir);
-    if (*cli.get_subcommand("sim")) return app::RunSim(sim);
+    if (*cli.get_subcommand("sim")) {
+      ChooseAdMode(sim.ads);
+      return app::RunSim(sim);
+    }
+    ChooseAdMode(window.ads);
     return RunWindowOrDemo(window, sim);
   });
 }

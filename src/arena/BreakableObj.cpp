@@ -37,8 +37,6 @@ constexpr float kFirstThrowCheck = 0.01f;
 constexpr float kDebrisBlinkDelay = 1.0f;
 constexpr float kGroundProbeHeight = 1.0f;
 constexpr float kGroundProbeLength = 10.0f;
-constexpr const char* kOrangeTemplate = "Orange";
-constexpr const char* kBananaTemplate = "Banana";
 constexpr const char* kWeaponFolder = "items/";
 
 bool TemplateExists(const std::string& path) { return platform::Engine::Current().resources().TemplateExists(path); }
@@ -129,21 +127,17 @@ void BreakableObj::PlaceDebris() {
   }
 }
 
+// The match pooled exactly this object's oranges at set-up; an object given oranges the pool
+// does not hold throws none of them (the match logs the shortage). The count is what it held.
 int BreakableObj::ReleaseOranges() {
-  if (!TemplateExists(kOrangeTemplate)) return _orangeCount;  // counted, shown once pickups exist
-  for (int i = 0; i < _orangeCount; ++i) {
-    platform::Resources::Spawn(kOrangeTemplate, transform()->position(), platform::Identity());
-  }
+  if (_stage) _stage->ThrowOranges(transform()->position(), _orangeCount);
   return _orangeCount;
 }
 
 bool BreakableObj::ReleaseBanana(int direction) {
-  (void)direction;  // steers the banana's hop once bananas exist
   const int r = Random::Range(0, 100);
   if (!(_spawnBananaChance > static_cast<float>(r))) return false;
-  if (TemplateExists(kBananaTemplate)) {
-    platform::Resources::Spawn(kBananaTemplate, transform()->position(), platform::Identity());
-  }
+  if (_stage) _stage->ThrowBanana(transform()->position(), direction < 0 ? -1 : 1, _bananaHealthPercent);
   return true;
 }
 

@@ -48,6 +48,8 @@ void GiveMeTheMusic::ChangeVolumeImmediate() {
 
 void GiveMeTheMusic::PlayFightMusic() {
   if (_menu || !gamePlayManager) return;
+  // The power-up has its own music; the level's returns when the power-up ends.
+  if (gamePlayManager->PlayerPoweredUp()) return;
   const int level = gamePlayManager->CurrentLevel();
   PlayMusic(level == 2 ? "Level 2" : level == 3 ? "Level 3" : "Level 1");
 }

@@ -90,7 +90,7 @@ void EnemyControl::Awake() {
     dialogueManager = system->GetComponent<DialogueManager>();
   }
   _buttonPanel = platform::Objects::FindWithTag("ButtonPanel");
-  if (CurrentLevel() == kOnboardingLevel) {
+  if (HeldForLessons()) {
     _iSaw = false;
     _dontMove = true;
   }
@@ -117,7 +117,7 @@ void EnemyControl::StopAimingForWeapon() {
 void EnemyControl::Update() {
   DialogueStart();
   if (HasOpeningDialogueSkipped() && dialogueManager) dialogueManager->EndDialogue();
-  if (CurrentLevel() == kOnboardingLevel) {
+  if (HeldForLessons()) {
     _iSaw = false;
     _dontMove = true;
   }
@@ -400,6 +400,10 @@ bool EnemyControl::HasOpeningDialogueSkipped() const {
   const int level = CurrentLevel();
   return level == kFirstLevel || level == kOnboardingLevel || level == kDuelLevel;
 }
+
+// The onboarding level's enemies stand still while its lessons run; a scene without the
+// lessons' dialogue system has nobody to release them, so there they fight as anywhere.
+bool EnemyControl::HeldForLessons() const { return CurrentLevel() == kOnboardingLevel && dialogueManager; }
 
 int EnemyControl::CurrentLevel() const {
   if (gamePlayManager) return gamePlayManager->CurrentLevel();

@@ -143,6 +143,7 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   int CurrentLevel() const;
 
  private:
+  bool HeldForLessons() const;
   // Gives up the weapon it walks to, so that other enemies may choose it again.
   void StopAimingForWeapon();
   bool HasOpeningDialogueSkipped() const;

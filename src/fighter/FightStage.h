@@ -4,6 +4,8 @@
 // happened through its events; it never needs the match's own header.
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace platform {
 class Transform;
 }
@@ -38,6 +40,11 @@ class FightStage {
   virtual platform::Transform* StageTransform() = 0;
   // Bananas lying in the street, the first one nearest to be picked up.
   virtual const std::vector<platform::Transform*>& Bananas() const = 0;
+  // A broken object's pickups: `count` oranges worth one each, as many as the stage's pool
+  // still holds, and a banana hopping towards `direction` (a `healthPercent` above 0
+  // replaces the banana's own).
+  virtual void ThrowOranges(const platform::Vec3& at, int count) = 0;
+  virtual void ThrowBanana(const platform::Vec3& at, int direction, float healthPercent) = 0;
 };
 
 }  // namespace game

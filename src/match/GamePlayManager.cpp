@@ -11,8 +11,11 @@
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "match/FighterSetUpError.h"
+#include "match/GameOverScript.h"
+#include "match/GamePlayMenu.h"
 #include "match/HUDScript.h"
 #include "match/HandPointer.h"
+#include "match/LevelCompletedScript.h"
 #include "match/LevelDesignScript.h"
 #include "match/PowerUpScript.h"
 #include "meta/Config.h"
@@ -28,6 +31,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "player/PlayerControl.h"
 #include "services/GameAnalytics.h"
 
@@ -110,6 +114,16 @@ void GamePlayManager::FindPartners() {
   _makeNoise = GetComponent<MakeNoise>();
   if (!_makeNoise) _makeNoise = Objects::FindObjectOfType<MakeNoise>();
   _hUDScript = Objects::FindObjectOfType<HUDScript>();
+  _gamePlayMenu = Objects::FindObjectOfType<GamePlayMenu>();
+  if (_gamePlayMenu) _gamePlayMenu->_gamePlayManager = this;
+  if (_gamePlayMenu) {
+    // The end panels are hidden until the match ends: look for their fillers in the menu.
+    GameObject* menu = _gamePlayMenu->gameObject();
+    const auto over = menu->GetComponentsInChildren<GameOverScript>(true);
+    const auto won = menu->GetComponentsInChildren<LevelCompletedScript>(true);
+    _gameOverScript = over.empty() ? nullptr : over.front();
+    _levelCompletedScript = won.empty() ? nullptr : won.front();
+  }
   _powerUpScript = Objects::FindObjectOfType<PowerUpScript>();
   if (_powerUpScript) _powerUpScript->_gamePlayManager = this;
   _handPointer = Objects::FindObjectOfType<HandPointer>();
@@ -125,6 +139,7 @@ void GamePlayManager::SetUpLevel() {
   randomNumber = platform::Random::Range(0, 9);
   _currentLevel = GlobalVariables::_level == 0 ? 1 : GlobalVariables::_level;
   LoadDesign();
+  BuildStreet();
   _up = _levelDesignScript->_up;
   _down = _levelDesignScript->_down;
   if (specialBossScene()) {
@@ -137,6 +152,11 @@ void GamePlayManager::SetUpLevel() {
   if (_hUDScript) {
     _hUDScript->PlayerHealthChange(player._maximumHealth, player._currentHealth);
     _hUDScript->LevelStatusChanger(0.0f);
+    _hUDScript->LevelNameChanger(_currentLevel);
+    _hUDScript->PlayerImageNameChanger(player._controller->DisplayName(), _hUDScript->_playerImage
+                                                                              ? _hUDScript->_playerImage->sprite
+                                                                              : platform::Sprite{});
+    _hUDScript->ChangeCollectedCoin(0);
   }
   _collectedOranges = 0;
   InstantiateWaveEnemies();
@@ -158,6 +178,18 @@ void GamePlayManager::LoadDesign() {
   GameObject* design = resources.Instantiate(resources.LoadTemplate(path), *scene());
   _levelDesignScript = design->GetComponent<LevelDesignScript>();
   if (!_levelDesignScript) throw FighterSetUpError(path, "no LevelDesignScript at the template's root");
+  // Levels 1 to 3 hand the player a weapon as each enemy enters the fight.
+  if (_currentLevel >= 1 && _currentLevel <= 3 && _levelDesignScript->_giveWeapons.empty()) {
+    throw FighterSetUpError(path, "no _giveWeapons entry for the player's weapon offer");
+  }
+}
+
+// Each design names its own street, so that the career moves through different parts of town.
+void GamePlayManager::BuildStreet() {
+  const platform::Prefab& street = _levelDesignScript->_street;
+  if (!street.valid()) return;
+  platform::Resources& resources = scene()->engine().resources();
+  resources.Instantiate(street.Load(), *scene());
 }
 
 void GamePlayManager::SpawnPlayer() {
@@ -232,6 +264,7 @@ void GamePlayManager::SetUpLevelEnemies() {
     }
     _levelDesignScript->_dropCreateDamage = values.DropCrateDamage();
   }
+  BuildOrangePool(enemies);
   EmitLevel(bosses);
 }
 
@@ -257,6 +290,7 @@ void GamePlayManager::EmitLevel(int bosses) const {
 void GamePlayManager::Start() {
   if (!_playsLevel) return;
   SetWave();
+  StartCrateDrops();
   Invoke(kUnlockLeftRightCalculate, kUnlockBoundsDelay, &GamePlayManager::UnlockLeftRightCalculate);
   if (GameAnalytics::gameAnalytics) {
     GameAnalytics::gameAnalytics->LogEvent("lvl_" + std::to_string(_currentLevel) + "_start");
@@ -293,6 +327,8 @@ bool GamePlayManager::specialBossScene() const { return _levelDesignScript && _l
 CharacterControl* GamePlayManager::PlayerFighter() const {
   return _playerControl ? _playerControl->_characterControl : nullptr;
 }
+
+bool GamePlayManager::PowerUpBarEmpty() const { return _powerUpScript && _powerUpScript->_powerUpBarFill <= 0.0f; }
 
 bool GamePlayManager::PlayerPoweredUp() const {
   const CharacterControl* p = PlayerFighter();

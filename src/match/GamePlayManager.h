@@ -42,10 +42,14 @@ class CamSlowMotionDelay;
 class CharacterControl;
 class EnemyControl;
 class FighterController;
+class GameOverScript;
+class GamePlayMenu;
 class GiveMeTheMusic;
 class HandPointer;
 class HUDScript;
+class LevelCompletedScript;
 class LevelDesignScript;
+class Orange;
 class MakeNoise;
 class PlayerControl;
 class PowerUpScript;
@@ -59,6 +63,11 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   static constexpr const char* kLevelCompLeted = "LevelCompLeted";
   static constexpr const char* kBossMusic = "BossMusic";
   static constexpr const char* kUnlockLeftRightCalculate = "UnlockLeftRightCalculate";
+  static constexpr const char* kDropCrate = "DropCrate";
+  static constexpr const char* kCrateTemplate = "Crate";
+  static constexpr const char* kOrangeTemplate = "Orange";
+  static constexpr const char* kBananaTemplate = "Banana";
+  static constexpr const char* kWeaponReward = "weaponReward";
 
   static constexpr const char* kPlayerSpawnPos = "PlayerSpawnPos";
   static constexpr const char* kLevelTemplatePrefix = "Levels/Level";
@@ -113,6 +122,9 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   // ---- partners ----
   LevelDesignScript* _levelDesignScript = nullptr;
   HUDScript* _hUDScript = nullptr;
+  GamePlayMenu* _gamePlayMenu = nullptr;
+  GameOverScript* _gameOverScript = nullptr;
+  LevelCompletedScript* _levelCompletedScript = nullptr;
   PowerUpScript* _powerUpScript = nullptr;
   HandPointer* _handPointer = nullptr;
   CamFollow* _camFollow = nullptr;
@@ -138,7 +150,8 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   int playtime = 0;
   bool _clampCharacterPositions = false;  // fighters and pickups are held inside the bounds
   std::vector<platform::Transform*> _bananaTransform;
-  int randomNumber = 0;  // the duel level's opponent, 0..8
+  std::vector<Orange*> _oranges;  // inactive pickups for exactly what the level will drop
+  int randomNumber = 0;           // the duel level's opponent, 0..8
   float playerMinimumHealth = 0.0f;
   bool thirtyPercentHealth = false;
   bool isCancel = true;
@@ -190,6 +203,25 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   platform::Vec3 FindEnemySpawnPoint();
   void BossMusic();
 
+  // ---- pickups and rewards (GamePlayManagerPickups.cpp) ----
+  void PickOrange(Orange* orange);
+  void BananaSpawned(platform::Transform* banana);
+  void PickBanana(float percent, platform::Transform* banana);
+  void EnemyPickedBanana(EnemyControl* enemy, float percent, platform::Transform* banana);
+  void DropCrate();
+  void GiveWeapon(EnemyControl* enemy);
+  void DoubleOranges();
+  void GetOranges(int value);
+  // The first pickup of the pool, taken out of it; null (logged once) when the pool is empty.
+  Orange* TakeOrange();
+  // The player fighter's transform, for the pickups' reach; null before the player is set up.
+  platform::Transform* PlayerFighterTransform() const;
+  // Each of `enemies` gets its pickups' values (at most MaximumSpawnOrangeCount of them) and
+  // each breakable object in the scene a random count; the pool gets one pickup for each.
+  void BuildOrangePool(const std::vector<EnemyControl*>& enemies);
+  // Starts the repeating crate drop when the design drops crates.
+  void StartCrateDrops();
+
   // ---- panels: shown or hidden through here, traced ("panel") on every change ----
   void ShowPanel(const std::string& name, bool shown);
   bool PanelShown(const std::string& name) const;
@@ -205,6 +237,10 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   const std::vector<platform::Transform*>& Bananas() const override { return _bananaTransform; }
 
   int CurrentLevel() const override { return _currentLevel; }
+  bool PlayerPoweredUp() const override;
+  void ThrowOranges(const platform::Vec3& at, int count) override;
+  void ThrowBanana(const platform::Vec3& at, int direction, float healthPercent) override;
+  bool PowerUpBarEmpty() const override;
 
   // "completed" or "game_over" once the match has ended (its panel opened); else empty.
   const std::string& result() const { return result_; }
@@ -224,6 +260,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void CameraBack();
   void SetUpLevel();
   void LoadDesign();
+  void BuildStreet();
   void SpawnPlayer();
   void SetUpCamera();
   void InstantiateWaveEnemies();
@@ -233,7 +270,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void EnterFight(EnemyControl& enemy, const char* side);
   void ShowShadow(const EnemyControl& enemy, bool shown) const;
   void EndMatch(const char* result);
-  bool PlayerPoweredUp() const;
+  void TraceEndPanel();
   CharacterControl* PlayerFighter() const;
   Wave& CurrentWave() const;
   void Music(const std::string& name);
@@ -241,7 +278,12 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   FightEvents fightEvents_;
   std::map<std::string, bool> panels_;
   std::map<const EnemyControl*, std::string> kinds_;  // template name of each level enemy
+  void EmitOranges() const;
+  void DropOranges(const EnemyControl& enemy);
+  void Heal(CharacterControl& eater, float percent, platform::Transform* banana, const std::string& by);
+
   std::string result_;
+  bool poolEmptyLogged_ = false;
 };
 
 }  // namespace game

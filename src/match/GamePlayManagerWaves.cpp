@@ -10,6 +10,7 @@
 #include "match/HUDScript.h"
 #include "match/HandPointer.h"
 #include "match/LevelDesignScript.h"
+#include "match/Orange.h"
 #include "meta/TraceEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -47,20 +48,32 @@ void GamePlayManager::EnterFight(EnemyControl& enemy, const char* side) {
   const CharacterControl& c = *enemy._characterControl;
   auto kind = kinds_.find(&enemy);
   platform::Trace::Emit(trace::kSpawn, {{"obj", platform::Trace::NameOf(enemy.gameObject())},
-                                              {"kind", kind == kinds_.end() ? "" : kind->second},
-                                              {"boss", enemy._boss},
-                                              {"side", side},
-                                              {"z", c._myTransform->position().z},
-                                              {"health", c._maximumHealth},
-                                              {"punch", enemy._punchPower},
-                                              {"kick", enemy._kickPower},
-                                              {"technique", enemy._weaponTecnique},
-                                              {"oranges", enemy._orangeCount}});
+                                        {"kind", kind == kinds_.end() ? "" : kind->second},
+                                        {"boss", enemy._boss},
+                                        {"side", side},
+                                        {"z", c._myTransform->position().z},
+                                        {"health", c._maximumHealth},
+                                        {"punch", enemy._punchPower},
+                                        {"kick", enemy._kickPower},
+                                        {"technique", enemy._weaponTecnique},
+                                        {"oranges", enemy._orangeCount}});
+  if (!(enemy._boss && _spawnSameTime)) GiveWeapon(&enemy);  // the boss group comes as it is
+}
+
+void GamePlayManager::DropOranges(const EnemyControl& enemy) {
+  const Vec3 at = enemy._characterControl ? enemy._characterControl->_myTransform->position() : Vec3(0.0f);
+  for (int value : enemy._orangeCounts) {
+    Orange* orange = TakeOrange();
+    if (!orange) return;
+    orange->Spawn(at);
+    orange->_orangeCount = value;
+  }
 }
 
 void GamePlayManager::EnemyDie(EnemyControl* enemyControl) {
   if (enemyControl) {
     _droppedOranges += enemyControl->_orangeCount;
+    DropOranges(*enemyControl);
     platform::Trace::Emit(trace::kDeath, {{"obj", platform::Trace::NameOf(enemyControl->gameObject())}});
   }
   _currentEnemieCount = std::max(0, _currentEnemieCount - 1);

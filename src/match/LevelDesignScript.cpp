@@ -13,10 +13,13 @@ void LevelDesignScript::DescribeFields(platform::Fields<LevelDesignScript>& f) {
       .Field("_handleOffset", &L::_handleOffset)
       .Field("_dropPercent", &L::_dropPercent)
       .Field("_dropCratefreqSecond", &L::_dropCratefreqSecond)
+      .Field("_dropCrate", &L::_dropCrate)
+      .Field("_giveWeapons", &L::_giveWeapons)
       .Field("_dropCreateDamage", &L::_dropCreateDamage)
       .Field("_down", &L::_down)
       .Field("_up", &L::_up)
       .Field("_startPoint", &L::_startPoint)
+      .Field("_street", &L::_street)
       .Field("_waves", &L::_waves);
 }
 

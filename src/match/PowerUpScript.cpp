@@ -29,8 +29,11 @@ void PowerUpScript::Start() {
 }
 
 void PowerUpScript::Update() {
-  if (_powerUpBarFill <= 0.0f || platform::Time::timeScale() <= 0.0f) return;
-  _powerUpBarFill = std::max(0.0f, _powerUpBarFill - _dropValue * platform::Time::deltaTime());
+  if (_powerUpBarFill > 0.0f && platform::Time::timeScale() > 0.0f) {
+    _powerUpBarFill = std::max(0.0f, _powerUpBarFill - _dropValue * platform::Time::deltaTime());
+  }
+  // Checked even when nothing drained: the bar may have been emptied by a blow in the
+  // automatic mode, and a power-up must never outlive its bar.
   FighterController* player = Player();
   if (player && player->IsPoweredUp() && _powerUpBarFill == 0.0f) EndPowerUp(*player);
 }

@@ -10,6 +10,11 @@ class MatchInfo {
 
   // The level being played, from 1; the duel and the tutorial have their own numbers.
   virtual int CurrentLevel() const = 0;
+  // The player is powered up (its own music plays meanwhile).
+  virtual bool PlayerPoweredUp() const = 0;
+  // The match's power-up bar holds no charge, so a power-up started now could not drain
+  // and end; false where there is no bar.
+  virtual bool PowerUpBarEmpty() const = 0;
 };
 
 }  // namespace game

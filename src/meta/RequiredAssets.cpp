@@ -38,6 +38,8 @@ const std::vector<RequiredAssets::Template>& RequiredAssets::Templates() {
         {kTouchControls, nullptr},
         {kSoundPlayers, nullptr},
         {kSandboxWeapons, nullptr},
+        {kHouseAdCard, nullptr},
+        {kHouseAdBanner, nullptr},
         {kDefaultPlayer, "PlayerControl"},
         {kDefaultEnemy, "CharacterControl"},
     };
@@ -48,7 +50,7 @@ const std::vector<RequiredAssets::Template>& RequiredAssets::Templates() {
 }
 
 const std::vector<const char*>& RequiredAssets::Files() {
-  static const std::vector<const char*> files = {kPhysics};
+  static const std::vector<const char*> files = {kPhysics, kSettings};
   return files;
 }
 

@@ -25,6 +25,11 @@ class RequiredAssets {
   // The fighters a fight starts with when nothing else is chosen.
   static constexpr const char* kDefaultPlayer = "Fighters/Player/Kenji";
   static constexpr const char* kDefaultEnemy = "Fighters/Enemy/Thug";
+  // The house adverts' full-screen card and bottom banner.
+  static constexpr const char* kHouseAdCard = "Services/HouseAdCard";
+  static constexpr const char* kHouseAdBanner = "Services/HouseAdBanner";
+  // The settings of the advertising and analytics services.
+  static constexpr const char* kSettings = "settings.json";
   // Layer names and physics settings; without them no layer mask of the game means anything.
   static constexpr const char* kPhysics = "physics.json";
 

@@ -155,6 +155,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
 
  private:
   void StartPowerUp();
+  // A match whose power-up bar holds no charge: a power-up could not end by draining.
+  bool PowerUpBarEmpty() const;
   void Punch();
   void Kick();
   void LoadDuelProfile();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "fighter/CharacterControl.h"
+#include "meta/MatchInfo.h"
 #include "platform/input/Input.h"
 #include "player/PlayerControl.h"
 
@@ -13,7 +14,13 @@ using platform::KeyCode;
 void PlayerControl::UpdateProc() {
   CharacterControl& cc = *_characterControl;
   // The key P starts the power-up in any state, bar full or not; the full bar waits for IDLE.
-  if ((_powerUpCharacter && cc._state == AnimStates::IDLE) || Input::GetKeyDown(KeyCode::P)) StartPowerUp();
+  // An empty bar refuses both: nothing would be left to drain, so nothing would end it.
+  const bool asked = (_powerUpCharacter && cc._state == AnimStates::IDLE) || Input::GetKeyDown(KeyCode::P);
+  if (asked && PowerUpBarEmpty()) {
+    _powerUpCharacter = false;
+  } else if (asked) {
+    StartPowerUp();
+  }
   // No combat input and no movement while the power-up animation runs.
   if (cc._state == AnimStates::POWERINGUP) return;
   Combat();
@@ -21,6 +28,8 @@ void PlayerControl::UpdateProc() {
   if (cc._backAttack) return;
   Movemet();
 }
+
+bool PlayerControl::PowerUpBarEmpty() const { return gamePlayManager && gamePlayManager->PowerUpBarEmpty(); }
 
 void PlayerControl::StartPowerUp() {
   CharacterControl& cc = *_characterControl;

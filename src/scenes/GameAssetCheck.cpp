@@ -9,6 +9,7 @@
 #include "platform/assets/FactoryRegistry.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Template.h"
+#include "services/ServiceSettings.h"
 
 namespace game {
 namespace {
@@ -155,6 +156,12 @@ void CheckRequiredTemplates(platform::Resources& resources, std::vector<AssetErr
 void CheckRequiredFiles(platform::Resources& resources, std::vector<AssetError>& errors) {
   for (const char* file : RequiredAssets::Files()) {
     if (!resources.FileExists(file)) errors.emplace_back(file, "$", "a file the game reads (it is missing)");
+  }
+  if (!resources.FileExists(RequiredAssets::kSettings)) return;
+  try {
+    ServiceSettings::Load(resources);
+  } catch (const AssetError& e) {
+    errors.push_back(e);
   }
 }
 

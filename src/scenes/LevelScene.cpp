@@ -7,6 +7,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "services/ServicesObjects.h"
 
 namespace game {
 
@@ -18,8 +19,10 @@ void LevelScene::Build(platform::Scene& scene) {
   ground->AddComponent<platform::BoxCollider>()->size = {2.0f * kDepth, 1.0f, kTo - kFrom};
 
   // Everything the manager looks up must be in the scene before it wakes.
+  AddServicesObjects(scene);
   platform::Resources& resources = scene.engine().resources();
-  for (const char* part : {"Arena/Street", "Match/CameraRig", "UI/TouchControls", "Match/LevelHud"}) {
+  // The street comes with the level's design (the manager builds it).
+  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD"}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);

@@ -1,12 +1,11 @@
 #include "services/GameAnalytics.h"
-#include <nlohmann/json.hpp>
 #include "platform/assets/Fields.h"
-
-#include "meta/TraceEvents.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
-#include "platform/core/Trace.h"
+#include "services/LocalAnalytics.h"
+#include "services/ServiceSettings.h"
 
 namespace game {
 
@@ -21,6 +20,11 @@ void GameAnalytics::Awake() {
   } else {
     platform::Objects::Destroy(gameObject());
   }
+  platform::Engine& engine = platform::Engine::Current();
+  const AnalyticsSettings settings = ServiceSettings::Load(engine.resources()).analytics;
+  std::filesystem::path folder = engine.options().dataDir;
+  if (folder.empty()) folder = platform::Engine::DefaultDataDir();
+  service_ = std::make_unique<LocalAnalytics>(folder / settings.file, settings.enabled);
   StartCoroutine(CheckDependencies());
 }
 
@@ -32,26 +36,25 @@ void GameAnalytics::OnDestroy() {
 // start-up; what is sent before that is lost.
 platform::Routine GameAnalytics::CheckDependencies() {
   co_await platform::NextFrame();
-  OnDependencyStatus(DependencyStatus::Available);
+  service_->CheckDependencies([this](DependencyStatus status) { OnDependencyStatus(status); });
 }
 
 void GameAnalytics::OnDependencyStatus(DependencyStatus status) {
-  if (status == DependencyStatus::Available) {
-    _canUseAnalytics = true;
-  } else {
-    platform::Log::Error("Could not resolve all analytics dependencies: Unavailable");
+  switch (status) {
+    case DependencyStatus::Available:
+      _canUseAnalytics = true;
+      break;
+    case DependencyStatus::TurnedOff:  // the player's choice, not a fault
+      platform::Log::Info("Analytics is turned off in the settings.");
+      break;
+    case DependencyStatus::UnavailableOther:
+      platform::Log::Error("Could not resolve all analytics dependencies: UnavailableOther");
+      break;
   }
 }
 
-void GameAnalytics::Send(const std::string& eventName,
-                         const std::vector<std::pair<std::string, std::string>>& params) {
-  nlohmann::json fields = {{trace::field::kName, eventName}};
-  if (!params.empty()) {
-    nlohmann::json p = nlohmann::json::object();
-    for (const auto& [key, value] : params) p[key] = value;
-    fields[trace::field::kParams] = std::move(p);
-  }
-  platform::Trace::EmitJson(trace::kAnalytics, std::move(fields));
+void GameAnalytics::Send(const std::string& eventName, const AnalyticsParams& params) {
+  if (service_) service_->Send(eventName, params);
 }
 
 void GameAnalytics::LogEvent(const std::string& eventName) {

@@ -3,14 +3,15 @@
 // by a later scene destroys itself. Every send is dropped until the service's dependency
 // check has reported the service usable.
 //
-// Events go to the run trace as {"event":"analytics","name":...,"params":{...}}.
+// Events go to the built-in analytics service (a JSON-lines file in the user's data folder,
+// and the run trace as {"event":"analytics","name":...,"params":{...}}); a setting turns it off.
+#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/routine/Routine.h"
+#include "services/AnalyticsService.h"
 
 namespace game {
 
@@ -34,10 +35,11 @@ class GameAnalytics : public platform::Behaviour {
   void LoseLevel(int currentLevel);
 
  private:
-  enum class DependencyStatus { Available, Unavailable };
   platform::Routine CheckDependencies();
   void OnDependencyStatus(DependencyStatus status);
-  void Send(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& params);
+  void Send(const std::string& eventName, const AnalyticsParams& params);
+
+  std::unique_ptr<AnalyticsService> service_;
 };
 
 }  // namespace game

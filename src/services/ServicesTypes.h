@@ -1,5 +1,5 @@
 #pragma once
-// Registers the service components (the analytics gateway) with the component registry.
+// Registers the service components (ads, analytics and its counter) with the component registry.
 
 namespace game {
 

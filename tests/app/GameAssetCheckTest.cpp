@@ -46,6 +46,15 @@ std::vector<AssetError> Check(const fs::path& assets) {
 // The components of the fighters' shared model, the child of the base template.
 Json& ModelComponents(Json& base) { return base["children"][0]["components"]; }
 
+// The first breakable placed in the seventh street names `object` instead.
+void PlaceInLevel7(Assets& a, const std::string& object) {
+  a.Edit("templates/Levels/Level7.json", [&](Json& level) {
+    for (Json& group : level["children"]) {
+      if (group["name"] == "BreakableSpots") group["children"][0]["components"][0]["fields"]["_object"] = object;
+    }
+  });
+}
+
 struct Fault {
   const char* name;
   std::function<void(Assets&)> apply;
@@ -108,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 }
                               });
                             },
-                            "templates/Arena/Street.json", "street layout"}),
+                            "templates/Arena/Street.json", "street layout"},
+                      Fault{"BreakableSpotNamesAMissingObject", [](Assets& a) { PlaceInLevel7(a, "Breakables/Piano"); },
+                            "templates/Levels/Level7.json", "breakable object's template"},
+                      Fault{"BreakableSpotNamesANonBreakable", [](Assets& a) { PlaceInLevel7(a, "Shadow"); },
+                            "templates/Levels/Level7.json", "breakable object's template"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameAssetCheck, TheShippedAssetsPassAndAMissingFolderDoesNot) {

@@ -11,6 +11,7 @@
 
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "player/PlayerControl.h"
@@ -18,7 +19,6 @@
 #include "scenes/SandboxScene.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
-#include "meta/TraceEvents.h"
 
 using nlohmann::json;
 
@@ -245,4 +245,71 @@ TEST(SandboxRun, AnIdleRunReportsEveryFighterAndNoBlows) {
   EXPECT_NE(r.out.find("Enemy#2 "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("0 attacks"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("0 reactions"), std::string::npos) << r.out;
+}
+
+namespace {
+
+std::filesystem::path SandboxScript(const std::string& name) {
+  return std::filesystem::path(OA_TEST_FIXTURES) / "sandbox" / name;
+}
+
+// A scripted sandbox run with the enemy standing still; the trace's lines.
+std::vector<json> ScriptedRun(const std::string& script, float seconds) {
+  testsupport::TempDir dir("oa-sim");
+  const auto trace = dir.path() / "trace.jsonl";
+  const RunResult r = Sim(dir, "--sandbox --no-ai --seconds " + std::to_string(seconds) + " --input '" +
+                                   SandboxScript(script).string() + "' --trace '" + trace.string() + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  return Lines(trace);
+}
+
+std::vector<std::string> Whats(const std::vector<json>& events) {
+  std::vector<std::string> out;
+  for (const json& e : events) out.push_back(e.value("what", ""));
+  return out;
+}
+
+}  // namespace
+
+// Walk up to the enemy, seize it and press grab three more times: the hold's blows land one
+// by one and the last one throws the enemy off.
+TEST(SandboxRun, ThePlayerSeizesTheEnemyAndBeatsItUntilTheThrow) {
+  const std::vector<json> lines = ScriptedRun("seize_and_beat.jsonl", 5.0f);
+  const std::vector<json> grabs = Events(lines, game::trace::kGrab);
+  ASSERT_FALSE(grabs.empty());
+  EXPECT_EQ(Whats(grabs), (std::vector<std::string>{"start", "blow", "blow", "blow", "blow", "throw"}));
+  Sandbox sandbox(1);
+  const float grabDamage = platform::Objects::FindObjectOfType<game::PlayerControl>()->_characterControl->_grabDamage;
+  for (const json& g : grabs) {
+    EXPECT_EQ(g.value("obj", ""), "Player");
+    EXPECT_EQ(g.value("target", ""), "Enemy");
+    if (g.value("what", "") == "blow") {
+      EXPECT_NEAR(g.value("damage", 0.0f), grabDamage, 1e-4f);
+    }
+  }
+  bool held = false;
+  bool freed = false;
+  for (const json& s : Events(lines, game::trace::kState)) {
+    if (s.value("obj", "") != "Enemy") continue;
+    held = held || s.value("to", "") == "GRABBED";
+    freed = freed || (held && s.value("from", "") == "GRABBED");
+  }
+  EXPECT_TRUE(held && freed) << "the enemy is held, then let go";
+}
+
+// Walk back to the crate behind the player, lift it, turn round and throw it at the enemy.
+TEST(SandboxRun, ThePlayerLiftsACrateAndThrowsItAtTheEnemy) {
+  const std::vector<json> lines = ScriptedRun("lift_and_throw.jsonl", 5.0f);
+  const std::vector<json> lifts = Events(lines, game::trace::kLift);
+  EXPECT_EQ(Whats(lifts), (std::vector<std::string>{"lift", "throw"}));
+  for (const json& l : lifts) EXPECT_EQ(l.value("object", ""), "WoodenCrate");
+  const std::vector<json> reactions = Events(lines, game::trace::kReaction);
+  ASSERT_EQ(reactions.size(), 1u);
+  EXPECT_EQ(reactions[0].value("obj", ""), "Enemy");
+  EXPECT_EQ(reactions[0].value("by", ""), "WoodenCrate");
+  EXPECT_GT(reactions[0].value("damage", 0.0f), 0.0f);
+  const std::vector<json> breaks = Events(lines, game::trace::kBreak);
+  ASSERT_EQ(breaks.size(), 1u);
+  EXPECT_EQ(breaks[0].value("object", ""), "WoodenCrate");
+  EXPECT_EQ(breaks[0].value("frame", -1), reactions[0].value("frame", -2)) << "it breaks on the enemy";
 }

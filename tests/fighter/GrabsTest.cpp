@@ -214,6 +214,11 @@ TEST_F(GrabsTest, AnObjectIsLiftedOnlyWithNoFighterInReachThenThrownAtAnEnemy) {
   EXPECT_EQ(Trace::Events("lift").back()["what"], "throw");
   ASSERT_TRUE(arena.RunUntil([&] { return !crate->gameObject()->activeSelf(); }, 180));
   EXPECT_EQ(Trace::Events("break").back()["object"], "WoodenCrate");
+  ASSERT_FALSE(Trace::Events("reaction").empty()) << "the crate struck the enemy on its way";
+  const nlohmann::json reaction = Trace::Events("reaction").back();
+  EXPECT_EQ(reaction["obj"], Trace::NameOf(enemy->gameObject()));
+  EXPECT_FLOAT_EQ(reaction["damage"].get<float>(), crate->_currentDamage);
+  EXPECT_FLOAT_EQ(enemy->_currentHealth, 100.0f - crate->_currentDamage);
 }
 
 TEST_F(GrabsTest, AFighterInReachIsSeizedBeforeAnObject) {
@@ -271,5 +276,6 @@ TEST_P(CarriedObjectDrops, WhenItsCarrierIsHitOrSeizedAndBreaksOnLandingWithNoDi
   EXPECT_EQ(crate->_throwDirection, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Carrier, CarriedObjectDrops, ::testing::Values(DropCase{"Hit", false}),
+INSTANTIATE_TEST_SUITE_P(Carrier, CarriedObjectDrops,
+                         ::testing::Values(DropCase{"Hit", false}, DropCase{"Seized", true}),
                          [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });

@@ -15,7 +15,7 @@ namespace matchtest {
 
 namespace {
 constexpr const char* kThug = "Fighters/Enemy/Thug";
-constexpr const char* kBoss = "Fighters/Boss/BigThug";
+constexpr const char* kBoss = "Fighters/Boss/Boxer";
 }  // namespace
 
 LevelArena::LevelArena(const std::vector<WaveSpec>& waves, int level, uint32_t seed) : world(OA_DEFAULT_ASSETS, seed) {

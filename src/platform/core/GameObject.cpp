@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/Trace.h"
+
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 
@@ -8,6 +10,7 @@ namespace platform {
 GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene), transform_(this) {}
 
 GameObject::~GameObject() {
+  Trace::Forget(this);
   // Children are owned by the scene too; only unhook the links.
   for (Transform* child : std::vector<Transform*>(transform_.children())) {
     child->parent_ = nullptr;

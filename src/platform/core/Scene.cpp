@@ -1,5 +1,7 @@
 #include "platform/core/Scene.h"
 
+#include "platform/core/Trace.h"
+
 #include <algorithm>
 
 #include "platform/core/Behaviour.h"
@@ -16,6 +18,7 @@ Scene::~Scene() {
   // Objects go before the systems they are registered with.
   objects_.clear();
   systems_.clear();
+  Trace::ForgetScene(this);
 }
 
 void Scene::Unload() {

@@ -21,7 +21,8 @@ struct TraceState {
   std::function<void(const nlohmann::json&)> watcher;
   std::vector<nlohmann::json> lines;
   std::map<const GameObject*, std::string> names;
-  std::map<std::string, int> used;
+  // Names are made unique per scene: a scene that starts again names its objects afresh.
+  std::map<std::pair<const Scene*, std::string>, int> used;
 };
 
 TraceState& State() {
@@ -114,10 +115,18 @@ std::string Trace::NameOf(const GameObject* object) {
   if (!object) return "";
   TraceState& s = State();
   if (auto it = s.names.find(object); it != s.names.end()) return it->second;
-  const int n = ++s.used[object->name];
+  const int n = ++s.used[{object->scene(), object->name}];
   std::string name = n == 1 ? object->name : object->name + "#" + std::to_string(n);
   s.names[object] = name;
   return name;
+}
+
+// An object's address may be reused by a later one: what is gone must not lend it its name.
+void Trace::Forget(const GameObject* object) { State().names.erase(object); }
+
+void Trace::ForgetScene(const Scene* scene) {
+  auto& used = State().used;
+  std::erase_if(used, [scene](const auto& entry) { return entry.first.first == scene; });
 }
 
 const std::vector<nlohmann::json>& Trace::Lines() { return State().lines; }

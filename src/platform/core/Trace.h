@@ -14,6 +14,7 @@
 namespace platform {
 
 class GameObject;
+class Scene;
 
 class Trace {
  public:
@@ -32,6 +33,10 @@ class Trace {
   static void Emit(const std::string& event, const TraceValue::Object& fields);  // fields built up in steps
   static void EmitJson(const std::string& event, nlohmann::json fields);
   static std::string NameOf(const GameObject* object);
+  // Called as an object or a scene goes, so that names stay unique per scene and an address
+  // reused by a new object does not carry an old name.
+  static void Forget(const GameObject* object);
+  static void ForgetScene(const Scene* scene);
   // Lines kept by the memory sink.
   static const std::vector<nlohmann::json>& Lines();
   static std::vector<nlohmann::json> Events(const std::string& event);
