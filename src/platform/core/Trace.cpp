@@ -42,8 +42,13 @@ nlohmann::json ToJson(const TraceValue::Object& fields) {
 nlohmann::json ToJson(const TraceValue& value) {
   return std::visit(
       [](const auto& v) -> nlohmann::json {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TraceValue::Object>) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, TraceValue::Object>) {
           return ToJson(v);
+        } else if constexpr (std::is_same_v<V, TraceValue::Array>) {
+          nlohmann::json array = nlohmann::json::array();
+          for (const TraceValue& item : v) array.push_back(ToJson(item));
+          return array;
         } else {
           return nlohmann::json(v);
         }

@@ -17,7 +17,8 @@ struct TraceField;
 class TraceValue {
  public:
   using Object = std::vector<TraceField>;
-  using Variant = std::variant<bool, std::int64_t, std::uint64_t, double, std::string, Object>;
+  using Array = std::vector<TraceValue>;
+  using Variant = std::variant<bool, std::int64_t, std::uint64_t, double, std::string, Object, Array>;
 
   TraceValue(bool value) : value_(value) {}
   template <std::signed_integral I>
@@ -28,6 +29,9 @@ class TraceValue {
   TraceValue(const char* value) : value_(std::string(value)) {}
   TraceValue(std::string_view value) : value_(std::string(value)) {}
   TraceValue(std::string value) : value_(std::move(value)) {}
+  // A list of any values a field takes: {"weapons", std::vector<std::string>{...}}.
+  template <class T>
+  TraceValue(const std::vector<T>& values) : value_(Array(values.begin(), values.end())) {}
   // A nested object: {"released", {{"oranges", 2}, {"weapon", false}}}.
   TraceValue(std::initializer_list<TraceField> fields);
 
