@@ -43,11 +43,11 @@ nlohmann::json ToJson(const TraceValue& value) {
   return std::visit(
       [](const auto& v) -> nlohmann::json {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, TraceValue::Object>) {
-          return ToJson(v);
-        } else if constexpr (std::is_same_v<V, TraceValue::Array>) {
+        if constexpr (std::is_same_v<V, std::shared_ptr<const TraceValue::Object>>) {
+          return ToJson(*v);
+        } else if constexpr (std::is_same_v<V, std::shared_ptr<const TraceValue::Array>>) {
           nlohmann::json array = nlohmann::json::array();
-          for (const TraceValue& item : v) array.push_back(ToJson(item));
+          for (const TraceValue& item : *v) array.push_back(ToJson(item));
           return array;
         } else {
           return nlohmann::json(v);

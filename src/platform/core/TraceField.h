@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,7 +19,10 @@ class TraceValue {
  public:
   using Object = std::vector<TraceField>;
   using Array = std::vector<TraceValue>;
-  using Variant = std::variant<bool, std::int64_t, std::uint64_t, double, std::string, Object, Array>;
+  // Nested values are held by pointer: neither TraceField nor TraceValue itself is complete
+  // here, and a container of either inside the variant would need them to be.
+  using Variant = std::variant<bool, std::int64_t, std::uint64_t, double, std::string, std::shared_ptr<const Object>,
+                               std::shared_ptr<const Array>>;
 
   TraceValue(bool value) : value_(value) {}
   template <std::signed_integral I>
@@ -31,7 +35,7 @@ class TraceValue {
   TraceValue(std::string value) : value_(std::move(value)) {}
   // A list of any values a field takes: {"weapons", std::vector<std::string>{...}}.
   template <class T>
-  TraceValue(const std::vector<T>& values) : value_(Array(values.begin(), values.end())) {}
+  TraceValue(const std::vector<T>& values) : value_(std::make_shared<const Array>(values.begin(), values.end())) {}
   // A nested object: {"released", {{"oranges", 2}, {"weapon", false}}}.
   TraceValue(std::initializer_list<TraceField> fields);
 
@@ -46,6 +50,7 @@ struct TraceField {
   TraceValue value;
 };
 
-inline TraceValue::TraceValue(std::initializer_list<TraceField> fields) : value_(Object(fields)) {}
+inline TraceValue::TraceValue(std::initializer_list<TraceField> fields)
+    : value_(std::make_shared<const Object>(fields)) {}
 
 }  // namespace platform
