@@ -1,8 +1,8 @@
 #include "platform/host/EngineHost.h"
 
 #include "platform/assets/Resources.h"
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/Preferences.h"
 
