@@ -1,4 +1,4 @@
-# oa_module(<target> [EXECUTABLE] DIRS <dir>... [DEPS <target>...] [LIBS <lib>...] [PRIVATE_LIBS <lib>...]
+# oa_module(<target> [EXECUTABLE] [OWN_PCH] DIRS <dir>... [DEPS <target>...] [LIBS <lib>...] [PRIVATE_LIBS <lib>...]
 #           [SYSTEM_INCLUDES <dir>...] [PRIVATE_SYSTEM_INCLUDES <dir>...])
 #
 # A static library from every .cpp under the given source folders. Its headers are reachable
@@ -6,8 +6,10 @@
 # its path below src/ ("platform/core/Engine.h", "fighter/CharacterControl.h"). A target sees
 # its own root and those of the targets it links (DEPS, linked publicly), nothing else, so an
 # include that goes up or sideways past the declared dependencies does not compile.
+# OWN_PCH: the target compiles with definitions of its own (a library's pkg-config flags), so
+# the shared precompiled header does not fit it and it makes one of its own.
 function(oa_module name)
-  cmake_parse_arguments(M "EXECUTABLE" "" "DIRS;DEPS;LIBS;PRIVATE_LIBS;SYSTEM_INCLUDES;PRIVATE_SYSTEM_INCLUDES" ${ARGN})
+  cmake_parse_arguments(M "EXECUTABLE;OWN_PCH" "" "DIRS;DEPS;LIBS;PRIVATE_LIBS;SYSTEM_INCLUDES;PRIVATE_SYSTEM_INCLUDES" ${ARGN})
   set(root ${CMAKE_BINARY_DIR}/include/${name})
   set(sources)
   foreach(dir ${M_DIRS})
@@ -32,5 +34,10 @@ function(oa_module name)
     target_include_directories(${name} SYSTEM PRIVATE ${M_PRIVATE_SYSTEM_INCLUDES})
   endif()
   target_compile_options(${name} PRIVATE ${OA_WARNINGS})
+  if(M_OWN_PCH)
+    oa_use_pch(${name} OWN)
+  else()
+    oa_use_pch(${name})
+  endif()
   target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS} PRIVATE ${M_PRIVATE_LIBS})
 endfunction()

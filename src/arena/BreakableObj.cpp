@@ -159,10 +159,10 @@ std::string BreakableObj::ReleaseWeapon(int direction) {
 }
 
 void BreakableObj::EmitBreak(int oranges, bool banana, const std::string& weapon) const {
-  nlohmann::json released = {{"oranges", oranges}, {"banana", banana}, {"weapon", weapon}};
-  platform::Trace::Emit(trace::kBreak, {{trace::field::kObject, platform::Trace::NameOf(gameObject())},
-                                        {trace::field::kBy, _breaker ? platform::Trace::NameOf(_breaker) : ""},
-                                        {trace::field::kReleased, released}});
+  platform::Trace::Emit(trace::kBreak,
+                        {{trace::field::kObject, platform::Trace::NameOf(gameObject())},
+                         {trace::field::kBy, _breaker ? platform::Trace::NameOf(_breaker) : ""},
+                         {trace::field::kReleased, {{"oranges", oranges}, {"banana", banana}, {"weapon", weapon}}}});
 }
 
 // ---- pushes, drops and throws ----

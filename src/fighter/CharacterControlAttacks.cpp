@@ -1,6 +1,5 @@
 // Attack commands, combos, the attack routine, the hit box and the hit check of a fighter.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "arena/BreakableObj.h"
 #include "arena/Weapons.h"

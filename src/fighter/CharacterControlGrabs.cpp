@@ -2,7 +2,6 @@
 // combo it may break out of, and lifting, carrying, throwing and dropping a breakable object.
 // Timing inside a hold and a lift comes from the clips' events (GrabHit, GrabReaction,
 // Lifting, Lifted, LiftThrowed); the hold itself is kept or broken by GrabCheck every frame.
-#include <nlohmann/json.hpp>
 
 #include "arena/BreakableObj.h"
 #include "fighter/CharacterControl.h"
@@ -43,10 +42,11 @@ bool In(AnimStates s, std::initializer_list<AnimStates> set) {
 bool SpecialBossLevel(const FightStage* stage) { return stage && stage->SpecialBossScene(); }
 
 void EmitGrab(const CharacterControl& grabber, const CharacterControl* target, const char* what, float damage = -1.0f) {
-  nlohmann::json fields = {{trace::field::kObj, platform::Trace::NameOf(grabber.gameObject())},
-                           {trace::field::kTarget, target ? platform::Trace::NameOf(target->gameObject()) : ""},
-                           {trace::field::kWhat, what}};
-  if (damage >= 0.0f) fields[trace::field::kDamage] = damage;
+  platform::TraceValue::Object fields = {
+      {trace::field::kObj, platform::Trace::NameOf(grabber.gameObject())},
+      {trace::field::kTarget, target ? platform::Trace::NameOf(target->gameObject()) : ""},
+      {trace::field::kWhat, what}};
+  if (damage >= 0.0f) fields.push_back({trace::field::kDamage, damage});
   platform::Trace::Emit(trace::kGrab, fields);
 }
 

@@ -1,6 +1,5 @@
 // What a fighter does when a blow reaches it: guard, dodge or take it; health, hit effects
 // and death.
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,6 @@
 // Weapons in a fighter's hands: finding them in range, picking them up, swinging, wearing
 // out, throwing them away, dropping them when hit and starting a level armed.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "arena/WeaponTrace.h"
 #include "arena/Weapons.h"

@@ -1,6 +1,8 @@
 #include "match/BossChecker.h"
 
 #include "match/GamePlayManager.h"
+#include "platform/assets/Fields.h"
+#include "platform/assets/ObjectRef.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 

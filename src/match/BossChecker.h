@@ -1,8 +1,7 @@
 #pragma once
 // Shows the boss health bar once the current wave's bosses are in the fight; it stays up for
 // the rest of the level.
-#include "platform/assets/Fields.h"
-#include "platform/assets/ObjectRef.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "match/HandPointer.h"
 
+#include "platform/assets/Fields.h"
+
 #include "audio/MakeNoise.h"
 #include "match/GamePlayManager.h"
 #include "platform/core/Time.h"

@@ -3,7 +3,7 @@
 // by the match manager when a wave is cleared and off once the player walks on; while on, the
 // gesture repeats every 1 / _speed seconds with a sound at each start.
 #include "camera/Curve.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 

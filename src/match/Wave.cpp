@@ -1,5 +1,7 @@
 #include "match/Wave.h"
 
+#include "platform/assets/Fields.h"
+
 namespace game {
 
 void Wave::DescribeFields(platform::Fields<Wave>& f) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "enemy/StillEnemy.h"
-#include "platform/assets/Fields.h"
+#include "platform/assets/CodecFwd.h"
 #include "platform/assets/Prefab.h"
 
 namespace game {

@@ -35,7 +35,7 @@ const char* KindName(AdKind kind) {
 void TraceAd(AdKind kind, const char* what, nlohmann::json extra = nlohmann::json::object()) {
   nlohmann::json fields = {{trace::field::kKind, KindName(kind)}, {trace::field::kWhat, what}};
   fields.update(extra);
-  platform::Trace::Emit(trace::kAd, std::move(fields));
+  platform::Trace::EmitJson(trace::kAd, std::move(fields));
 }
 
 // "{0} {1}" with the value and the currency.

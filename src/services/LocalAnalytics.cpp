@@ -27,7 +27,7 @@ void LocalAnalytics::Send(const std::string& eventName, const AnalyticsParams& p
     for (const auto& [key, value] : params) p[key] = value;
     fields[trace::field::kParams] = std::move(p);
   }
-  platform::Trace::Emit(trace::kAnalytics, fields);
+  platform::Trace::EmitJson(trace::kAnalytics, fields);
   if (platform::Engine::HasCurrent()) {
     const platform::TimeState& time = platform::Engine::Current().time();
     fields[trace::field::kFrame] = time.frameCount;

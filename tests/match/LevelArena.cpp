@@ -1,5 +1,7 @@
 #include "LevelArena.h"
 
+#include <nlohmann/json.hpp>
+
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "meta/TraceEvents.h"

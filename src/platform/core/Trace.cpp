@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +28,32 @@ struct TraceState {
 TraceState& State() {
   static TraceState state;
   return state;
+}
+
+nlohmann::json ToJson(const TraceValue& value);
+
+nlohmann::json ToJson(const TraceValue::Object& fields) {
+  nlohmann::json object = nlohmann::json::object();
+  // The first of two equal keys wins, as when the object is written as a JSON initializer.
+  for (const TraceField& field : fields) object.emplace(field.key, ToJson(field.value));
+  return object;
+}
+
+nlohmann::json ToJson(const TraceValue& value) {
+  return std::visit(
+      [](const auto& v) -> nlohmann::json {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::shared_ptr<const TraceValue::Object>>) {
+          return ToJson(*v);
+        } else if constexpr (std::is_same_v<V, std::shared_ptr<const TraceValue::Array>>) {
+          nlohmann::json array = nlohmann::json::array();
+          for (const TraceValue& item : *v) array.push_back(ToJson(item));
+          return array;
+        } else {
+          return nlohmann::json(v);
+        }
+      },
+      value.value());
 }
 
 }  // namespace
@@ -61,9 +89,19 @@ void Trace::Close() {
 
 bool Trace::enabled() { return State().file || State().memory || State().watcher; }
 
-void Trace::Emit(const std::string& event) { Emit(event, nlohmann::json::object()); }
+void Trace::Emit(const std::string& event) { EmitJson(event, nlohmann::json::object()); }
 
-void Trace::Emit(const std::string& event, nlohmann::json fields) {
+void Trace::Emit(const std::string& event, std::initializer_list<TraceField> fields) {
+  if (!enabled()) return;
+  EmitJson(event, ToJson(TraceValue::Object(fields)));
+}
+
+void Trace::Emit(const std::string& event, const TraceValue::Object& fields) {
+  if (!enabled()) return;
+  EmitJson(event, ToJson(fields));
+}
+
+void Trace::EmitJson(const std::string& event, nlohmann::json fields) {
   TraceState& s = State();
   if (!enabled()) return;
   nlohmann::json line = nlohmann::json::object();

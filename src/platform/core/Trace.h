@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/TraceField.h"
+
 namespace platform {
 
 class GameObject;
@@ -23,9 +25,13 @@ class Trace {
   static void Watch(std::function<void(const nlohmann::json&)> watcher);
   static void Close();
   static bool enabled();
-  // Emitting with fields needs the whole of nlohmann/json.hpp where the fields are made.
+  // Fields listed in place need no JSON where they are made; a line nothing watches costs no
+  // JSON at all. Fields already in JSON (built from data of any shape) go through EmitJson,
+  // which needs the whole of nlohmann/json.hpp at the caller.
   static void Emit(const std::string& event);
-  static void Emit(const std::string& event, nlohmann::json fields);
+  static void Emit(const std::string& event, std::initializer_list<TraceField> fields);
+  static void Emit(const std::string& event, const TraceValue::Object& fields);  // fields built up in steps
+  static void EmitJson(const std::string& event, nlohmann::json fields);
   static std::string NameOf(const GameObject* object);
   // Called as an object or a scene goes, so that names stay unique per scene and an address
   // reused by a new object does not carry an old name.

@@ -1,9 +1,8 @@
 #include "platform/host/EngineHost.h"
-#include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/Preferences.h"
 
