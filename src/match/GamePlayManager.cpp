@@ -118,6 +118,7 @@ void GamePlayManager::FindPartners() {
   _camShake = Objects::FindObjectOfType<CamShake>();
   _camSlowMotionDelay = Objects::FindObjectOfType<CamSlowMotionDelay>();
   _levelDesignScript = Objects::FindObjectOfType<LevelDesignScript>();
+  FindScreenEffects();
 }
 
 void GamePlayManager::SetUpLevel() {
@@ -134,6 +135,7 @@ void GamePlayManager::SetUpLevel() {
   }
   SpawnPlayer();
   SetUpCamera();
+  StartScreenEffects();
   CharacterControl& player = *PlayerFighter();
   if (_hUDScript) {
     _hUDScript->PlayerHealthChange(player._maximumHealth, player._currentHealth);

@@ -74,6 +74,7 @@ void GamePlayManager::GameOver() {
                                         {"revivePrice", RevivePrice()}});
   panels_[kGameOverPanel] = true;
   if (_powerUpScript) _powerUpScript->ResetUI();
+  EndScreenEffects();
   Music("GameOver");
   CancelInvoke(kDropCrate);
   EndMatch(trace::value::kGameOver);
@@ -108,6 +109,7 @@ void GamePlayManager::LevelCompLeted() {
       {{"name", kLevelCompletedPanel}, {"shown", true}, {"collected", _collectedOranges}, {"videoBonus", 0}});
   panels_[kLevelCompletedPanel] = true;
   if (_powerUpScript) _powerUpScript->ResetUI();
+  EndScreenEffects();
   Music("GameOver");
   CancelInvoke(kDropCrate);
   const int p = PlayerPrefs::GetInt(kPlayTime, 0);
