@@ -27,8 +27,16 @@ def run(binary, seed, seconds, enemies, folder, tag):
 
 def figures(trace):
     counts = collections.Counter()
-    entered = {}  # (fighter, state) -> time entered
+    # Names are unique within one fight and a new fight starts with a "scene" event, so a
+    # fighter is its name until the next scene; each has one state at a time.
+    inside = {}  # fighter -> (watched state, time entered)
     longest = {s: (0.0, "") for s in WATCHED}
+
+    def leave(obj, t):
+        state, since = inside.pop(obj)
+        if t - since > longest[state][0]:
+            longest[state] = (t - since, obj)
+
     last_t = 0.0
     with open(trace) as f:
         for line in f:
@@ -44,18 +52,15 @@ def figures(trace):
             elif kind == "break":
                 counts["break"] += 1
             elif kind == "scene":
-                entered.clear()  # a new fight: new fighters
+                for obj in list(inside):  # the fight is over with them still there
+                    leave(obj, last_t)
             elif kind == "state":
-                key_from, key_to = (e["obj"], e["from"]), (e["obj"], e["to"])
-                if key_from in entered:
-                    held = e["t"] - entered.pop(key_from)
-                    if held > longest[e["from"]][0]:
-                        longest[e["from"]] = (held, e["obj"])
+                if e["obj"] in inside:
+                    leave(e["obj"], e["t"])
                 if e["to"] in WATCHED:
-                    entered[key_to] = e["t"]
-    for (obj, state), t in entered.items():  # still there when the run ended
-        if last_t - t > longest[state][0]:
-            longest[state] = (last_t - t, obj)
+                    inside[e["obj"]] = (e["to"], e["t"])
+    for obj in list(inside):  # still there when the run ended
+        leave(obj, last_t)
     return counts, longest
 
 

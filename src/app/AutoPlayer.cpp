@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arena/BreakableObj.h"
+#include "arena/Weapons.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "match/HandPointer.h"
@@ -222,7 +223,7 @@ void AutoPlayer::Strike(const CharacterControl& me) {
   } else if (r < grabChance + jumpChance && me._state == AnimStates::IDLE) {
     Tap(KeyCode::Space);
     airStrikeAt_ = platform::Time::time() + 0.3f;
-  } else if (r < 60) {
+  } else if (r < 60 || !me._holdedWeaopons.empty()) {  // armed, it swings rather than kicks
     Tap(KeyCode::Z);
   } else {
     Tap(KeyCode::X);
@@ -276,9 +277,11 @@ bool AutoPlayer::GoLift(const CharacterControl& me) {
   return true;
 }
 
-// With an object in the hands: line up with the enemy and throw from a few steps off.
+// With an object in the hands, or a worn-out weapon (the next punch throws it): line up with
+// the enemy and throw from a few steps off.
 bool AutoPlayer::ThrowCarried(const CharacterControl& me, const CharacterControl& foe) {
-  if (!me._lifting) return false;
+  const bool spentWeapon = me._holdedWeaopons.size() == 1 && me._holdedWeaopons.front()->_useCount <= 0;
+  if (!me._lifting && !spentWeapon) return false;
   const Vec3 a = me._myTransform->position();
   const Vec3 b = foe._myTransform->position();
   const float dz = b.z - a.z;

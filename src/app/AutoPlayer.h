@@ -4,9 +4,10 @@
 // through the input layer, with the source "bot". It plays as a good player does: it guards
 // (facing the blow) when an enemy next to it winds up, keeps the enemies on one side by
 // beating the one that flanks it first, strings its blows into combos with short breathers,
-// jumps in with air attacks, grabs now and then, lifts a breakable object near by and throws
-// it at the nearest enemy, spends a full power-up bar and walks on when
-// the walk-on hint shows. Its choices use the engine's seeded random numbers, so a seed replays.
+// jumps in with air attacks, grabs now and then, swings a weapon it holds and throws it once
+// worn out, lifts a breakable object near by and throws it at the nearest enemy, spends a
+// full power-up bar and walks on when the walk-on hint shows. Its choices use the engine's
+// seeded random numbers, so a seed replays.
 #include <vector>
 
 #include "fighter/AnimStates.h"

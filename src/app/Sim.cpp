@@ -24,6 +24,7 @@
 #include "platform/core/Trace.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/ScriptedTaps.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
 
@@ -83,17 +84,17 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
   return game::SandboxScene::kName;
 }
 
-// Runs frames until the level's match ends (its panel would open) or the frames run out.
-// Returns the level's match manager, or null in a scene without a level.
-const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int frames) {
+// Runs frames until the level's match ends (its panel opens) or the frames run out; while
+// the input script still has lines to play the run goes on, through the panels and the
+// scenes they load. Returns the active level's match manager, or null in a scene without one.
+const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int frames, int scriptEnd) {
   const game::GamePlayManager* match = nullptr;
   for (int i = 0; i < frames; ++i) {
     engine.RunFrames(1);
-    if (!match) {
-      match = engine.activeScene().FindObjectOfType<game::GamePlayManager>();
-      if (match && !match->_playsLevel) match = nullptr;
-    }
-    if (match && !match->result().empty()) break;
+    // A scene change replaces the manager: look it up again.
+    match = engine.activeScene().FindObjectOfType<game::GamePlayManager>();
+    if (match && !match->_playsLevel) match = nullptr;
+    if (match && !match->result().empty() && engine.time().frameCount > scriptEnd) break;
   }
   return match;
 }
@@ -111,7 +112,12 @@ int Run(const SimOptions& options) {
   platform::EngineHost engine(EngineOptionsFor(options));
   game::SetUpGame(engine);
   TraceSession trace(options.traceFile);
-  if (!options.inputFile.empty()) platform::ScriptedInput::Load(options.inputFile).Attach(engine);
+  int scriptEnd = -1;
+  if (!options.inputFile.empty()) {
+    const platform::ScriptedInput script = platform::ScriptedInput::Load(options.inputFile);
+    script.Attach(engine, platform::ScriptedTaps::Handler());
+    scriptEnd = script.lastFrame();
+  }
   engine.sceneLoaded.push_back([](platform::Scene& s) {
     platform::Trace::Emit(game::trace::kScene, {{game::trace::field::kName, s.name()}});
   });
@@ -120,7 +126,7 @@ int Run(const SimOptions& options) {
         [](platform::Scene& s) { s.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>(); });
   }
   engine.scenes().LoadScene(SceneFor(options, engine));
-  const game::GamePlayManager* match = RunUntilMatchEnds(engine, FramesFor(options));
+  const game::GamePlayManager* match = RunUntilMatchEnds(engine, FramesFor(options), scriptEnd);
   // A picture of the last frame when asked for (it needs a display).
   const int shot = options.screenshot.empty() ? 0 : SaveWindowScreenshot(engine, options.screenshot);
   const int errors = CountErrors();

@@ -1,4 +1,5 @@
 #include "arena/Weapons.h"
+#include "arena/BreakableObj.h"
 #include "arena/WeaponTrace.h"
 #include "platform/assets/Fields.h"
 
@@ -193,11 +194,19 @@ platform::Routine Weapons::ThrowCheck4Hit() {
 void Weapons::Check4Hit() {
   bool hit = false;
   const int destroyable = platform::LayerMask::NameToLayer("DestroyableObject");
+  std::vector<BreakableObj*> struck;
   for (platform::Collider* c : DrawHitBox(_throwAttack.CollSize)) {
     if (std::find(_hitBefore.begin(), _hitBefore.end(), c) != _hitBefore.end()) continue;
     _hitBefore.push_back(c);
-    // Breaking breakable objects joins with the arena's breakable objects.
-    if (c->gameObject()->layer == destroyable) continue;
+    if (c->gameObject()->layer == destroyable) {
+      // One carried in someone's hands is not hit, as a fighter's blows pass it too.
+      BreakableObj* object = c->gameObject()->GetComponentInParent<BreakableObj>();
+      if (object && !object->_lifted) {
+        struck.push_back(object);
+        hit = true;
+      }
+      continue;
+    }
     CharacterControl* target = c->gameObject()->GetComponentInParent<CharacterControl>();
     if (!target || !target->CanReact(_throwAttack)) continue;
     if (target->_state == AnimStates::KNOCKDOWN || target->_state == AnimStates::DEATH) continue;
@@ -205,6 +214,11 @@ void Weapons::Check4Hit() {
     target->_lastAttacker = gameObject();
     target->MakeReaction(_throwAttack, _currentDamage, this, true, true);
     hit = true;
+  }
+  // Broken after the pass: what a break releases must not join the pass.
+  for (BreakableObj* object : struck) {
+    object->_breaker = gameObject();
+    object->Breake(_throwDirection);
   }
   if (!hit) return;
   _throwedCheck = false;

@@ -9,7 +9,6 @@
 #include "camera/Flicker.h"
 #include "camera/ImageEffectt.h"
 #include "camera/RotateStand.h"
-#include "camera/UIFader.h"
 #include "camera/UIShowHidePanel.h"
 #include "platform/assets/FactoryRegistry.h"
 
@@ -24,7 +23,6 @@ void RegisterCameraTypes() {
   OA_REGISTER(ComponentRegistry, ButtonFlicker);
   OA_REGISTER(ComponentRegistry, ColorEffectScript);
   OA_REGISTER(ComponentRegistry, ImageEffectt);
-  OA_REGISTER(ComponentRegistry, UIFader);
   OA_REGISTER(ComponentRegistry, DeactivateMe);
   OA_REGISTER(ComponentRegistry, RotateStand);
   OA_REGISTER(ComponentRegistry, UIShowHidePanel);

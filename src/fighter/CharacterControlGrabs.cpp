@@ -329,6 +329,9 @@ void CharacterControl::SetRelease() {
   SetAnimBool("Grab", false);
   _grabbed = false;
   _waitingGrabReaction = false;
+  // A blow or the push of an escape may still be playing: it is an attack of its own now and
+  // ends in IDLE, so a grabber whose hold is over cannot linger unhittable in GRAB meanwhile.
+  if (_state == AnimStates::GRAB) SetState(AnimStates::ATTACK);
   if (IsPlayer()) {
     _controller->MakeInaktive(kReleaseInvulnerability);
     if (!SpecialBossLevel(_stage)) Tell(CameraCloseInEnded{});

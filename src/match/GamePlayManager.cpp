@@ -11,8 +11,11 @@
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "match/FighterSetUpError.h"
+#include "match/GameOverScript.h"
+#include "match/GamePlayMenu.h"
 #include "match/HUDScript.h"
 #include "match/HandPointer.h"
+#include "match/LevelCompletedScript.h"
 #include "match/LevelDesignScript.h"
 #include "match/PowerUpScript.h"
 #include "meta/Config.h"
@@ -28,6 +31,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "player/PlayerControl.h"
 #include "services/GameAnalytics.h"
 
@@ -110,6 +114,16 @@ void GamePlayManager::FindPartners() {
   _makeNoise = GetComponent<MakeNoise>();
   if (!_makeNoise) _makeNoise = Objects::FindObjectOfType<MakeNoise>();
   _hUDScript = Objects::FindObjectOfType<HUDScript>();
+  _gamePlayMenu = Objects::FindObjectOfType<GamePlayMenu>();
+  if (_gamePlayMenu) _gamePlayMenu->_gamePlayManager = this;
+  if (_gamePlayMenu) {
+    // The end panels are hidden until the match ends: look for their fillers in the menu.
+    GameObject* menu = _gamePlayMenu->gameObject();
+    const auto over = menu->GetComponentsInChildren<GameOverScript>(true);
+    const auto won = menu->GetComponentsInChildren<LevelCompletedScript>(true);
+    _gameOverScript = over.empty() ? nullptr : over.front();
+    _levelCompletedScript = won.empty() ? nullptr : won.front();
+  }
   _powerUpScript = Objects::FindObjectOfType<PowerUpScript>();
   if (_powerUpScript) _powerUpScript->_gamePlayManager = this;
   _handPointer = Objects::FindObjectOfType<HandPointer>();
@@ -140,6 +154,11 @@ void GamePlayManager::SetUpLevel() {
   if (_hUDScript) {
     _hUDScript->PlayerHealthChange(player._maximumHealth, player._currentHealth);
     _hUDScript->LevelStatusChanger(0.0f);
+    _hUDScript->LevelNameChanger(_currentLevel);
+    _hUDScript->PlayerImageNameChanger(player._controller->DisplayName(), _hUDScript->_playerImage
+                                                                              ? _hUDScript->_playerImage->sprite
+                                                                              : platform::Sprite{});
+    _hUDScript->ChangeCollectedCoin(0);
   }
   _collectedOranges = 0;
   InstantiateWaveEnemies();

@@ -43,9 +43,12 @@ class ColorEffectScript;
 class CharacterControl;
 class EnemyControl;
 class FighterController;
+class GameOverScript;
+class GamePlayMenu;
 class GiveMeTheMusic;
 class HandPointer;
 class HUDScript;
+class LevelCompletedScript;
 class LevelDesignScript;
 class Orange;
 class MakeNoise;
@@ -120,6 +123,9 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   // ---- partners ----
   LevelDesignScript* _levelDesignScript = nullptr;
   HUDScript* _hUDScript = nullptr;
+  GamePlayMenu* _gamePlayMenu = nullptr;
+  GameOverScript* _gameOverScript = nullptr;
+  LevelCompletedScript* _levelCompletedScript = nullptr;
   PowerUpScript* _powerUpScript = nullptr;
   HandPointer* _handPointer = nullptr;
   CamFollow* _camFollow = nullptr;
@@ -255,7 +261,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   // The power-up as the screen and the trace show it (GamePlayManagerEffects.cpp).
   void ListenForScreenEffects();
   void FindScreenEffects();
-  // The level's start: the screen fades in; a special-boss level keeps its vignette on.
+  // The level's start: a special-boss level keeps its vignette on.
   void StartScreenEffects();
   void EndScreenEffects();
   // The camera's normal framing, or the boss framing while a boss is on stage.
@@ -272,6 +278,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void EnterFight(EnemyControl& enemy, const char* side);
   void ShowShadow(const EnemyControl& enemy, bool shown) const;
   void EndMatch(const char* result);
+  void TraceEndPanel();
   CharacterControl* PlayerFighter() const;
   Wave& CurrentWave() const;
   void Music(const std::string& name);

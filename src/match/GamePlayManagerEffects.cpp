@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "camera/ColorEffectScript.h"
-#include "camera/UIFader.h"
 #include "match/GamePlayManager.h"
 #include "match/PowerUpScript.h"
 #include "meta/TraceEvents.h"
@@ -14,8 +13,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kSceneFadeDuration = 0.5f;
 
 void EmitPowerUp(const char* what, const PowerUpScript* bar) {
   platform::Trace::Emit(trace::kPowerUp,
@@ -41,9 +38,6 @@ void GamePlayManager::FindScreenEffects() {
 }
 
 void GamePlayManager::StartScreenEffects() {
-  if (UIFader* fader = platform::Objects::FindObjectOfType<UIFader>()) {
-    fader->Fade(UIFader::FADE::FadeIn, kSceneFadeDuration, 0.0f);
-  }
   if (_colorEffectScript && specialBossScene()) _colorEffectScript->SpecialBossEffect();
 }
 

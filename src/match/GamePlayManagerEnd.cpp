@@ -1,8 +1,12 @@
 // The end of the match and what leads to it: the health watch and its restore offer, the
 // player's death, game over, revive and level completed.
+#include "audio/MakeNoise.h"
 #include "camera/CamFollow.h"
 #include "fighter/CharacterControl.h"
+#include "match/GameOverScript.h"
 #include "match/GamePlayManager.h"
+#include "match/GamePlayMenu.h"
+#include "match/LevelCompletedScript.h"
 #include "match/LevelDesignScript.h"
 #include "match/PowerUpScript.h"
 #include "meta/Config.h"
@@ -66,13 +70,15 @@ void GamePlayManager::PlayerDie() {
 
 void GamePlayManager::GameOver() {
   DataFunctions::SaveData(Config::PP_Orange_Count, _totalOranges);
-  platform::Trace::Emit(trace::kPanel, {{"name", kGameOverPanel},
-                                        {"shown", true},
-                                        {"percent", _levelCompletePercent},
-                                        {"oranges", _totalOranges},
-                                        {"secondChanceUsed", _secondChanceUsed},
-                                        {"revivePrice", RevivePrice()}});
-  panels_[kGameOverPanel] = true;
+  if (_gameOverScript) {
+    _gameOverScript->FillValues(_levelCompletePercent, _collectedOranges, _totalOranges, _secondChanceUsed,
+                                RevivePrice());
+  }
+  if (_gamePlayMenu) {
+    _gamePlayMenu->GameOverMenu();
+  } else {
+    TraceEndPanel();
+  }
   if (_powerUpScript) _powerUpScript->ResetUI();
   EndScreenEffects();
   Music("GameOver");
@@ -80,11 +86,26 @@ void GamePlayManager::GameOver() {
   EndMatch(trace::value::kGameOver);
 }
 
+// Without a menu the panel the match would open is traced with what it would show.
+void GamePlayManager::TraceEndPanel() {
+  platform::Trace::Emit(trace::kPanel, {{"name", kGameOverPanel},
+                                        {"shown", true},
+                                        {"percent", _levelCompletePercent},
+                                        {"oranges", _totalOranges},
+                                        {"secondChanceUsed", _secondChanceUsed},
+                                        {"revivePrice", RevivePrice()}});
+  panels_[kGameOverPanel] = true;
+}
+
 void GamePlayManager::RevivePlayer() {
   _gameOver = false;
   _secondChanceUsed = true;
   _playerControl->Reset();
-  ShowPanel(kGameOverPanel, false);
+  if (_gamePlayMenu) {
+    _gamePlayMenu->HUDMenu();
+  } else {
+    ShowPanel(kGameOverPanel, false);
+  }
   result_.clear();
   StartCrateDrops();
   if (specialBossScene()) {
@@ -104,10 +125,13 @@ bool GamePlayManager::ReviewDue(int playTime) { return playTime >= 1 && playTime
 
 void GamePlayManager::LevelCompLeted() {
   DataFunctions::SaveData(Config::PP_Orange_Count, _totalOranges);
-  platform::Trace::Emit(
-      trace::kPanel,
-      {{"name", kLevelCompletedPanel}, {"shown", true}, {"collected", _collectedOranges}, {"videoBonus", 0}});
-  panels_[kLevelCompletedPanel] = true;
+  if (_levelCompletedScript) _levelCompletedScript->ValueFiller(_collectedOranges, 0, _totalOranges);
+  if (!_gamePlayMenu) {
+    platform::Trace::Emit(
+        trace::kPanel,
+        {{"name", kLevelCompletedPanel}, {"shown", true}, {"collected", _collectedOranges}, {"videoBonus", 0}});
+    panels_[kLevelCompletedPanel] = true;
+  }
   if (_powerUpScript) _powerUpScript->ResetUI();
   EndScreenEffects();
   Music("GameOver");
@@ -120,7 +144,9 @@ void GamePlayManager::LevelCompLeted() {
   if (_currentLevel != DataFunctions::DuelLevel) {
     _levelCompleted = true;
     DataFunctions::RecordLevelWon(DataFunctions::Difficulty(), _currentLevel);
+    if (_levelCompletedScript) _levelCompletedScript->CheckNextLevelAvailability(_currentLevel);
   }
+  if (_gamePlayMenu) _gamePlayMenu->LevelCompletedMenu();
   EndMatch(trace::value::kCompleted);
 }
 

@@ -9,6 +9,7 @@
 #include "match/Banana.h"
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
+#include "match/LevelCompletedScript.h"
 #include "match/LevelDesignScript.h"
 #include "match/Orange.h"
 #include "meta/Config.h"
@@ -111,10 +112,14 @@ void GamePlayManager::EmitOranges() const {
 void GamePlayManager::DoubleOranges() {
   _totalOranges += _collectedOranges;
   DataFunctions::SaveData(Config::PP_Orange_Count, _totalOranges);
-  platform::Trace::Emit(trace::kPanel, {{"name", kLevelCompletedPanel},
-                                        {"shown", true},
-                                        {"collected", _collectedOranges},
-                                        {"videoBonus", _collectedOranges}});
+  if (_levelCompletedScript) {
+    _levelCompletedScript->ValueFiller(_collectedOranges, _collectedOranges, _totalOranges);
+  } else {
+    platform::Trace::Emit(trace::kPanel, {{"name", kLevelCompletedPanel},
+                                          {"shown", true},
+                                          {"collected", _collectedOranges},
+                                          {"videoBonus", _collectedOranges}});
+  }
   if (_makeNoise) _makeNoise->PlaySFX(kPick);
   EmitOranges();
 }

@@ -2,13 +2,21 @@
 
 #include "match/Banana.h"
 #include "match/BossChecker.h"
+#include "match/ComboScript.h"
+#include "match/GameOverScript.h"
 #include "match/GamePlayManager.h"
+#include "match/GamePlayMenu.h"
 #include "match/HUDScript.h"
 #include "match/HandPointer.h"
 #include "match/LevelChecks.h"
+#include "match/LevelCompletedScript.h"
 #include "match/LevelDesignScript.h"
+#include "match/MenuNavigator.h"
 #include "match/Orange.h"
 #include "match/PowerUpScript.h"
+#include "match/TextEffect.h"
+#include "match/TimeForLosePanel.h"
+#include "match/UIFader.h"
 #include "platform/assets/FactoryRegistry.h"
 
 namespace game {
@@ -23,6 +31,14 @@ void RegisterMatchTypes() {
   OA_REGISTER(ComponentRegistry, Orange);
   OA_REGISTER(ComponentRegistry, Banana);
   OA_REGISTER(ComponentRegistry, PowerUpScript);
+  OA_REGISTER(ComponentRegistry, ComboScript);
+  OA_REGISTER(ComponentRegistry, TextEffect);
+  OA_REGISTER(ComponentRegistry, GamePlayMenu);
+  OA_REGISTER(ComponentRegistry, GameOverScript);
+  OA_REGISTER(ComponentRegistry, LevelCompletedScript);
+  OA_REGISTER(ComponentRegistry, TimeForLosePanel);
+  OA_REGISTER(ComponentRegistry, UIFader);
+  OA_REGISTER(ComponentRegistry, MenuNavigator);
   RegisterLevelChecks();
 }
 

@@ -117,6 +117,9 @@ void SandboxScene::SpawnEnemy(int i) {
   CharacterControl& cc = manager->SetUpEnemy(*enemy, stats);
   if (EnemyControl* ec = enemy->GetComponent<EnemyControl>()) manager->_activeEnemies.push_back(ec);
   cc._dontRun = false;
+  // The sandbox street ends where its ground ends: an enemy knocked past the player's bound
+  // would stand out of reach for good.
+  cc._stayInStage = true;
 }
 
 }  // namespace game

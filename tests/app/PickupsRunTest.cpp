@@ -68,8 +68,12 @@ TEST(PickupsRun, TheBotCollectsEatsBreaksPowersUpAndTheBalanceAddsUp) {
   int cratesBroken = 0;
   for (const json& b : run.Events(tr::kBreak)) cratesBroken += b["object"].get<std::string>().starts_with("Crate");
   EXPECT_GT(cratesBroken, 0);
-  EXPECT_GT(run.Count(tr::kPowerUp, "start"), 0);
-  EXPECT_EQ(run.Count(tr::kPowerUp, "end"), run.Count(tr::kPowerUp, "start"));
+  // Starts and ends take turns; the run stops with the match, so a last power-up may be cut off.
+  const auto powerUps = run.Events(tr::kPowerUp);
+  ASSERT_GE(powerUps.size(), 2u);
+  for (size_t i = 0; i < powerUps.size(); ++i) {
+    EXPECT_EQ(powerUps[i]["what"], i % 2 == 0 ? "start" : "end") << "power-up event " << i;
+  }
 
   const auto matches = run.Events(tr::kMatch);
   ASSERT_EQ(matches.size(), 1u) << "the match ended";

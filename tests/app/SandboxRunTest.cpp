@@ -313,3 +313,57 @@ TEST(SandboxRun, ThePlayerLiftsACrateAndThrowsItAtTheEnemy) {
   EXPECT_EQ(breaks[0].value("object", ""), "WoodenCrate");
   EXPECT_EQ(breaks[0].value("frame", -1), reactions[0].value("frame", -2)) << "it breaks on the enemy";
 }
+
+// The player walks back to the bat behind it, picks it up and goes after the enemy, which
+// stands still: each swing that lands is followed by a walk up to the enemy once it has got
+// up again, until the bat breaks; then the spent bat is thrown from a few steps away. The
+// script was recorded against this deterministic sandbox, so the swings' draws are fixed.
+TEST(SandboxRun, ABatIsPickedSwungUntilItBreaksAndThrownAtTheEnemy) {
+  const std::vector<json> lines = ScriptedRun("bat_until_it_breaks.jsonl", 30.0f);
+  namespace field = game::trace::field;
+
+  // What happened to the bat, in order, and the enemy's reaction to each blow it dealt.
+  std::vector<std::string> story;
+  std::vector<json> swings, blows;
+  json thrown, thrownHit;
+  for (const json& l : lines) {
+    const std::string event = l.value("event", "");
+    if (event == game::trace::kWeapon) {
+      EXPECT_EQ(l.value(field::kWeapon, ""), "1BaseBallBat");
+      const std::string what = l.value(field::kWhat, "");
+      if (what != "wear") story.push_back(what);
+      if (what == "swing") swings.push_back(l);
+      if (what == "throw") thrown = l;
+    } else if (event == game::trace::kReaction && l.value(field::kObj, "") == "Enemy") {
+      if (l.value(field::kBy, "") == "Player") {
+        story.push_back("blow");
+        blows.push_back(l);
+      } else {
+        EXPECT_EQ(l.value(field::kBy, ""), "1BaseBallBat") << "the thrown bat hits by itself";
+        story.push_back("hit by the thrown bat");
+        thrownHit = l;
+      }
+    }
+  }
+  const std::vector<std::string> expected = {
+      "pick",  "swing", "blow",  "swing", "blow",  "swing", "blow",
+      "swing", "blow",  "swing", "blow",  "break", "throw", "hit by the thrown bat",
+      "land"};
+  EXPECT_EQ(story, expected);
+
+  // Every swing carried its damage, and the enemy lost exactly that; the throw did the same.
+  ASSERT_EQ(swings.size(), blows.size());
+  float health = 0.0f;
+  for (size_t i = 0; i < blows.size(); ++i) {
+    EXPECT_GT(swings[i].value(field::kDamage, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(blows[i].value(field::kDamage, 0.0f), swings[i].value(field::kDamage, -1.0f)) << "swing " << i;
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(blows[i].value(field::kHealth, 0.0f), health - blows[i].value(field::kDamage, 0.0f));
+    }
+    health = blows[i].value(field::kHealth, 0.0f);
+  }
+  ASSERT_TRUE(thrownHit.is_object());
+  EXPECT_FLOAT_EQ(thrownHit.value(field::kDamage, 0.0f), thrown.value(field::kDamage, -1.0f));
+  EXPECT_FLOAT_EQ(thrownHit.value(field::kHealth, 0.0f), health - thrown.value(field::kDamage, 0.0f));
+  EXPECT_GT(thrownHit.value(field::kFrame, 0), thrown.value(field::kFrame, 0)) << "it flew before it hit";
+}

@@ -34,7 +34,11 @@ FighterArena::FighterArena(uint32_t seed) : world(OA_DEFAULT_ASSETS, seed) {
   platform::Trace::OpenMemory();
   platform::Scene& scene = world.scene();
 
-  hud = scene.CreateGameObject("HUD")->AddComponent<game::HUDScript>();
+  // The game's own HUD, so the fight writes into its real labels and bars.
+  {
+    platform::Resources& res = world.engine().resources();
+    hud = res.Instantiate(res.LoadTemplate("UI/HUD"), scene)->GetComponent<game::HUDScript>();
+  }
   bar = scene.CreateGameObject("PowerUpBar")->AddComponent<game::PowerUpScript>();
   GameObject* rig = scene.CreateGameObject("CameraRig");
   rig->AddComponent<game::CamFollow>();

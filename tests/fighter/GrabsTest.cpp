@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -279,3 +280,35 @@ TEST_P(CarriedObjectDrops, WhenItsCarrierIsHitOrSeizedAndBreaksOnLandingWithNoDi
 INSTANTIATE_TEST_SUITE_P(Carrier, CarriedObjectDrops,
                          ::testing::Values(DropCase{"Hit", false}, DropCase{"Seized", true}),
                          [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
+
+// ---- the end of a hold ----
+
+struct HoldEndCase {
+  const char* name;
+  bool heldDiesOnTheFirstBlow;  // else it breaks out after the release time
+  const char* what;             // the grab event that ends the hold
+};
+
+void PrintTo(const HoldEndCase& c, std::ostream* os) { *os << c.name; }
+
+class HoldEnds : public GrabsTest, public ::testing::WithParamInterface<HoldEndCase> {};
+
+// The grabber's own clip still plays after a hold ends early. Left in GRAB meanwhile, it
+// could not be hit, its next punch would count as a finisher, and a grab pressed then
+// would chain a new hold onto a GRAB that never ended.
+TEST_P(HoldEnds, TheGrabberLeavesGrabAtOnceAndComesBackToIdle) {
+  const HoldEndCase& c = GetParam();
+  if (c.heldDiesOnTheFirstBlow) enemy->_currentHealth = player->_grabDamage * 0.5f;
+  player->GrabCombo();
+  ASSERT_TRUE(player->_grabbed);
+  ASSERT_TRUE(arena.RunUntil([&] { return !player->_grabbed; }, 240));
+  EXPECT_EQ(GrabWhats().back(), c.what);
+  EXPECT_NE(player->_state, AnimStates::GRAB);
+  EXPECT_NE(enemy->_state, AnimStates::GRABBED);
+  ASSERT_TRUE(arena.RunUntil([&] { return player->_state == AnimStates::IDLE; }, 120));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, HoldEnds,
+                         ::testing::Values(HoldEndCase{"HeldDiesOnABlow", true, "blow"},
+                                           HoldEndCase{"HeldEscapesAfterTheReleaseTime", false, "escape"}),
+                         [](const ::testing::TestParamInfo<HoldEndCase>& info) { return info.param.name; });

@@ -15,6 +15,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerControl.h"
 
 using game::AnimStates;
@@ -261,8 +263,8 @@ TEST_F(ReactionFixture, AnEnemyBlowCountsOnTheHudAndShowsItsHealth) {
   enemy->GetComponent<game::EnemyControl>()->_name = "Brian";
   Taken(enemy, Blow(AttackType::BoddyAttack), 25.0f);
   EXPECT_EQ(arena.hud->HitValue, 1);
-  EXPECT_EQ(arena.hud->_enemyName, "Brian");
-  EXPECT_FLOAT_EQ(arena.hud->_enemyHealthFill, 0.75f);
+  EXPECT_EQ(arena.hud->_enemyTextName->text, "Brian");
+  EXPECT_FLOAT_EQ(arena.hud->_enemyHealthBarImage->fillAmount, 0.75f);
   EXPECT_TRUE(enemy->GetComponent<game::EnemyControl>()->_dontMove);
 }
 
@@ -281,7 +283,7 @@ TEST_F(ReactionFixture, DeathComesOnlyAtExactlyZeroHealth) {
   EXPECT_EQ(Trace::Events(game::trace::kReaction).back()["outcome"], "death");
   EXPECT_TRUE(enemy->_animator->GetBool("Death"));
   EXPECT_EQ(arena.manager->_currentEnemieCount, 1);
-  EXPECT_EQ(arena.hud->TextInfo[1], "Defeated");  // the enemy faces -z
+  EXPECT_EQ(arena.hud->TextInfo[1]->text, "Defeated");  // the enemy faces -z
   EXPECT_EQ(arena.SoundsNamed("EnemyDeath"), 1);
   EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.2f);  // a moment of slow motion
   arena.Seconds(3.5f);

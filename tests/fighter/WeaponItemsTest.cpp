@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "FighterArena.h"
+#include "arena/BreakableObj.h"
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
@@ -291,6 +292,42 @@ TEST_F(WeaponItems, OneThrowHitsTwoFightersInOnePassOnceEach) {
   EXPECT_EQ(Trace::Events(game::trace::kReaction)[0][game::trace::field::kFrame],
             Trace::Events(game::trace::kReaction)[1][game::trace::field::kFrame]);
 }
+
+struct CrateCase {
+  const char* name;
+  Vec3 at;          // where the crate stands, ahead of the thrower
+  float landsUpTo;  // the weapon comes down no farther than this
+};
+void PrintTo(const CrateCase& c, std::ostream* os) { *os << c.name; }
+
+class ThrownAtACrate : public WeaponItems, public ::testing::WithParamInterface<CrateCase> {};
+
+TEST_P(ThrownAtACrate, TheWeaponBreaksItAndBouncesOff) {
+  const CrateCase& c = GetParam();
+  Hold(enemy, -20.0f);  // nobody else in the way
+  Weapons* w = PickUp(kWrench);
+  auto* crate = platform::Resources::Spawn("Breakables/WoodenCrate", c.at, platform::Identity())
+                    ->GetComponent<game::BreakableObj>();
+  arena.Frames(2);
+  w->_useCount = 0;
+  player->PunchCombo();
+  ASSERT_TRUE(arena.RunUntil([&] { return w->_throwed; }, 90));
+  ASSERT_TRUE(arena.RunUntil([&] { return !w->_throwed; }, 300));
+  EXPECT_FALSE(crate->gameObject()->activeSelf());
+  const auto breaks = Trace::Events(game::trace::kBreak);
+  ASSERT_EQ(breaks.size(), 1u);
+  EXPECT_EQ(breaks[0][game::trace::field::kBy], w->gameObject()->name);
+  EXPECT_LT(w->transform()->position().z, c.landsUpTo) << "a throw into the open flies past 3";
+  EXPECT_TRUE(Listed(arena.manager->_availableWeapons, w)) << "it lies to be picked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, ThrownAtACrate,
+                         ::testing::Values(
+                             // A weapon thrown from the raised hand flies over a crate near by and
+                             // meets one where it comes down.
+                             CrateCase{"WhereItComesDown", Vec3(0, 0, 5.8f), 5.8f},
+                             CrateCase{"PointBlankAtHandHeight", Vec3(0, 1.4f, 0.9f), 1.2f}),
+                         [](const ::testing::TestParamInfo<CrateCase>& info) { return info.param.name; });
 
 TEST_F(WeaponItems, OneThrowLeftVanishesAfterLandingTwoCanBePickedOnceMore) {
   Weapons* bat = ThrowSpent(kBat);  // two throws

@@ -5,7 +5,7 @@
 
 namespace platform {
 namespace {
-constexpr std::array<std::pair<const char*, KeyCode>, 11> kNames{{
+constexpr std::array<std::pair<const char*, KeyCode>, 12> kNames{{
     {"Left", KeyCode::LeftArrow},
     {"Right", KeyCode::RightArrow},
     {"Up", KeyCode::UpArrow},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<const char*, KeyCode>, 11> kNames{{
     {"P", KeyCode::P},
     {"Space", KeyCode::Space},
     {"Escape", KeyCode::Escape},
+    {"Enter", KeyCode::Return},
 }};
 }  // namespace
 

@@ -14,7 +14,8 @@ void Codec<KeyCode>::Decode(const Json& j, KeyCode& out, DecodeContext& ctx) {
     }
   }
   ctx.Fail(
-      "a key name (\"Z\", \"X\", \"C\", \"V\", \"P\", \"Space\", \"Escape\", \"Left\", \"Right\", \"Up\", \"Down\")");
+      "a key name (\"Z\", \"X\", \"C\", \"V\", \"P\", \"Space\", \"Escape\", \"Enter\", \"Left\", \"Right\", \"Up\", "
+      "\"Down\")");
 }
 
 }  // namespace platform

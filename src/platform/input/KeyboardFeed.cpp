@@ -9,22 +9,37 @@ namespace platform {
 KeyCode KeyboardFeed::Map(int scancode) {
   switch (scancode) {
     case SDL_SCANCODE_LEFT:
-    case SDL_SCANCODE_A: return KeyCode::LeftArrow;
+    case SDL_SCANCODE_A:
+      return KeyCode::LeftArrow;
     case SDL_SCANCODE_RIGHT:
-    case SDL_SCANCODE_D: return KeyCode::RightArrow;
+    case SDL_SCANCODE_D:
+      return KeyCode::RightArrow;
     case SDL_SCANCODE_UP:
-    case SDL_SCANCODE_W: return KeyCode::UpArrow;
+    case SDL_SCANCODE_W:
+      return KeyCode::UpArrow;
     case SDL_SCANCODE_DOWN:
-    case SDL_SCANCODE_S: return KeyCode::DownArrow;
-    case SDL_SCANCODE_Z: return KeyCode::Z;
-    case SDL_SCANCODE_X: return KeyCode::X;
-    case SDL_SCANCODE_C: return KeyCode::C;
-    case SDL_SCANCODE_V: return KeyCode::V;
-    case SDL_SCANCODE_P: return KeyCode::P;
-    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_S:
+      return KeyCode::DownArrow;
+    case SDL_SCANCODE_Z:
+      return KeyCode::Z;
+    case SDL_SCANCODE_X:
+      return KeyCode::X;
+    case SDL_SCANCODE_C:
+      return KeyCode::C;
+    case SDL_SCANCODE_V:
+      return KeyCode::V;
+    case SDL_SCANCODE_P:
+      return KeyCode::P;
+    case SDL_SCANCODE_SPACE:
+      return KeyCode::Space;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;
-    default: return KeyCode::None;
+    case SDL_SCANCODE_AC_BACK:
+      return KeyCode::Escape;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return KeyCode::Return;
+    default:
+      return KeyCode::None;
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kKnownKeys = "Z, X, C, V, P, Space, Escape, Left, Right, Up, Down";
+constexpr const char* kKnownKeys = "Z, X, C, V, P, Space, Escape, Enter, Left, Right, Up, Down";
 
 class LineReader {
  public:
@@ -30,8 +30,8 @@ class LineReader {
     if (!j.is_object()) Fail("expected an object such as {\"frame\": 30, \"down\": \"Z\"}");
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
-      if (k != "frame" && k != "axis" && k != "down" && k != "up") {
-        Fail("unknown field \"" + k + "\" (expected frame, axis, down or up)");
+      if (k != "frame" && k != "axis" && k != "down" && k != "up" && k != "tap") {
+        Fail("unknown field \"" + k + "\" (expected frame, axis, down, up or tap)");
       }
     }
     ScriptStep step;
@@ -40,6 +40,7 @@ class LineReader {
     if (j.contains("axis")) step.axes = Axes(j["axis"]);
     if (j.contains("down")) step.down = Keys(j["down"], "down");
     if (j.contains("up")) step.up = Keys(j["up"], "up");
+    if (j.contains("tap")) Tap(j["tap"], step);
     return step;
   }
 
@@ -81,6 +82,17 @@ class LineReader {
     return out;
   }
 
+  void Tap(const Json& t, ScriptStep& step) const {
+    if (t.is_string()) {
+      step.tapName = t.get<std::string>();
+      return;
+    }
+    if (!t.is_array() || t.size() != 2 || !t[0].is_number() || !t[1].is_number()) {
+      Fail("\"tap\" must be a UI object's name or a point [x, y] of the 1920x1080 canvas, found " + t.dump());
+    }
+    step.tapAt = std::make_pair(t[0].get<float>(), t[1].get<float>());
+  }
+
   KeyCode Key(const Json& name, const char* what) const {
     if (!name.is_string()) Fail(std::string("\"") + what + "\" must name keys as strings, found " + name.dump());
     std::optional<KeyCode> key = KeyFromName(name.get<std::string>());
@@ -109,6 +121,7 @@ ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
 
 ScriptedInput ScriptedInput::Parse(std::istream& in, const std::string& shownName) {
   ScriptedInput script;
+  script.name_ = shownName;
   std::string text;
   int line = 0;
   int previousFrame = 0;
@@ -141,11 +154,20 @@ void ScriptedInput::ApplyUpTo(Input& input, int frame) {
   }
 }
 
-void ScriptedInput::Attach(Engine& engine) const {
+void ScriptedInput::Attach(Engine& engine, TapHandler tap) const {
   auto feed = std::make_shared<ScriptedInput>(*this);
   feed->next_ = 0;
   Engine* e = &engine;
-  engine.beforeFrame.push_back([feed, e] { feed->ApplyUpTo(e->input(), e->time().frameCount); });
+  engine.beforeFrame.push_back([feed, e, tap] {
+    const size_t from = feed->next_;
+    feed->ApplyUpTo(e->input(), e->time().frameCount);
+    for (size_t i = from; i < feed->next_; ++i) {
+      const ScriptStep& step = (*feed->steps_)[i];
+      if (!step.taps()) continue;
+      if (!tap) throw ScriptError(feed->name_, step.line, "a tap, but this run has no UI to tap");
+      tap(step, feed->name_);
+    }
+  });
 }
 
 }  // namespace platform

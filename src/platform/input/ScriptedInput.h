@@ -8,11 +8,16 @@
 //
 // An axis keeps its value until a later line changes it; a key is held from its "down" to
 // its "up" (a key that goes down and up in the same frame is held for that one frame).
+// A line may also tap the UI: {"frame": 90, "tap": "ObjectName"} at the centre of a named
+// object, {"frame": 90, "tap": [x, y]} at a point of the 1920x1080 reference canvas (origin
+// bottom left); the taps go to the handler given to Attach.
 // Blank lines are skipped. Lines must come in frame order. The script writes through its
 // own input source, so a keyboard or a bot can play alongside it.
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,6 +49,9 @@ struct ScriptStep {
   std::vector<std::pair<std::string, float>> axes;
   std::vector<KeyCode> down;
   std::vector<KeyCode> up;
+  std::optional<std::string> tapName;
+  std::optional<std::pair<float, float>> tapAt;
+  bool taps() const { return tapName || tapAt; }
 };
 
 class ScriptedInput {
@@ -63,11 +71,15 @@ class ScriptedInput {
   void ApplyUpTo(Input& input, int frame);
   // Feeds the engine: each frame, before input is latched, the steps of that frame are written.
   // The engine keeps its own copy of the script.
-  void Attach(Engine& engine) const;
+  // Taps go to `tap`, with the script's name for messages; a script with taps needs one.
+  using TapHandler = std::function<void(const ScriptStep& step, const std::string& file)>;
+  void Attach(Engine& engine, TapHandler tap = {}) const;
+  const std::string& name() const { return name_; }
 
  private:
   std::shared_ptr<std::vector<ScriptStep>> steps_ = std::make_shared<std::vector<ScriptStep>>();
   size_t next_ = 0;
+  std::string name_;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// The full-screen fade between scenes: a fade-in uncovers the screen and switches the fader
-// off, a fade-out covers it and stays.
+// The full-screen fade between scenes: fading in uncovers the screen and switches the fader
+// off at the end; fading out covers it and leaves it covered.
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/routine/Routine.h"
@@ -14,13 +14,11 @@ namespace game {
 class UIFader : public platform::Behaviour {
  public:
   enum class FADE { FadeIn = 0, FadeOut = 1 };
-
   static void DescribeFields(platform::Fields<UIFader>& f);
 
-  platform::Image* img = nullptr;  // the full-screen image; without it a fade does nothing
+  platform::Image* img = nullptr;
 
-  // The image keeps its previous state during `startDelay` (game seconds).
-  void Fade(FADE fadeDir, float fadeDuration, float startDelay);
+  void Fade(FADE fadeDir, float fadeDuration, float StartDelay);
 
  private:
   platform::Routine FadeRoutine(FADE fadeDir, float fadeDuration, float startDelay);

@@ -1,0 +1,49 @@
+#include "platform/ui/ScriptedTaps.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiSystem.h"
+
+namespace platform {
+
+namespace {
+
+// Screen pixels per reference-canvas unit, as the scene's canvases scale.
+float CanvasScale() {
+  Engine& e = Engine::Current();
+  for (Scene* s : {&e.activeScene(), &e.persistentScene()}) {
+    for (const Canvas* c : s->System<UiSystem>().RootCanvases()) return c->scaleFactor();
+  }
+  return 1.0f;
+}
+
+const GameObject* OnScreen(const std::string& name) {
+  Engine& e = Engine::Current();
+  for (Scene* s : {&e.activeScene(), &e.persistentScene()}) {
+    GameObject* o = s->Find(name);
+    if (o && UiEvents::CenterOf(o)) return o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ScriptedTaps::Tap(const ScriptStep& step, const std::string& file) {
+  if (step.tapName) {
+    const GameObject* target = OnScreen(*step.tapName);
+    if (!target) {
+      throw ScriptError(
+          file, step.line,
+          "tap on \"" + *step.tapName + "\", which is not on screen at frame " + std::to_string(step.frame));
+    }
+    UiEvents::Click(target, kPointer);
+    return;
+  }
+  const float k = CanvasScale();
+  UiEvents::Click(Vec2(step.tapAt->first * k, step.tapAt->second * k), kPointer);
+}
+
+}  // namespace platform
