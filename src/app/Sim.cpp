@@ -87,6 +87,8 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
 // Runs frames until the level's match ends (its panel opens) or the frames run out; while
 // the input script still has lines to play the run goes on, through the panels and the
 // scenes they load. Returns the active level's match manager, or null in a scene without one.
+constexpr int kAfterScriptFrames = 60;
+
 const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int frames, int scriptEnd) {
   const game::GamePlayManager* match = nullptr;
   for (int i = 0; i < frames; ++i) {
@@ -116,7 +118,9 @@ int Run(const SimOptions& options) {
   if (!options.inputFile.empty()) {
     const platform::ScriptedInput script = platform::ScriptedInput::Load(options.inputFile);
     script.Attach(engine, platform::ScriptedTaps::Handler());
-    scriptEnd = script.lastFrame();
+    // A last tap is answered a few frames later (an advert closing, a scene loading): give it
+    // a second before an ended match stops the run.
+    scriptEnd = script.lastFrame() + kAfterScriptFrames;
   }
   engine.sceneLoaded.push_back([](platform::Scene& s) {
     platform::Trace::Emit(game::trace::kScene, {{game::trace::field::kName, s.name()}});

@@ -16,6 +16,7 @@
 #include "match/PowerUpScript.h"
 #include "match/TextEffect.h"
 #include "match/TimeForLosePanel.h"
+#include "match/AdvertButton.h"
 #include "match/UIFader.h"
 #include "platform/assets/FactoryRegistry.h"
 
@@ -37,6 +38,7 @@ void RegisterMatchTypes() {
   OA_REGISTER(ComponentRegistry, GameOverScript);
   OA_REGISTER(ComponentRegistry, LevelCompletedScript);
   OA_REGISTER(ComponentRegistry, TimeForLosePanel);
+  OA_REGISTER(ComponentRegistry, AdvertButton);
   OA_REGISTER(ComponentRegistry, UIFader);
   OA_REGISTER(ComponentRegistry, MenuNavigator);
   RegisterLevelChecks();

@@ -2,12 +2,12 @@
 
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "scenes/GameSetup.h"
 #include "scenes/LevelScene.h"
-#include "meta/TraceEvents.h"
 
 namespace matchtest {
 
@@ -16,8 +16,10 @@ constexpr const char* kThug = "Fighters/Enemy/Thug";
 constexpr const char* kBoss = "Fighters/Boss/Boxer";
 }  // namespace
 
-LevelArena::LevelArena(const std::vector<WaveSpec>& waves, int level, uint32_t seed) : world(OA_DEFAULT_ASSETS, seed) {
+LevelArena::LevelArena(const std::vector<WaveSpec>& waves, int level, uint32_t seed, bool window)
+    : world(OA_DEFAULT_ASSETS, seed) {
   platform::Log::SetEcho(false);
+  if (window) world.engine().onRender = [] {};
   game::SetUpGame(world.engine());
   platform::Trace::OpenMemory();
   platform::Scene& scene = world.scene();
@@ -41,7 +43,10 @@ LevelArena::LevelArena(const std::vector<WaveSpec>& waves, int level, uint32_t s
   world.Frames(1);
 }
 
-LevelArena::~LevelArena() { platform::Trace::Close(); }
+LevelArena::~LevelArena() {
+  world.engine().onRender = nullptr;
+  platform::Trace::Close();
+}
 
 void LevelArena::Kill(game::EnemyControl* enemy) {
   game::CharacterControl& c = *enemy->_characterControl;

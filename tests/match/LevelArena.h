@@ -20,7 +20,8 @@ struct WaveSpec {
 
 class LevelArena {
  public:
-  explicit LevelArena(const std::vector<WaveSpec>& waves, int level = 1, uint32_t seed = 1);
+  // In a window, adverts keep their cards up until closed, as for a viewer.
+  explicit LevelArena(const std::vector<WaveSpec>& waves, int level = 1, uint32_t seed = 1, bool window = false);
   ~LevelArena();
 
   // Kills an enemy in the fight: its fighter dies and the manager hears of it.

@@ -7,6 +7,7 @@
 #include "match/FighterSetUpError.h"
 #include "match/LevelValues.h"
 #include "meta/GlobalVariables.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -14,7 +15,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/GameSetup.h"
 #include "scenes/LevelScene.h"
-#include "meta/TraceEvents.h"
 
 namespace matchtest {
 namespace {

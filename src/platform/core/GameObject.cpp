@@ -7,7 +7,7 @@
 
 namespace platform {
 
-GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene), transform_(this) {}
+GameObject::GameObject(Scene* scene, std::string n) : name(this, std::move(n)), scene_(scene), transform_(this) {}
 
 GameObject::~GameObject() {
   Trace::Forget(this);
@@ -29,6 +29,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  scene_->IndexAdded(*this, *raw);
   if (live_) scene_->DeliverAdded(*raw);
   return raw;
 }
@@ -40,6 +41,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() { RefreshActive(); }
+
+void GameObject::Relabelled() { scene_->IndexRelabelled(*this); }
 
 void GameObject::RefreshActive() {
   const Transform* parent = transform_.parent();

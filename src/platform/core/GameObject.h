@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Messages.h"
+#include "platform/core/ObjectLabel.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -21,8 +22,8 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
 
-  std::string name;
-  std::string tag = "Untagged";
+  ObjectLabel name;
+  ObjectLabel tag{this, "Untagged"};
   int layer = 0;
 
   Transform* transform() { return &transform_; }
@@ -36,6 +37,8 @@ class GameObject {
   // True once the object is part of a running scene (its hooks are delivered).
   bool live() const { return live_; }
   bool destroyPending() const { return destroyPending_; }
+  // Rises with every object its scene takes in: the scene's objects are in this order.
+  unsigned long long order() const { return order_; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -93,6 +96,8 @@ class GameObject {
  private:
   friend class Scene;
   friend class Transform;
+  friend class ObjectLabel;
+  friend class LabelIndex;
   static bool c_destroyPending(const Component* c);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -103,6 +108,7 @@ class GameObject {
     }
   }
   void OnParentChanged();
+  void Relabelled();
   void RefreshActive();
 
   Scene* scene_;
@@ -112,6 +118,10 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool live_ = false;
   bool destroyPending_ = false;
+  unsigned long long order_ = 0;
+  // The name and tag its scene's index files it under.
+  std::string indexedName_;
+  std::string indexedTag_;
 };
 
 }  // namespace platform

@@ -10,12 +10,13 @@
 
 namespace platform {
 
-Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), scheduler_(engine.time()) {}
+Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), scheduler_(engine.time()) {}
 
 Scene::~Scene() {
   Unload();
   // Objects go before the systems they are registered with.
+  index_.Clear();
+  labels_.Clear();
   objects_.clear();
   systems_.clear();
   Trace::ForgetScene(this);
@@ -52,6 +53,8 @@ void Scene::Unload() {
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent, bool deferHooks) {
   objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
   GameObject* o = objects_.back().get();
+  o->order_ = nextOrder_++;
+  labels_.Add(*o);
   if (parent) o->transform()->SetParent(parent, false);
   o->live_ = live_ && !deferHooks;
   return o;
@@ -156,23 +159,23 @@ void Scene::Destroy(Component* component) {
 }
 
 GameObject* Scene::Find(const std::string& name) const {
-  for (const auto& o : objects_) {
-    if (Searchable(*o) && o->name == name) return o.get();
+  for (GameObject* o : labels_.Named(name)) {
+    if (Searchable(*o)) return o;
   }
   return nullptr;
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
-  for (const auto& o : objects_) {
-    if (Searchable(*o) && o->tag == tag) return o.get();
+  for (GameObject* o : labels_.Tagged(tag)) {
+    if (Searchable(*o)) return o;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
-  for (const auto& o : objects_) {
-    if (Searchable(*o) && o->tag == tag) out.push_back(o.get());
+  for (GameObject* o : labels_.Tagged(tag)) {
+    if (Searchable(*o)) out.push_back(o);
   }
   return out;
 }
@@ -268,6 +271,12 @@ void Scene::FlushDestroys() {
       for (auto& c : o->components_) std::erase(pendingStart_, c.get());
     }
     // Freeing an object unhooks it from a surviving parent without further hooks.
+    index_.LeaveDestroyed();
+    std::vector<GameObject*> gone;
+    for (const auto& o : objects_) {
+      if (o->destroyPending_) gone.push_back(o.get());
+    }
+    labels_.Remove(gone);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
   }
 }
@@ -284,13 +293,18 @@ void Scene::MoveTo(GameObject* root, Scene& target) {
     if (it == objects_.end()) continue;
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
+    index_.Leave(*owned);
+    labels_.Remove({owned.get()});
     // What the object's components have pending goes with them.
     for (auto& c : owned->components_) {
       scheduler_.MoveOwner(c.get(), target.scheduler_);
       if (std::erase(pendingStart_, c.get()) > 0) target.pendingStart_.push_back(c.get());
     }
     owned->scene_ = &target;
+    owned->order_ = target.nextOrder_++;
     target.objects_.push_back(std::move(owned));
+    target.index_.Joined(*target.objects_.back());
+    target.labels_.Add(*target.objects_.back());
   }
 }
 

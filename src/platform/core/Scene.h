@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LabelIndex.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/routine/Scheduler.h"
 
@@ -49,7 +51,7 @@ class Scene {
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   template <class T>
   T* FindObjectOfType() const {
-    for (const auto& o : objects_) {
+    for (GameObject* o : Candidates<T>()) {
       if (!Searchable(*o)) continue;
       if (T* t = o->GetComponent<T>()) return t;
     }
@@ -58,7 +60,7 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (const auto& o : objects_) {
+    for (GameObject* o : Candidates<T>()) {
       if (!Searchable(*o)) continue;
       for (T* t : o->GetComponents<T>()) out.push_back(t);
     }
@@ -102,9 +104,19 @@ class Scene {
   void DeliverActivation(GameObject& object, bool nowActive);
   void DeliverEnable(Component& component, bool enable);
   void DeliverAdded(Component& component);
+  void IndexAdded(GameObject& owner, const Component& component) { index_.Added(owner, component); }
+  void IndexRelabelled(GameObject& object) { labels_.Relabel(object); }
 
  private:
   static bool Searchable(const GameObject& o) { return o.activeInHierarchy() && !o.destroyPending(); }
+  template <class T>
+  static bool Holds(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
+  template <class T>
+  const std::vector<GameObject*>& Candidates() const {
+    return index_.Candidates(std::type_index(typeid(T)), &Holds<T>, objects_);
+  }
   template <class Hook>
   void ForEachRunnable(Hook hook);
   void Teardown(GameObject& object);
@@ -117,6 +129,10 @@ class Scene {
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  unsigned long long nextOrder_ = 0;
+  // Searches by type leave the objects alone; the index they build is no part of the scene.
+  mutable ComponentIndex index_;
+  LabelIndex labels_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;

@@ -82,8 +82,9 @@ std::string Trace::NameOf(const GameObject* object) {
   if (!object) return "";
   TraceState& s = State();
   if (auto it = s.names.find(object); it != s.names.end()) return it->second;
-  const int n = ++s.used[{object->scene(), object->name}];
-  std::string name = n == 1 ? object->name : object->name + "#" + std::to_string(n);
+  const std::string& base = object->name;
+  const int n = ++s.used[{object->scene(), base}];
+  std::string name = n == 1 ? base : base + "#" + std::to_string(n);
   s.names[object] = name;
   return name;
 }

@@ -34,6 +34,8 @@ struct BodyState {
   Quat rotation = Identity();
   Vec3 scale{1.0f};
   int layer = 0;
+  // The layers of the body and its colliders, whose ray answers its moves may change.
+  unsigned rayLayers = ~0u;
   // Linear velocity before this step and before the previous one: contacts report the
   // approach speed, which the solver has already taken away by the time a touch is seen.
   Vec3 approach[2] = {Vec3(0.0f), Vec3(0.0f)};

@@ -135,6 +135,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   PlaceBody(b);
   AddToBullet(b);
   topologyDirty_ = true;
+  rays_.TouchAll();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
@@ -156,6 +157,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   rb.state_ = nullptr;
   std::erase_if(bodies_, [b](const std::unique_ptr<BodyState>& p) { return p.get() == b; });
   topologyDirty_ = true;
+  rays_.TouchAll();
   if (tell) Deliver(events);
 }
 
@@ -170,6 +172,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   c.state_ = owned.get();
   shapes_.push_back(std::move(owned));
   topologyDirty_ = true;
+  rays_.TouchAll();
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
@@ -182,6 +185,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   // The owner's compound still points at this primitive until it is rebuilt.
   if (owner) RebuildBody(*owner);
   c.state_ = nullptr;
+  rays_.TouchAll();
   std::erase_if(shapes_, [s](const std::unique_ptr<ShapeState>& p) { return p.get() == s; });
   if (tell) Deliver(events);
 }
@@ -270,6 +274,8 @@ void PhysicsWorld::Sync() {
   bool changed = topologyDirty_;
   if (topologyDirty_) ResolveOwners();
   changed = PollColliders() || changed;
+  // Owners, sizes, triggers or layers changed: any ray may answer differently.
+  if (changed) rays_.TouchAll();
   if (matrixVersion_ != LayerCollisionMatrix::version()) {
     matrixVersion_ = LayerCollisionMatrix::version();
     RefreshFilters();
@@ -292,7 +298,11 @@ void PhysicsWorld::Sync() {
 bool PhysicsWorld::PollColliders() {
   bool changed = false;
   for (auto& s : shapes_) {
-    if (s->collider->gameObject()->layer != s->layer) changed = true;
+    if (s->collider->gameObject()->layer != s->layer) {
+      changed = true;
+      // Its body's later moves concern the rays of the new layer too.
+      if (s->owner) s->owner->rayLayers |= LayersOf(*s);
+    }
     const ShapeDesc desc = Describe(*s->collider);
     if (desc == s->desc) continue;
     changed = true;
@@ -310,7 +320,10 @@ bool PhysicsWorld::PollColliders() {
     }
   }
   for (auto& b : bodies_) {
-    if (b->shapeDirty || b->rigidbody->gameObject()->layer != b->layer) changed = true;
+    if (b->shapeDirty || b->rigidbody->gameObject()->layer != b->layer) {
+      changed = true;
+      b->rayLayers |= LayersOf(*b);
+    }
   }
   return changed;
 }
@@ -320,6 +333,8 @@ void PhysicsWorld::FixedStep(float dt) {
   RecordApproach();
   // One internal step of exactly dt: no accumulator inside Bullet.
   world_->stepSimulation(dt, 0);
+  // Bodies that went to sleep in the step moved in it too, but are not written back.
+  for (auto& b : bodies_) Touched(*b);
   WriteBack();
   aabbsStale_ = true;
   UpdateContacts();

@@ -12,6 +12,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RayCache.h"
 
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
@@ -51,8 +52,7 @@ class PhysicsWorld : public SceneSystem {
 
   std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
                                     unsigned layerMask);
-  bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, unsigned layerMask,
-               RaycastHit* hit);
+  bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, unsigned layerMask, RaycastHit* hit);
 
   // Touching collider pairs after the last step.
   size_t contactCount() const { return contacts_.size(); }
@@ -112,6 +112,12 @@ class PhysicsWorld : public SceneSystem {
   bool StillTouching(const ContactPair& pair) const;
 
   void RefreshAabbs();
+  // The layers (one bit each) whose ray answers a change to this body or shape may alter:
+  // the ones it was built with and the ones its objects have now.
+  static unsigned LayersOf(const BodyState& body);
+  static unsigned LayersOf(const ShapeState& shape);
+  void Touched(const BodyState& body);
+  void Touched(const ShapeState& shape) { rays_.Touch(LayersOf(shape)); }
   // Compares designer values and layers with the built shapes; true if anything differs.
   bool PollColliders();
 
@@ -125,6 +131,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<std::unique_ptr<BodyState>> bodies_;   // in the order they joined
   std::vector<std::unique_ptr<ShapeState>> shapes_;  // in the order they joined
   std::vector<ContactPair> contacts_;                // sorted
+  RayCache rays_;
   bool topologyDirty_ = false;
   bool aabbsStale_ = false;
   unsigned long long matrixVersion_ = 0;

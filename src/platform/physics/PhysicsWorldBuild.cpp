@@ -164,6 +164,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     s->local = btTransform(pose.getRotation(), pose.getOrigin() - com);
   }
   b.shapeDirty = false;
+  b.rayLayers = LayersOf(b);
   ApplySettings(b);
   PlaceBody(b);
   b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
@@ -172,6 +173,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
 
 void PhysicsWorld::AddToBullet(BodyState& b) {
   if (b.inWorld) return;
+  Touched(b);
   world_->addRigidBody(b.body.get(), Group(b.layer), Mask(b.layer));
   b.inWorld = true;
   world_->updateSingleAabb(b.body.get());
@@ -181,12 +183,14 @@ void PhysicsWorld::AddToBullet(BodyState& b) {
 void PhysicsWorld::RemoveFromBullet(BodyState& b) {
   for (ShapeState* s : b.triggers) RemoveObject(*s);
   if (!b.inWorld) return;
+  Touched(b);
   world_->removeRigidBody(b.body.get());
   b.inWorld = false;
 }
 
 void PhysicsWorld::RemoveObject(ShapeState& s) {
   if (!s.object) return;
+  Touched(s);
   world_->removeRigidBody(s.object.get());
   s.object.reset();
 }
@@ -213,6 +217,7 @@ void PhysicsWorld::BuildStatic(ShapeState& s) {
   s.object->setInterpolationWorldTransform(pose);
   world_->addRigidBody(s.object.get(), Group(s.layer), Mask(s.layer));
   world_->updateSingleAabb(s.object.get());
+  Touched(s);
   s.needsBuild = false;
 }
 
@@ -228,6 +233,7 @@ void PhysicsWorld::BuildProxy(BodyState& b, ShapeState& s) {
   s.object->setInterpolationWorldTransform(pose);
   world_->addRigidBody(s.object.get(), Group(s.layer), Mask(s.layer));
   world_->updateSingleAabb(s.object.get());
+  Touched(s);
 }
 
 void PhysicsWorld::RefreshFilters() {

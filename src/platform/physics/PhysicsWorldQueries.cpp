@@ -141,19 +141,44 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
   const Vec3 farthest = glm::max(glm::abs(ToGlm(worldMin) - origin), glm::abs(ToGlm(worldMax) - origin));
   const float reach = glm::length(farthest) + 1.0f;
   const float rayLength = std::min(maxDistance, reach);
-  const btVector3 to = ToBt(origin + dir * rayLength);
-  ClosestHit closest(layerMask);
-  world_->rayTest(from, to, closest);
-  if (!closest.shape) return false;
+  const RayCache::Ray ray{origin, dir, rayLength, layerMask};
+  const RayCache::Answer* cached = rays_.Find(ray);
+  RayCache::Answer answer;
+  if (cached) {
+    answer = *cached;
+  } else {
+    const btVector3 to = ToBt(origin + dir * rayLength);
+    ClosestHit closest(layerMask);
+    world_->rayTest(from, to, closest);
+    answer = RayCache::Answer{closest.shape, closest.m_closestHitFraction, ToGlm(closest.normal)};
+    rays_.Store(ray, answer);
+  }
+  if (!answer.shape) return false;
   if (hit) {
-    const float fraction = closest.m_closestHitFraction;
-    hit->distance = rayLength * fraction;
+    hit->distance = rayLength * answer.fraction;
     hit->point = origin + dir * hit->distance;
-    hit->normal = glm::normalize(ToGlm(closest.normal));
-    hit->collider = closest.shape->collider;
-    hit->rigidbody = closest.shape->owner ? closest.shape->owner->rigidbody : nullptr;
+    hit->normal = glm::normalize(answer.normal);
+    hit->collider = answer.shape->collider;
+    hit->rigidbody = answer.shape->owner ? answer.shape->owner->rigidbody : nullptr;
   }
   return true;
+}
+
+unsigned PhysicsWorld::LayersOf(const ShapeState& s) {
+  auto bit = [](int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; };
+  return bit(s.layer) | bit(s.collider->gameObject()->layer);
+}
+
+void PhysicsWorld::Touched(const BodyState& b) { rays_.Touch(b.rayLayers); }
+
+unsigned PhysicsWorld::LayersOf(const BodyState& b) {
+  unsigned layers = 0;
+  for (auto* list : {&b.solids, &b.triggers}) {
+    for (const ShapeState* s : *list) layers |= LayersOf(*s);
+  }
+  const int own[] = {b.layer, b.rigidbody->gameObject()->layer};
+  for (int layer : own) layers |= layer >= 0 && layer < 32 ? 1u << layer : 0u;
+  return layers;
 }
 
 }  // namespace platform

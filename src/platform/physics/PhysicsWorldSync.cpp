@@ -54,6 +54,7 @@ void PhysicsWorld::PlaceBody(BodyState& b) {
   // object and pushes it in the same frame (a spawn, a walk during a jump) relies on both.
   // A kinematic body keeps its previous pose as Bullet's interpolation pose, from which
   // Bullet derives its velocity for the step.
+  Touched(b);
   b.body->setCenterOfMassTransform(BodyPose(b));
   if (!b.kinematic) b.body->activate(true);
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
@@ -91,6 +92,7 @@ void PhysicsWorld::SyncStatic(ShapeState& s) {
   s.object->setWorldTransform(pose);
   s.object->setInterpolationWorldTransform(pose);
   world_->updateSingleAabb(s.object.get());
+  Touched(s);
   WakeTouching({&s});
 }
 
