@@ -104,10 +104,12 @@ bool AutoPlayer::WalkOnHintShown() {
   return hint_ && hint_->_isHandActive;
 }
 
-// A full bar is spent at once: in a crowd the powered blows end the fight soonest.
+// A full bar is spent at once: in a crowd the powered blows end the fight soonest. The bar
+// drains every frame, so "full" is the last blow's fill less a moment's drain.
 bool AutoPlayer::PowerUpReady(const CharacterControl& me) {
+  constexpr float kFull = 0.98f;
   if (!bar_) bar_ = platform::Objects::FindObjectOfType<game::PowerUpScript>();
-  return bar_ && bar_->_powerUpBarFill >= 1.0f && me._state == AnimStates::IDLE && me._powerUpSpeedMultiplyer == 1.0f;
+  return bar_ && bar_->_powerUpBarFill >= kFull && me._state == AnimStates::IDLE && me._powerUpSpeedMultiplyer == 1.0f;
 }
 
 CharacterControl* AutoPlayer::Player() {

@@ -132,6 +132,7 @@ void GamePlayManager::FindPartners() {
   _camShake = Objects::FindObjectOfType<CamShake>();
   _camSlowMotionDelay = Objects::FindObjectOfType<CamSlowMotionDelay>();
   _levelDesignScript = Objects::FindObjectOfType<LevelDesignScript>();
+  FindScreenEffects();
 }
 
 void GamePlayManager::SetUpLevel() {
@@ -148,6 +149,7 @@ void GamePlayManager::SetUpLevel() {
   }
   SpawnPlayer();
   SetUpCamera();
+  StartScreenEffects();
   CharacterControl& player = *PlayerFighter();
   if (_hUDScript) {
     _hUDScript->PlayerHealthChange(player._maximumHealth, player._currentHealth);

@@ -39,6 +39,7 @@ namespace game {
 class CamFollow;
 class CamShake;
 class CamSlowMotionDelay;
+class ColorEffectScript;
 class CharacterControl;
 class EnemyControl;
 class FighterController;
@@ -132,6 +133,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   CamSlowMotionDelay* _camSlowMotionDelay = nullptr;
   GiveMeTheMusic* _giveMeTheMusic = nullptr;
   MakeNoise* _makeNoise = nullptr;
+  ColorEffectScript* _colorEffectScript = nullptr;  // the screen vignette, if the scene has one
 
   // ---- bounds: x (depth) in [_up, _down], z (left/right) in [_left, _right] ----
   float _up = -2.0f;
@@ -256,6 +258,12 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void ListenForHud();
   void ListenForPowerUpBar();
   void ListenForDeaths();
+  // The power-up as the screen and the trace show it (GamePlayManagerEffects.cpp).
+  void ListenForScreenEffects();
+  void FindScreenEffects();
+  // The level's start: a special-boss level keeps its vignette on.
+  void StartScreenEffects();
+  void EndScreenEffects();
   // The camera's normal framing, or the boss framing while a boss is on stage.
   void CameraBack();
   void SetUpLevel();

@@ -80,6 +80,7 @@ void GamePlayManager::GameOver() {
     TraceEndPanel();
   }
   if (_powerUpScript) _powerUpScript->ResetUI();
+  EndScreenEffects();
   Music("GameOver");
   CancelInvoke(kDropCrate);
   EndMatch(trace::value::kGameOver);
@@ -132,6 +133,7 @@ void GamePlayManager::LevelCompLeted() {
     panels_[kLevelCompletedPanel] = true;
   }
   if (_powerUpScript) _powerUpScript->ResetUI();
+  EndScreenEffects();
   Music("GameOver");
   CancelInvoke(kDropCrate);
   const int p = PlayerPrefs::GetInt(kPlayTime, 0);

@@ -35,6 +35,7 @@ void GamePlayManager::ListenToFight() {
   ListenForHud();
   ListenForPowerUpBar();
   ListenForDeaths();
+  ListenForScreenEffects();
 }
 
 void GamePlayManager::ListenForSound() {

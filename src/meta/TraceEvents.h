@@ -108,6 +108,10 @@ inline constexpr const char* kLift = "lift";
 inline constexpr const char* kThrow = "throw";
 inline constexpr const char* kDrop = "drop";
 }  // namespace lift
+namespace powerup {
+inline constexpr const char* kStart = "start";
+inline constexpr const char* kEnd = "end";
+}  // namespace powerup
 
 // Values of spawn's "side" and match's "result".
 namespace value {

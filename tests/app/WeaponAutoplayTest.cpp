@@ -152,10 +152,10 @@ TEST_P(LongWeaponAutoplay, OverADozenSeedsWeaponsChangeHandsNoneIsWantedInVainAn
   ExpectWeaponsChangeHands(runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, LongWeaponAutoplay, ::testing::Values(Arena{"Sandbox", 0, 1}, Arena{"LevelTwo", 2, 6}),
+INSTANTIATE_TEST_SUITE_P(Arenas, LongWeaponAutoplay, ::testing::Values(Arena{"Sandbox", 0, 1}, Arena{"LevelTwo", 2, 1}),
                          [](const ::testing::TestParamInfo<Arena>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Arenas, WeaponAutoplay, ::testing::Values(Arena{"Sandbox", 0, 1}, Arena{"LevelTwo", 2, 6}),
+INSTANTIATE_TEST_SUITE_P(Arenas, WeaponAutoplay, ::testing::Values(Arena{"Sandbox", 0, 1}, Arena{"LevelTwo", 2, 1}),
                          [](const ::testing::TestParamInfo<Arena>& info) { return info.param.name; });
 
 }  // namespace

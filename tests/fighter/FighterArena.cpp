@@ -7,6 +7,7 @@
 #include "camera/CamFollow.h"
 #include "camera/CamShake.h"
 #include "camera/CamSlowMotionDelay.h"
+#include "camera/ColorEffectScript.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
@@ -50,6 +51,8 @@ FighterArena::FighterArena(uint32_t seed) : world(OA_DEFAULT_ASSETS, seed) {
   GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
   hub->name = "GameManager";
   noise = hub->GetComponent<game::MakeNoise>();
+  GameObject* screen = resources.Instantiate(resources.LoadTemplate("Match/ScreenEffects"), scene);
+  effects = screen->GetComponent<game::ColorEffectScript>();
   manager = hub->AddComponent<game::GamePlayManager>();
   Ground(Vec3(0, -0.5f, 0), Vec3(8, 1, 60));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A small arena for fighter tests: ground, a match manager with its sound and music players,
-// the HUD, the power-up bar and the camera parts, and fighters spawned from the game's own
+// the HUD, the power-up bar, the screen effects and the camera parts, and fighters spawned from the game's own
 // templates and set up the way the match does it.
 #include <functional>
 #include <string>
@@ -15,6 +15,7 @@ class GameObject;
 namespace game {
 class CamShake;
 class CharacterControl;
+class ColorEffectScript;
 class EnemyControl;
 class GamePlayManager;
 class HUDScript;
@@ -53,6 +54,7 @@ class FighterArena {
   game::MakeNoise* noise = nullptr;
   game::HUDScript* hud = nullptr;
   game::PowerUpScript* bar = nullptr;
+  game::ColorEffectScript* effects = nullptr;  // the level's screen vignette and fader
   game::CamShake* shake = nullptr;
   game::CharacterControl* player = nullptr;
 };
