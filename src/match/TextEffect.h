@@ -1,7 +1,7 @@
 #pragma once
 // Cycles a text's colour through a gradient, start to end and back, one full cycle every
 // 2 / speed seconds of game time.
-#include "match/ColorGradient.h"
+#include "platform/ui/ColorGradient.h"
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 
@@ -16,7 +16,7 @@ class TextEffect : public platform::Behaviour {
   static void DescribeFields(platform::Fields<TextEffect>& f);
 
   platform::Text* text = nullptr;  // the text on this object, taken at the first frame
-  ColorGradient ColorTransition;
+  platform::ColorGradient ColorTransition;
   float speed = 3.5f;
 
   void Start() override;
