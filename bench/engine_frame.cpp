@@ -15,7 +15,9 @@ namespace {
 class Busy : public platform::Behaviour {
  public:
   float acc = 0.0f;
-  void Awake() override { Invoke("Later", 1.0e6f, [this] { acc = 0.0f; }); }
+  void Awake() override {
+    Invoke("Later", 1.0e6f, [this] { acc = 0.0f; });
+  }
   void Update() override { acc += platform::Time::deltaTime(); }
   void FixedUpdate() override { acc -= platform::Time::deltaTime(); }
 };

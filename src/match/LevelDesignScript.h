@@ -25,12 +25,12 @@ class LevelDesignScript : public platform::Behaviour {
   platform::Vec3 _handleOffset{0.0f};  // carries no behaviour
   int _dropPercent = 0;
   float _dropCratefreqSecond = 1.0f;
-  DropCrate _dropCrate;                  // what each falling crate holds
-  std::vector<GiveWeapon> _giveWeapons;  // weapons for enemies and the player's reward
-  float _dropCreateDamage = 6.0f;        // replaced at set-up by the level-scaled value
-  float _down = 2.5f;                    // highest allowed x
-  float _up = -2.5f;                     // lowest allowed x
-  float _startPoint = 0.0f;              // the camera's left limit
+  DropCrate _dropCrate;                      // what each falling crate holds
+  std::vector<GiveWeapon> _giveWeapons;      // weapons for enemies and the player's reward
+  float _dropCreateDamage = 6.0f;            // replaced at set-up by the level-scaled value
+  float _down = 2.5f;                        // highest allowed x
+  float _up = -2.5f;                         // lowest allowed x
+  float _startPoint = 0.0f;                  // the camera's left limit
   platform::Prefab _street{"Arena/Street"};  // the backdrop the level is fought in front of
   std::vector<Wave> _waves;
 };

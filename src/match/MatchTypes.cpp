@@ -1,5 +1,6 @@
 #include "match/MatchTypes.h"
 
+#include "match/AdvertButton.h"
 #include "match/Banana.h"
 #include "match/BossChecker.h"
 #include "match/ComboScript.h"
@@ -16,7 +17,6 @@
 #include "match/PowerUpScript.h"
 #include "match/TextEffect.h"
 #include "match/TimeForLosePanel.h"
-#include "match/AdvertButton.h"
 #include "match/UIFader.h"
 #include "platform/assets/FactoryRegistry.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Cycles a text's colour through a gradient, start to end and back, one full cycle every
 // 2 / speed seconds of game time.
-#include "platform/ui/ColorGradient.h"
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/ui/ColorGradient.h"
 
 namespace platform {
 class Text;

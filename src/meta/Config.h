@@ -47,8 +47,7 @@ class Config {
   static inline const std::string PP_Diffuculty = "DIFF";
 
   // ---- difficulty tables, by difficulty 0..3; index them through DataFunctions::SafeDifficulty
-  static inline const std::array<std::string, 4> Diffuculties = {"Easy", "Normal", "Hard",
-                                                                 "Insane"};
+  static inline const std::array<std::string, 4> Diffuculties = {"Easy", "Normal", "Hard", "Insane"};
   static inline const std::array<std::string, 4> LevelDiffucultyPrefix = {"", "n", "h", "i"};
   static constexpr std::array<float, 4> DiffucultyMultiplayers = {1.0f, 1.5f, 2.0f, 3.0f};
 
@@ -75,16 +74,16 @@ class Config {
   static constexpr float FORCE_MULTIPLYER = 13000.0f;
 
   // ---- names ----
-  static inline const std::array<std::string, 13> MaleNames = {
-      "Anthony", "Brian", "Chris", "Daniel", "David",  "George", "James",
-      "Jeff",    "John",  "Mark",  "Robert", "Steven", "Thomas"};
-  static inline const std::array<std::string, 13> FemaleNames = {
-      "Ashley", "Britany", "Christian", "Daniela", "Angel",  "Giselle", "Jennifer",
-      "Sarah",  "Sandra",  "Mery",      "Rose",    "Summer", "Tiffany"};
+  static inline const std::array<std::string, 13> MaleNames = {"Anthony", "Brian",  "Chris", "Daniel", "David",
+                                                               "George",  "James",  "Jeff",  "John",   "Mark",
+                                                               "Robert",  "Steven", "Thomas"};
+  static inline const std::array<std::string, 13> FemaleNames = {"Ashley",  "Britany",  "Christian", "Daniela", "Angel",
+                                                                 "Giselle", "Jennifer", "Sarah",     "Sandra",  "Mery",
+                                                                 "Rose",    "Summer",   "Tiffany"};
   // Resource name of each weapon type, loaded as "items/" + name. Entry 0 stands for no
   // weapon; every name starts with its own index.
-  static inline const std::array<std::string, 8> WeaponNames = {
-      "0", "1BaseBallBat", "2Wrench", "3Crowbar", "4Hammer", "5Mallet", "6Knife", "7Gun"};
+  static inline const std::array<std::string, 8> WeaponNames = {"0",       "1BaseBallBat", "2Wrench", "3Crowbar",
+                                                                "4Hammer", "5Mallet",      "6Knife",  "7Gun"};
 };
 
 }  // namespace game

@@ -10,19 +10,13 @@ namespace game {
 using platform::PlayerPrefs;
 
 void DataFunctions::SaveData(const std::string& Key, int Value) { PlayerPrefs::SetInt(Key, Value); }
-void DataFunctions::SaveData(const std::string& Key, float Value) {
-  PlayerPrefs::SetFloat(Key, Value);
-}
+void DataFunctions::SaveData(const std::string& Key, float Value) { PlayerPrefs::SetFloat(Key, Value); }
 int DataFunctions::GetIntData(const std::string& Key) { return PlayerPrefs::GetInt(Key, 0); }
-float DataFunctions::GetFloatData(const std::string& Key) {
-  return PlayerPrefs::GetFloat(Key, 0.0f);
-}
+float DataFunctions::GetFloatData(const std::string& Key) { return PlayerPrefs::GetFloat(Key, 0.0f); }
 bool DataFunctions::HasData(const std::string& Key) { return PlayerPrefs::HasKey(Key); }
 void DataFunctions::DeleteAll() { PlayerPrefs::DeleteAll(); }
 
-int DataFunctions::SafeDifficulty(int difficulty) {
-  return std::clamp(difficulty, 0, DifficultyCount - 1);
-}
+int DataFunctions::SafeDifficulty(int difficulty) { return std::clamp(difficulty, 0, DifficultyCount - 1); }
 
 int DataFunctions::SafeAvatarIndex(int index) { return std::clamp(index, 0, AvatarCount - 1); }
 
@@ -38,17 +32,11 @@ std::string DataFunctions::LevelKey(int difficulty) {
   return Config::PP_CityLevel_Index + Config::LevelDiffucultyPrefix[SafeDifficulty(difficulty)];
 }
 
-std::string DataFunctions::CharacterKey(int id) {
-  return Config::PP_Character + std::to_string(id);
-}
+std::string DataFunctions::CharacterKey(int id) { return Config::PP_Character + std::to_string(id); }
 
-std::string DataFunctions::UpgradeKey(int id, const std::string& suffix) {
-  return std::to_string(id) + suffix;
-}
+std::string DataFunctions::UpgradeKey(int id, const std::string& suffix) { return std::to_string(id) + suffix; }
 
-std::string DataFunctions::HealthUpgradeKey(int id) {
-  return UpgradeKey(id, Config::PP_CharacterHealthUpgradeCount);
-}
+std::string DataFunctions::HealthUpgradeKey(int id) { return UpgradeKey(id, Config::PP_CharacterHealthUpgradeCount); }
 std::string DataFunctions::WeaponTecniqueUpgradeKey(int id) {
   return UpgradeKey(id, Config::PP_CharacterWeaponTecniqueUpgradeCount);
 }
@@ -61,9 +49,7 @@ std::string DataFunctions::KickPowerUpgradeKey(int id) {
 
 int DataFunctions::ProgressAfterWin(int stored, int level) { return std::max(stored, level + 1); }
 
-int DataFunctions::LastSelectableLevel(int stored) {
-  return std::clamp(stored, 1, Config::CityTotalLevel);
-}
+int DataFunctions::LastSelectableLevel(int stored) { return std::clamp(stored, 1, Config::CityTotalLevel); }
 
 void DataFunctions::RecordLevelWon(int difficulty, int level) {
   if (level == DuelLevel) return;

@@ -32,9 +32,9 @@ class DataFunctions {
   // build with more entries. Both are clamped rather than reset: a value past the top most
   // likely means "the hardest" or "the last one", and clamping never indexes past a table.
   // Nothing is written back; the stored value stays as it was.
-  static int SafeDifficulty(int difficulty);   // into 0..3
-  static int SafeAvatarIndex(int index);       // into 0..8
-  static int Difficulty();                     // the stored "DIFF", made safe
+  static int SafeDifficulty(int difficulty);  // into 0..3
+  static int SafeAvatarIndex(int index);      // into 0..8
+  static int Difficulty();                    // the stored "DIFF", made safe
   // "So", "Mu" and "Dj" are only ever written as 0 or 1, and the game multiplies volumes by
   // the first two and picks a joystick variant by the third: anything else reads as the
   // nearer of 0 and 1.

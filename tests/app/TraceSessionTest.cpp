@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "meta/TraceEvents.h"
 #include "platform/core/Trace.h"
 #include "support/TempDir.h"
-#include "meta/TraceEvents.h"
 
 namespace {
 

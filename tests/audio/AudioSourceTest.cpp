@@ -116,7 +116,7 @@ TEST_F(SourceFixture, PlayOneShotDoesNotStopTheCurrentClip) {
   world_.Frames(6);
   EXPECT_NEAR(source_->time(), 12 * kFrame, 1e-5f);
   EXPECT_NEAR(Heard(), 0.5f, 1e-6f);  // both voices sound
-  world_.Frames(12);                   // the one-shot is over
+  world_.Frames(12);                  // the one-shot is over
   EXPECT_NEAR(Heard(), 0.25f, 1e-6f);
   EXPECT_TRUE(source_->isPlaying());
   world_.Frames(36);  // 60 frames: the clip is over too

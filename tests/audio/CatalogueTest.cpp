@@ -11,8 +11,8 @@ using audiotest::Rms;
 
 namespace {
 
-const char* const kEffects[] = {"Pick", "CharSelect", "ButtonStart", "HeavyHit", "NormalHit", "DefendHit",
-                                "Whoosh", "Drop", "GunShot", "BossDeath", "HandPointer"};
+const char* const kEffects[] = {"Pick",   "CharSelect", "ButtonStart", "HeavyHit",  "NormalHit",  "DefendHit",
+                                "Whoosh", "Drop",       "GunShot",     "BossDeath", "HandPointer"};
 // Said by fighters; a female fighter says the same names with "F" in front.
 const char* const kVoices[] = {"Jump", "Land", "Hurt", "EnemyKO", "PlayerKO", "PlayerDeath", "EnemyDeath", "PowerUp"};
 const char* const kMusic[] = {"Menu", "Level 1", "Level 2", "Level 3", "Game", "Boss", "SPBoss", "GameOver", "PowerUp"};

@@ -58,7 +58,8 @@ const BadRecipe kBadRecipes[] = {
      R"({"sounds": [{"name": "A", "length": 0.2, "layers": [{"type": "noise", "filter": "lowpass", "cutoff": 0}]}]})",
      "$.sounds[0].layers[0].cutoff", "cutoff frequencies"},
     {"name used twice",
-     R"({"sounds": [{"name": "A", "length": 0.2, "layers": [)" TONE R"(]}, {"name": "A", "length": 0.1, "layers": [)" TONE "]}]}",
+     R"({"sounds": [{"name": "A", "length": 0.2, "layers": [)" TONE
+     R"(]}, {"name": "A", "length": 0.1, "layers": [)" TONE "]}]}",
      "$.sounds[1].name", "not used before"},
     {"name with a variant mark", R"({"sounds": [{"name": "A#1", "length": 0.2, "layers": [)" TONE "]}]}",
      "$.sounds[0].name", "without \"/\" or \"#\""},
@@ -75,7 +76,8 @@ const BadRecipe kBadRecipes[] = {
     {"tempo out of range", R"({"music": [{"name": "L", "bpm": 2, "tracks": [)" SYNTH("A2") "]}]}", "$.music[0].bpm",
      "a tempo from 30"},
     {"music and sound sharing a name",
-     R"({"sounds": [{"name": "L", "length": 0.2, "layers": [)" TONE R"(]}], "music": [{"name": "L", "bpm": 120, "tracks": [)" SYNTH("A2") "]}]}",
+     R"({"sounds": [{"name": "L", "length": 0.2, "layers": [)" TONE
+     R"(]}], "music": [{"name": "L", "bpm": 120, "tracks": [)" SYNTH("A2") "]}]}",
      "$.music[0].name", "not used before"},
 };
 

@@ -49,7 +49,7 @@ TEST_F(SoundPlayers, ARepeatedEffectRestartsOnItsOwnSource) {
 }
 
 TEST_F(SoundPlayers, AFullPoolTakesItsFirstSourceAndIdleSourcesAreRetagged) {
-  const char* names[] = {"NormalHit", "HeavyHit", "DefendHit", "Whoosh", "Drop", "GunShot",
+  const char* names[] = {"NormalHit", "HeavyHit", "DefendHit",  "Whoosh",      "Drop",       "GunShot",
                          "BossDeath", "Pick",     "CharSelect", "ButtonStart", "HandPointer"};
   for (const char* n : names) noise->PlaySFX(n);
   EXPECT_EQ(noise->_sources[0]->gameObject()->name, "HandPointer");

@@ -32,7 +32,7 @@ TEST_F(SynthFixture, AHitHasItsLengthItsPeakAndDecays) {
   const std::vector<float> s = SoundSynth::Render(hit(), 0, 7);
   ASSERT_EQ(s.size(), size_t(0.3 * kRate));
   EXPECT_NEAR(Peak(s), 0.8f, 1e-5f);
-  const double head = Rms(s, 0, kRate / 20);               // first 50 ms
+  const double head = Rms(s, 0, kRate / 20);                    // first 50 ms
   const double tail = Rms(s, s.size() - kRate / 20, s.size());  // last 50 ms
   EXPECT_GT(head, 0.1);
   EXPECT_LT(tail, head * 0.05);
@@ -88,8 +88,8 @@ TEST(MusicSynthTest, HitsLandOnTheirStepsAndTheLoopHasItsLength) {
   const std::vector<float> s = MusicSynth::Render(*book.Music("music/Beat"), 1);
   ASSERT_EQ(s.size(), 2 * kRate);
   const size_t step = kRate / 8;
-  EXPECT_GT(Rms(s, 0, step / 4), 0.05);               // step 0
-  EXPECT_EQ(Rms(s, step, 8 * step), 0.0);             // steps 1-7: rests
+  EXPECT_GT(Rms(s, 0, step / 4), 0.05);                    // step 0
+  EXPECT_EQ(Rms(s, step, 8 * step), 0.0);                  // steps 1-7: rests
   EXPECT_GT(Rms(s, 8 * step, 8 * step + step / 4), 0.05);  // step 8
   EXPECT_EQ(Rms(s, 9 * step, 16 * step), 0.0);
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "meta/TraceEvents.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arena/Weapons.h"
+#include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
@@ -10,7 +11,6 @@
 #include "platform/physics/Collider.h"
 #include "player/PlayerControl.h"
 #include "scenes/GameSetup.h"
-#include "meta/TraceEvents.h"
 
 namespace enemytest {
 

@@ -4,13 +4,13 @@
 
 #include "EnemyArena.h"
 #include "meta/StopWatch.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
 #include "services/GameAnalytics.h"
 #include "tutorial/DialogueManager.h"
-#include "meta/TraceEvents.h"
 
 namespace enemytest {
 namespace {

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "EnemyArena.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
-#include "meta/TraceEvents.h"
 
 namespace enemytest {
 namespace {

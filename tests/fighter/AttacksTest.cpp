@@ -3,13 +3,13 @@
 
 #include "FighterArena.h"
 #include "fighter/CharacterControl.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::CharacterControl;

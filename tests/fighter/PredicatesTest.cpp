@@ -6,10 +6,10 @@
 #include "FighterArena.h"
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Trace.h"
-#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::CharacterControl;

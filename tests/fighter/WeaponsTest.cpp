@@ -6,6 +6,7 @@
 #include "enemy/EnemyControl.h"
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
@@ -15,7 +16,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::CharacterControl;

@@ -69,10 +69,14 @@ TEST(CompositeKeys, AreSpelledAsTheSavedFilesExpect) {
 }
 
 TEST(CompositeKeys, NeverCollideWithEachOtherOrTheFixedKeys) {
-  std::set<std::string> keys = {Config::PP_Orange_Count,   Config::PP_CityLevel_Opened,
-                                Config::PP_SelectedCharacter_ID, Config::PP_Music,
-                                Config::PP_Sound,          Config::PP_DynmJoy,
-                                Config::PP_Haptic,         Config::PP_Diffuculty};
+  std::set<std::string> keys = {Config::PP_Orange_Count,
+                                Config::PP_CityLevel_Opened,
+                                Config::PP_SelectedCharacter_ID,
+                                Config::PP_Music,
+                                Config::PP_Sound,
+                                Config::PP_DynmJoy,
+                                Config::PP_Haptic,
+                                Config::PP_Diffuculty};
   size_t expected = keys.size();
   ASSERT_EQ(expected, 8u) << "two fixed key names are equal";
   for (int d = 0; d < DataFunctions::DifficultyCount; ++d) keys.insert(DataFunctions::LevelKey(d));
@@ -90,8 +94,7 @@ TEST(CompositeKeys, NeverCollideWithEachOtherOrTheFixedKeys) {
 
 TEST(WeaponNames, StartWithTheirOwnIndex) {
   for (size_t i = 0; i < Config::WeaponNames.size(); ++i) {
-    EXPECT_EQ(Config::WeaponNames[i].front(), static_cast<char>('0' + i))
-        << Config::WeaponNames[i];
+    EXPECT_EQ(Config::WeaponNames[i].front(), static_cast<char>('0' + i)) << Config::WeaponNames[i];
   }
 }
 
@@ -101,8 +104,8 @@ TEST(LevelProgressRules, WinningRaisesButNeverLowers) {
   struct Case {
     int stored, won, expected;
   };
-  for (const Case& c : std::vector<Case>{
-           {0, 1, 2}, {2, 1, 2}, {2, 2, 3}, {5, 3, 5}, {24, 24, 25}, {25, 24, 25}, {0, 24, 25}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, 1, 2}, {2, 1, 2}, {2, 2, 3}, {5, 3, 5}, {24, 24, 25}, {25, 24, 25}, {0, 24, 25}}) {
     EXPECT_EQ(DataFunctions::ProgressAfterWin(c.stored, c.won), c.expected)
         << "stored " << c.stored << ", won " << c.won;
   }
@@ -112,7 +115,7 @@ TEST(LevelProgressRules, TheMenuOffersOneToTheLastCareerLevel) {
   struct Case {
     int stored, offered;
   };
-  const std::vector<Case> cases = {{0, 1},   {-4, 1},  {1, 1},  {2, 2},      {17, 17},
+  const std::vector<Case> cases = {{0, 1},   {-4, 1},  {1, 1},   {2, 2},       {17, 17},
                                    {24, 24}, {25, 24}, {26, 24}, {INT_MAX, 24}};
   for (const Case& c : cases) {
     EXPECT_EQ(DataFunctions::LastSelectableLevel(c.stored), c.offered) << "stored " << c.stored;
@@ -183,8 +186,7 @@ TEST_F(Progress, AStoredDifficultyOutOfRangeIsClampedAndLeftAsStored) {
   struct Case {
     int stored, used;
   };
-  for (const Case& c : std::vector<Case>{
-           {0, 0}, {3, 3}, {4, 3}, {1000, 3}, {INT_MAX, 3}, {-1, 0}, {INT_MIN, 0}}) {
+  for (const Case& c : std::vector<Case>{{0, 0}, {3, 3}, {4, 3}, {1000, 3}, {INT_MAX, 3}, {-1, 0}, {INT_MIN, 0}}) {
     DataFunctions::SaveData(Config::PP_Diffuculty, c.stored);
     const int d = DataFunctions::Difficulty();
     EXPECT_EQ(d, c.used) << "stored " << c.stored;
@@ -204,8 +206,7 @@ TEST(AvatarIndex, IsClampedIntoTheNineAvatars) {
   struct Case {
     int stored, used;
   };
-  for (const Case& c :
-       std::vector<Case>{{0, 0}, {5, 5}, {8, 8}, {9, 8}, {250, 8}, {-1, 0}, {INT_MIN, 0}}) {
+  for (const Case& c : std::vector<Case>{{0, 0}, {5, 5}, {8, 8}, {9, 8}, {250, 8}, {-1, 0}, {INT_MIN, 0}}) {
     EXPECT_EQ(DataFunctions::SafeAvatarIndex(c.stored), c.used) << "stored " << c.stored;
   }
 }

@@ -77,10 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 template <class T>
 void DecodeFields(const char* json, T& out) {
-  const ComponentRegistry::Info* info = ComponentRegistry::Find(
-      std::is_same_v<T, Rigidbody> ? "Rigidbody" : std::is_same_v<T, BoxCollider> ? "BoxCollider"
-                                               : std::is_same_v<T, CapsuleCollider> ? "CapsuleCollider"
-                                                                                     : "SphereCollider");
+  const ComponentRegistry::Info* info =
+      ComponentRegistry::Find(std::is_same_v<T, Rigidbody>         ? "Rigidbody"
+                              : std::is_same_v<T, BoxCollider>     ? "BoxCollider"
+                              : std::is_same_v<T, CapsuleCollider> ? "CapsuleCollider"
+                                                                   : "SphereCollider");
   ASSERT_NE(info, nullptr);
   DecodeContext ctx("templates/Test.json", nullptr);
   info->decode(Json::parse(json), out, ctx);

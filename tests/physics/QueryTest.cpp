@@ -22,8 +22,7 @@ class Row : public ::testing::Test {
     const float xs[] = {4.0f, 0.0f, 2.0f, 5.0f, 1.0f, 3.0f};
     for (int i = 0; i < 6; ++i) {
       const int layer = Layer(i % 2 == 0 ? "Enemy" : "DestroyableObject");
-      GameObject* o = MakeStaticBox(world.scene(), "B" + std::to_string(i), Vec3(xs[i], 0.0f, 0.0f),
-                                    Vec3(0.5f), layer);
+      GameObject* o = MakeStaticBox(world.scene(), "B" + std::to_string(i), Vec3(xs[i], 0.0f, 0.0f), Vec3(0.5f), layer);
       boxes.push_back(o->GetComponent<Collider>());
     }
     world.Frames(1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fighter/CharacterControl.h"
+#include "meta/TraceEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
@@ -17,7 +18,6 @@
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
 #include "support/TestWorld.h"
-#include "meta/TraceEvents.h"
 
 using game::AnimStates;
 using game::CharacterControl;
@@ -34,9 +34,8 @@ class PlayerInput : public ::testing::Test {
     game::SetUpGame(world.engine());
     game::SandboxScene::Options options;
     options.enemies = 0;
-    world.engine().scenes().Register(game::SandboxScene::kName, [options](platform::Scene& s) {
-      game::SandboxScene::Build(s, options);
-    });
+    world.engine().scenes().Register(game::SandboxScene::kName,
+                                     [options](platform::Scene& s) { game::SandboxScene::Build(s, options); });
     Trace::OpenMemory();
     world.engine().scenes().LoadScene(game::SandboxScene::kName);
     pc = platform::Objects::FindObjectOfType<PlayerControl>();
@@ -158,12 +157,12 @@ TEST_F(PlayerInput, ThePunchIsAimedByTheSignOfTheRawAxis) {
     bool back;
   };
   const Case cases[] = {
-      {1, -0.1f, true},   // inside the dead zone, still a back punch
-      {1, -1.0f, true},   //
-      {1, 0.1f, false},   //
-      {1, 0.0f, false},   //
-      {-1, 0.1f, true},   //
-      {-1, -0.5f, false}, //
+      {1, -0.1f, true},    // inside the dead zone, still a back punch
+      {1, -1.0f, true},    //
+      {1, 0.1f, false},    //
+      {1, 0.0f, false},    //
+      {-1, 0.1f, true},    //
+      {-1, -0.5f, false},  //
   };
   for (const Case& c : cases) {
     cc->_direction = c.facing;
@@ -234,12 +233,12 @@ TEST_F(PlayerInput, TheKickLooksAtTheArrowPressedThisFrameNotTheHeldOne) {
 TEST_F(PlayerInput, TheDeadZoneTurnsAndWalksOnlyPastAFifth) {
   struct Case {
     float leftRight, upDown;
-    int facing;      // after the frame, from +1
-    float axisZ;     // as handed to the fighter's movement
+    int facing;   // after the frame, from +1
+    float axisZ;  // as handed to the fighter's movement
   };
   const Case cases[] = {
-      {-0.1f, 0.0f, 1, 0.0f}, {-0.19f, 0.0f, 1, 0.0f}, {0.19f, 0.0f, 1, 0.0f},
-      {-0.3f, 0.0f, -1, -0.3f}, {0.5f, 0.0f, 1, 0.5f}, {0.0f, 0.1f, 1, 0.0f},
+      {-0.1f, 0.0f, 1, 0.0f},   {-0.19f, 0.0f, 1, 0.0f}, {0.19f, 0.0f, 1, 0.0f},
+      {-0.3f, 0.0f, -1, -0.3f}, {0.5f, 0.0f, 1, 0.5f},   {0.0f, 0.1f, 1, 0.0f},
   };
   for (const Case& c : cases) {
     cc->_direction = 1;
@@ -271,9 +270,9 @@ TEST_F(PlayerInput, DelayedCountersCountEachPressAfterItsWait) {
     int PlayerControl::*counter;
     float wait;
   };
-  for (const Case& c : {Case{KeyCode::X, &PlayerControl::kickCountDelay, 0.5f},
-                        Case{KeyCode::C, &PlayerControl::grabsCountDelay, 1.0f},
-                        Case{KeyCode::Space, &PlayerControl::jumpCountDelay, 0.8f}}) {
+  for (const Case& c :
+       {Case{KeyCode::X, &PlayerControl::kickCountDelay, 0.5f}, Case{KeyCode::C, &PlayerControl::grabsCountDelay, 1.0f},
+        Case{KeyCode::Space, &PlayerControl::jumpCountDelay, 0.8f}}) {
     Press({c.key});
     world.Seconds(c.wait - 0.1f);
     EXPECT_EQ(pc->*c.counter, 0) << KeyName(c.key);

@@ -52,9 +52,9 @@ TEST_F(CameraView, FrustumPlanesBoundWhatTheScreenShows) {
     return true;
   };
   EXPECT_TRUE(inside({0, 1, 0}));
-  EXPECT_FALSE(inside({20, 1, 0}));   // behind the camera
-  EXPECT_FALSE(inside({0, 1, 40}));   // far off to the right
-  EXPECT_FALSE(inside({0, 30, 0}));   // above the top edge
+  EXPECT_FALSE(inside({20, 1, 0}));  // behind the camera
+  EXPECT_FALSE(inside({0, 1, 40}));  // far off to the right
+  EXPECT_FALSE(inside({0, 30, 0}));  // above the top edge
   // The left plane's closest point to the target lies at smaller z than the right plane's:
   // the playable strip between them follows the camera.
   const Vec3 target{0, 0, 0};

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/core/Scene.h"
-#include "platform/render/FigurePart.h"
 #include "platform/render/FighterFigure.h"
 #include "platform/render/FighterLook.h"
+#include "platform/render/FigurePart.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -127,9 +127,8 @@ TEST_F(FighterLookTest, WithoutARigTheFigureStandsInItsRestPoseWhereTheModelIs) 
   EXPECT_NEAR(head->center().y, 1.5f * 1.69f, 0.05f);
   // Parts scale with the model.
   EXPECT_NEAR(head->size.x, 1.5f * 0.27f, 1e-4f);
-  const auto lowest = std::min_element(parts.begin(), parts.end(), [](const auto& a, const auto& b) {
-    return a.center().y < b.center().y;
-  });
+  const auto lowest = std::min_element(parts.begin(), parts.end(),
+                                       [](const auto& a, const auto& b) { return a.center().y < b.center().y; });
   EXPECT_EQ(lowest->name, "Shoe");
   EXPECT_NEAR(lowest->center().y, 1.5f * (0.09f - 0.035f), 0.01f);
 }

@@ -65,8 +65,8 @@ TEST_P(Shapes, HaveTheirSizeAndFaceOutwards) {
     const Vec3 n = glm::cross(b - a, c - a);
     if (glm::length(n) < 1e-6f) continue;  // slivers at the poles and seams
     ++faces;
-    const Vec3 shading = m.vertices[m.indices[i]].normal + m.vertices[m.indices[i + 1]].normal +
-                         m.vertices[m.indices[i + 2]].normal;
+    const Vec3 shading =
+        m.vertices[m.indices[i]].normal + m.vertices[m.indices[i + 1]].normal + m.vertices[m.indices[i + 2]].normal;
     EXPECT_GT(glm::dot(n, shading), 0.0f) << "triangle " << i / 3 << " is wound against its normals";
     if (glm::dot(n, (a + b + c) / 3.0f - center) > 0.0f) ++outward;
   }
@@ -76,11 +76,20 @@ TEST_P(Shapes, HaveTheirSizeAndFaceOutwards) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, Shapes,
-    ::testing::Values(ShapeCase{"Box", [] { return MeshBuilder::Box({2, 1, 0.5f}); }, {2, 1, 0.5f}},
-                      ShapeCase{"RoundedBox", [] { return MeshBuilder::RoundedBox({1, 2, 1}, 0.2f); }, {1, 2, 1}},
+    ::testing::Values(ShapeCase{"Box",
+                                [] {
+                                  return MeshBuilder::Box({2, 1, 0.5f});
+                                },
+                                {2, 1, 0.5f}},
+                      ShapeCase{"RoundedBox",
+                                [] {
+                                  return MeshBuilder::RoundedBox({1, 2, 1}, 0.2f);
+                                },
+                                {1, 2, 1}},
                       ShapeCase{"Sphere", [] { return MeshBuilder::Sphere(1.5f, 24, 12); }, {1.5f, 1.5f, 1.5f}},
                       ShapeCase{"Capsule", [] { return MeshBuilder::Capsule(0.5f, 2.0f, 24, 8); }, {0.5f, 2.0f, 0.5f}},
-                      ShapeCase{"ShortCapsule", [] { return MeshBuilder::Capsule(1.0f, 0.4f, 24, 8); }, {1.0f, 1.0f, 1.0f}},
+                      ShapeCase{
+                          "ShortCapsule", [] { return MeshBuilder::Capsule(1.0f, 0.4f, 24, 8); }, {1.0f, 1.0f, 1.0f}},
                       ShapeCase{"Cylinder", [] { return MeshBuilder::Cylinder(1.0f, 3.0f, 32); }, {1.0f, 3.0f, 1.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 

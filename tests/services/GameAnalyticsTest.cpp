@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "meta/TraceEvents.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -8,7 +9,6 @@
 #include "scenes/GameSetup.h"
 #include "services/GameAnalytics.h"
 #include "support/TestWorld.h"
-#include "meta/TraceEvents.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/KeyboardFeed.h"
 #include "scenes/GamepadSetup.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
-#include "support/CaseName.h"
 
 namespace {
 

@@ -63,14 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A disabled button still covers what is beneath it: nobody gets the press.
         BlockCase{"DisabledButton", [](platform::Button* b) { b->interactable = false; }, 0, 0},
-        BlockCase{"GroupNotInteractable",
-                  [](platform::Button* b) { b->gameObject()->AddComponent<platform::CanvasGroup>()->interactable = false; },
-                  0, 0},
-        BlockCase{"GroupLetsRaysThrough",
-                  [](platform::Button* b) {
-                    b->gameObject()->AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
-                  },
-                  0, 1},
+        BlockCase{
+            "GroupNotInteractable",
+            [](platform::Button* b) { b->gameObject()->AddComponent<platform::CanvasGroup>()->interactable = false; },
+            0, 0},
+        BlockCase{
+            "GroupLetsRaysThrough",
+            [](platform::Button* b) { b->gameObject()->AddComponent<platform::CanvasGroup>()->blocksRaycasts = false; },
+            0, 1},
         BlockCase{"ImageNotARaycastTarget",
                   [](platform::Button* b) { b->GetComponent<platform::Image>()->raycastTarget = false; }, 0, 1},
         BlockCase{"Inactive", [](platform::Button* b) { b->gameObject()->SetActive(false); }, 0, 1},

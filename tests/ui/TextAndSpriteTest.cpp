@@ -70,7 +70,8 @@ TEST(Sprites, EverySpriteHasPaint) {
   for (const platform::SpriteInfo& s : platform::SpriteAtlas::Get().sprites()) {
     float most = 0.0f;
     for (float u = 0.05f; u < 1.0f; u += 0.1f) {
-      for (float v = 0.05f; v < 1.0f; v += 0.1f) most = std::max(most, platform::SpriteAtlas::Get().AlphaAt(s.name, u, v));
+      for (float v = 0.05f; v < 1.0f; v += 0.1f)
+        most = std::max(most, platform::SpriteAtlas::Get().AlphaAt(s.name, u, v));
     }
     EXPECT_GT(most, 0.5f) << "sprite \"" << s.name << "\" is empty";
   }

@@ -42,8 +42,11 @@ TEST_F(TouchLayout, TheSavedChoiceShowsOneJoystickVariant) {
 
 TEST_F(TouchLayout, EachButtonPressesItsFightKey) {
   platform::GameObject* root = Spawn(0);
-  const std::pair<const char*, KeyCode> buttons[] = {
-      {"Punch", KeyCode::Z}, {"Kick", KeyCode::X}, {"Grab", KeyCode::C}, {"Jump", KeyCode::Space}, {"Defend", KeyCode::V}};
+  const std::pair<const char*, KeyCode> buttons[] = {{"Punch", KeyCode::Z},
+                                                     {"Kick", KeyCode::X},
+                                                     {"Grab", KeyCode::C},
+                                                     {"Jump", KeyCode::Space},
+                                                     {"Defend", KeyCode::V}};
   for (const auto& [name, key] : buttons) {
     ASSERT_TRUE(platform::UiEvents::PointerDown(7, Center(Child(root, name)))) << name;
     world.Frames(1);

@@ -26,8 +26,8 @@ class TouchControls : public UiFixture {
   }
   // A joystick whose base is a 300x300 disc with a knob; `dynamic` makes its object a large zone.
   platform::TouchJoystick* NewJoystick(bool dynamic) {
-    platform::GameObject* o =
-        dynamic ? Element("Zone", canvas, {0, 0}, {480, 540}, {960, 1080}) : Element("Stick", canvas, {0, 0}, {300, 300}, {300, 300});
+    platform::GameObject* o = dynamic ? Element("Zone", canvas, {0, 0}, {480, 540}, {960, 1080})
+                                      : Element("Stick", canvas, {0, 0}, {300, 300}, {300, 300});
     o->AddComponent<platform::Image>()->color = {1, 1, 1, dynamic ? 0.0f : 0.3f};
     platform::GameObject* base = Element("Base", o, Vec2(0.5f), {0, 0}, {300, 300});
     base->AddComponent<platform::Image>()->sprite = {"JoystickBase"};

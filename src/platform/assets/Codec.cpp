@@ -8,15 +8,23 @@ namespace platform {
 
 const char* JsonTypeName(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "something else";
+    case Json::value_t::number_unsigned:
+      return "an integer";
+    case Json::value_t::number_float:
+      return "a number";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "something else";
   }
 }
 
@@ -68,7 +76,9 @@ void DecodeFloats(const Json& j, float* out, DecodeContext& ctx) {
   }
 }
 
-float HexByte(const std::string& s, size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; }
+float HexByte(const std::string& s, size_t at) {
+  return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+}
 }  // namespace
 
 void Codec<Vec2>::Decode(const Json& j, Vec2& out, DecodeContext& ctx) { DecodeFloats<2>(j, &out.x, ctx); }

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples) : name_(std::move(name)), samples_(std::move(samples)) {}
+AudioClip::AudioClip(std::string name, std::vector<float> samples)
+    : name_(std::move(name)), samples_(std::move(samples)) {}
 
 AudioClip::AudioClip(std::string name, Maker make) : name_(std::move(name)), make_(std::move(make)) {}
 

@@ -137,7 +137,8 @@ void ClipLibrary::Preload() {
   std::stable_partition(tasks.begin(), tasks.end(), [this](const Task& t) { return recipes_->Music(t.path); });
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i = next++; i < tasks.size(); i = next++) tasks[i].samples = Synthesize(tasks[i].path, tasks[i].variant);
+    for (size_t i = next++; i < tasks.size(); i = next++)
+      tasks[i].samples = Synthesize(tasks[i].path, tasks[i].variant);
   };
   const size_t cores = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> workers;

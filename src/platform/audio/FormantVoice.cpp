@@ -6,12 +6,10 @@
 namespace platform {
 namespace {
 // Average formants of adult speakers (Peterson and Barney), in the enum's vowel order.
-constexpr std::array<std::array<float, 3>, 6> kMale = {{
-    {730, 1090, 2440}, {530, 1840, 2480}, {270, 2290, 3010},
-    {570, 840, 2410}, {300, 870, 2240}, {640, 1190, 2390}}};
-constexpr std::array<std::array<float, 3>, 6> kFemale = {{
-    {850, 1220, 2810}, {610, 2330, 2990}, {310, 2790, 3310},
-    {590, 920, 2710}, {370, 950, 2670}, {760, 1400, 2780}}};
+constexpr std::array<std::array<float, 3>, 6> kMale = {
+    {{730, 1090, 2440}, {530, 1840, 2480}, {270, 2290, 3010}, {570, 840, 2410}, {300, 870, 2240}, {640, 1190, 2390}}};
+constexpr std::array<std::array<float, 3>, 6> kFemale = {
+    {{850, 1220, 2810}, {610, 2330, 2990}, {310, 2790, 3310}, {590, 920, 2710}, {370, 950, 2670}, {760, 1400, 2780}}};
 constexpr std::array<float, 3> kBandwidth = {90, 110, 170};
 // Louder low formants, as in a real voice; the third adds presence.
 constexpr std::array<float, 3> kFormantGain = {1.0f, 0.63f, 0.35f};

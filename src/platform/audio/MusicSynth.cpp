@@ -29,8 +29,9 @@ void AddWrapped(std::vector<float>& loop, const std::vector<float>& sound, long 
 // A sine LFO by rotation: one multiply-add pair a sample instead of a sin().
 class Lfo {
  public:
-  explicit Lfo(float rate) : c_(std::cos(2.0f * std::numbers::pi_v<float> * rate / kRate)),
-                             s_(std::sin(2.0f * std::numbers::pi_v<float> * rate / kRate)) {}
+  explicit Lfo(float rate)
+      : c_(std::cos(2.0f * std::numbers::pi_v<float> * rate / kRate)),
+        s_(std::sin(2.0f * std::numbers::pi_v<float> * rate / kRate)) {}
   float Next() {
     const float y = y_;
     const float x = x_ * c_ - y_ * s_;

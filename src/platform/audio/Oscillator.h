@@ -22,10 +22,18 @@ class Oscillator {
     const double p = phase_;
     double v = 0.0;
     switch (wave_) {
-      case Waveform::Sine: v = Shape<Waveform::Sine>(p, dt); break;
-      case Waveform::Triangle: v = Shape<Waveform::Triangle>(p, dt); break;
-      case Waveform::Saw: v = Shape<Waveform::Saw>(p, dt); break;
-      case Waveform::Square: v = Shape<Waveform::Square>(p, dt); break;
+      case Waveform::Sine:
+        v = Shape<Waveform::Sine>(p, dt);
+        break;
+      case Waveform::Triangle:
+        v = Shape<Waveform::Triangle>(p, dt);
+        break;
+      case Waveform::Saw:
+        v = Shape<Waveform::Saw>(p, dt);
+        break;
+      case Waveform::Square:
+        v = Shape<Waveform::Square>(p, dt);
+        break;
     }
     phase_ += dt;
     if (phase_ >= 1.0) phase_ -= 1.0;
@@ -36,10 +44,18 @@ class Oscillator {
   // The block form of Next, for long notes: the waveform is chosen once, not per sample.
   void Add(float* out, long n, float frequency, const float* bend, float gain, float sampleRate) {
     switch (wave_) {
-      case Waveform::Sine: Run<Waveform::Sine>(out, n, frequency, bend, gain, sampleRate); break;
-      case Waveform::Triangle: Run<Waveform::Triangle>(out, n, frequency, bend, gain, sampleRate); break;
-      case Waveform::Square: Run<Waveform::Square>(out, n, frequency, bend, gain, sampleRate); break;
-      case Waveform::Saw: Run<Waveform::Saw>(out, n, frequency, bend, gain, sampleRate); break;
+      case Waveform::Sine:
+        Run<Waveform::Sine>(out, n, frequency, bend, gain, sampleRate);
+        break;
+      case Waveform::Triangle:
+        Run<Waveform::Triangle>(out, n, frequency, bend, gain, sampleRate);
+        break;
+      case Waveform::Square:
+        Run<Waveform::Square>(out, n, frequency, bend, gain, sampleRate);
+        break;
+      case Waveform::Saw:
+        Run<Waveform::Saw>(out, n, frequency, bend, gain, sampleRate);
+        break;
     }
   }
 

@@ -52,14 +52,15 @@ void RecipeChecks::CheckLayer(const SoundLayer& l, float clipLength, DecodeConte
   Expect(ctx, "start", l.start >= 0.0f && l.start < clipLength, "a start time from 0 to before the clip's length");
   Expect(ctx, "length", l.length >= 0.0f, "a length in seconds, 0 or more (0: to the clip's end)");
   Expect(ctx, "gain", InRange(l.gain, -8.0f, 8.0f), "a gain from -8 to 8");
-  for (auto [key, v] : Times{{"attack", l.attack}, {"hold", l.hold}, {"decay", l.decay}, {"release", l.release},
-                        {"glide", l.glide}}) {
+  for (auto [key, v] :
+       Times{{"attack", l.attack}, {"hold", l.hold}, {"decay", l.decay}, {"release", l.release}, {"glide", l.glide}}) {
     Expect(ctx, key, InRange(v, 0.0f, kMaxSoundSeconds), "a time in seconds from 0 to 30");
   }
   Expect(ctx, "drive", InRange(l.drive, 0.0f, 20.0f), "a drive from 0 to 20");
   Expect(ctx, "q", InRange(l.q, 0.1f, 40.0f), "a filter q from 0.1 to 40");
   if (l.type == LayerType::Tone) {
-    Expect(ctx, "freq", l.freq.Min() > 0.0f && l.freq.Max() <= kTopFrequency, "frequencies above 0 and at most 20000 Hz");
+    Expect(ctx, "freq", l.freq.Min() > 0.0f && l.freq.Max() <= kTopFrequency,
+           "frequencies above 0 and at most 20000 Hz");
   }
   if (l.filter != FilterType::None) {
     Expect(ctx, "cutoff", l.cutoff.Min() >= 10.0f && l.cutoff.Max() <= kTopFrequency,
@@ -130,11 +131,21 @@ void RecipeChecks::ParseDrumPattern(MusicTrack& t, DecodeContext& ctx) {
     if (c == ' ' || c == '|') continue;
     float v = -1.0f;
     switch (c) {
-      case 'X': v = 1.0f; break;
-      case 'x': v = 0.7f; break;
-      case 'o': v = 0.4f; break;
-      case '.': case '-': v = 0.0f; break;
-      default: break;
+      case 'X':
+        v = 1.0f;
+        break;
+      case 'x':
+        v = 0.7f;
+        break;
+      case 'o':
+        v = 0.4f;
+        break;
+      case '.':
+      case '-':
+        v = 0.0f;
+        break;
+      default:
+        break;
     }
     Expect(ctx, "pattern", v >= 0.0f,
            std::string("steps of \"X\", \"x\", \"o\" or \".\" (found \"") + c + "\" at step " +

@@ -22,7 +22,8 @@ class Noise {
   float Next() {
     const float w = random_.Signed();
     switch (color_) {
-      case NoiseColor::White: return w;
+      case NoiseColor::White:
+        return w;
       case NoiseColor::Pink:  // Paul Kellet's economy filter
         b0_ = 0.99765f * b0_ + w * 0.0990460f;
         b1_ = 0.96300f * b1_ + w * 0.2965164f;
@@ -117,9 +118,15 @@ std::vector<float> SoundSynth::RenderLayers(const std::vector<SoundLayer>& layer
     const Span span = SpanOf(layer, length, total);
     if (span.count <= 0) continue;
     switch (layer.type) {
-      case LayerType::Noise: RenderNoise(layer, span, pitchScale, random, out.data()); break;
-      case LayerType::Tone: RenderTone(layer, span, pitchScale, out.data()); break;
-      case LayerType::Voice: RenderVoice(layer, span, pitchScale, random, out.data()); break;
+      case LayerType::Noise:
+        RenderNoise(layer, span, pitchScale, random, out.data());
+        break;
+      case LayerType::Tone:
+        RenderTone(layer, span, pitchScale, out.data());
+        break;
+      case LayerType::Voice:
+        RenderVoice(layer, span, pitchScale, random, out.data());
+        break;
     }
   }
   return out;

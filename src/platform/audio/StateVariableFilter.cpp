@@ -22,10 +22,14 @@ float StateVariableFilter::Process(float x, FilterType type) {
   ic1_ = 2.0f * v1 - ic1_;
   ic2_ = 2.0f * v2 - ic2_;
   switch (type) {
-    case FilterType::Lowpass: return v2;
-    case FilterType::Bandpass: return k_ * v1;
-    case FilterType::Highpass: return x - k_ * v1 - v2;
-    case FilterType::None: break;
+    case FilterType::Lowpass:
+      return v2;
+    case FilterType::Bandpass:
+      return k_ * v1;
+    case FilterType::Highpass:
+      return x - k_ * v1 - v2;
+    case FilterType::None:
+      break;
   }
   return x;
 }

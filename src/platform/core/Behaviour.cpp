@@ -22,8 +22,7 @@ bool Behaviour::IsInvoking() const { return scheduler().IsInvoking(this); }
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
   if (!gameObject()->activeInHierarchy()) {
-    Log::Warning("Coroutine couldn't be started because the game object '" + gameObject()->name +
-                 "' is inactive!");
+    Log::Warning("Coroutine couldn't be started because the game object '" + gameObject()->name + "' is inactive!");
     return 0;
   }
   return scheduler().Start(this, std::move(routine));

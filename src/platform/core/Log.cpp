@@ -36,9 +36,15 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (s.lines.size() > kKeptLines) s.lines.pop_front();
   if (!s.echo) return;
   switch (level) {
-    case LogLevel::Info: s.logger->info("{}", text); break;
-    case LogLevel::Warning: s.logger->warn("{}", text); break;
-    case LogLevel::Error: s.logger->error("{}", text); break;
+    case LogLevel::Info:
+      s.logger->info("{}", text);
+      break;
+    case LogLevel::Warning:
+      s.logger->warn("{}", text);
+      break;
+    case LogLevel::Error:
+      s.logger->error("{}", text);
+      break;
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Vector maths shared by the engine and the game (glm, y up).
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace platform {
 

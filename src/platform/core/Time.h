@@ -4,13 +4,13 @@
 namespace platform {
 
 struct TimeState {
-  float deltaTime = 0.0f;          // scaled; fixedDeltaTime inside physics-step updates
+  float deltaTime = 0.0f;  // scaled; fixedDeltaTime inside physics-step updates
   float unscaledDeltaTime = 0.0f;
-  float time = 0.0f;               // scaled game time
-  float realtime = 0.0f;           // unscaled time since start
+  float time = 0.0f;      // scaled game time
+  float realtime = 0.0f;  // unscaled time since start
   float timeScale = 1.0f;
   float fixedAccumulator = 0.0f;
-  float frameDeltaTime = 0.0f;     // the frame's scaled delta, restored after physics steps
+  float frameDeltaTime = 0.0f;  // the frame's scaled delta, restored after physics steps
   int frameCount = 0;
   bool inFixedStep = false;
   static constexpr float fixedDeltaTime = 0.02f;

@@ -13,9 +13,7 @@ void Input::SetKey(const std::string& source, KeyCode key, bool held) {
   if (held) pressed_[Index(key)] = true;
 }
 
-void Input::SetAxis(const std::string& source, const std::string& axis, float value) {
-  rawAxes_[source][axis] = value;
-}
+void Input::SetAxis(const std::string& source, const std::string& axis, float value) { rawAxes_[source][axis] = value; }
 
 void Input::ClearSource(const std::string& source) {
   rawKeys_.erase(source);

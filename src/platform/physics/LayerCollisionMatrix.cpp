@@ -38,9 +38,7 @@ bool LayerCollisionMatrix::Ignored(int a, int b) {
   return (state().collides[a] & (1u << b)) == 0;
 }
 
-unsigned LayerCollisionMatrix::MaskFor(int layer) {
-  return Valid(layer) ? state().collides[layer] : 0u;
-}
+unsigned LayerCollisionMatrix::MaskFor(int layer) { return Valid(layer) ? state().collides[layer] : 0u; }
 
 unsigned long long LayerCollisionMatrix::version() { return state().version; }
 

@@ -87,9 +87,8 @@ std::vector<PhysicsWorld::ContactEvent> PhysicsWorld::EndContactsOf(const std::v
   std::vector<ContactEvent> events;
   std::vector<ContactPair> kept;
   for (const ContactPair& p : contacts_) {
-    const bool involved = std::find_if(shapes.begin(), shapes.end(), [&p](const ShapeState* s) {
-                            return s == p.sa || s == p.sb;
-                          }) != shapes.end();
+    const bool involved = std::find_if(shapes.begin(), shapes.end(),
+                                       [&p](const ShapeState* s) { return s == p.sa || s == p.sb; }) != shapes.end();
     if (!involved) {
       kept.push_back(p);
       continue;

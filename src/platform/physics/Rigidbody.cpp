@@ -85,9 +85,15 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   const btVector3 f = ToBt(force);
   switch (mode) {
     // Bullet clears its accumulated forces at the end of every step: a force acts for one.
-    case ForceMode::Force: body.applyCentralForce(f); break;
-    case ForceMode::Acceleration: body.applyCentralForce(f * (1.0f / body.getInvMass())); break;
-    case ForceMode::Impulse: body.applyCentralImpulse(f); break;
+    case ForceMode::Force:
+      body.applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      body.applyCentralForce(f * (1.0f / body.getInvMass()));
+      break;
+    case ForceMode::Impulse:
+      body.applyCentralImpulse(f);
+      break;
     case ForceMode::VelocityChange:
       body.setLinearVelocity(body.getLinearVelocity() + f * body.getLinearFactor());
       break;
@@ -100,9 +106,15 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
   btRigidBody& body = *state_->body;
   const btVector3 t = ToBt(torque);
   switch (mode) {
-    case ForceMode::Force: body.applyTorque(t); break;
-    case ForceMode::Acceleration: body.applyTorque(body.getInvInertiaTensorWorld().inverse() * t); break;
-    case ForceMode::Impulse: body.applyTorqueImpulse(t); break;
+    case ForceMode::Force:
+      body.applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      body.applyTorque(body.getInvInertiaTensorWorld().inverse() * t);
+      break;
+    case ForceMode::Impulse:
+      body.applyTorqueImpulse(t);
+      break;
     case ForceMode::VelocityChange:
       body.setAngularVelocity(body.getAngularVelocity() + t * body.getAngularFactor());
       break;

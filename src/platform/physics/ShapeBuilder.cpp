@@ -74,9 +74,12 @@ ShapeDesc Describe(const Collider& collider) {
 std::unique_ptr<btCollisionShape> BuildPrimitive(const ShapeDesc& desc, const Vec3& worldScale) {
   const Vec3 scale = glm::abs(worldScale);
   switch (desc.kind) {
-    case 1: return MakeCapsule(desc, scale);
-    case 2: return MakeSphere(desc, scale);
-    default: return MakeBox(desc, scale);
+    case 1:
+      return MakeCapsule(desc, scale);
+    case 2:
+      return MakeSphere(desc, scale);
+    default:
+      return MakeBox(desc, scale);
   }
 }
 

@@ -32,8 +32,8 @@ struct ShapeState {
   // The body whose shape this collider is part of; null for a static collider.
   BodyState* owner = nullptr;
   ShapeDesc desc;
-  Vec3 scale{1.0f};                          // of the collider's object, when built
-  std::unique_ptr<btCollisionShape> shape;   // the primitive; its user pointer is this record
+  Vec3 scale{1.0f};                         // of the collider's object, when built
+  std::unique_ptr<btCollisionShape> shape;  // the primitive; its user pointer is this record
   // A static collider's own object, or a trigger's proxy that follows its body.
   std::unique_ptr<btRigidBody> object;
   // Pose in the owner's body frame (solids and triggers of a body).

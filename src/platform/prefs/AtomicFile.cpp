@@ -76,15 +76,13 @@ std::filesystem::path AtomicFile::TemporaryFor(const std::filesystem::path& targ
   return temp;
 }
 
-bool AtomicFile::IsTemporaryOf(const std::filesystem::path& candidate,
-                               const std::filesystem::path& target) {
+bool AtomicFile::IsTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& target) {
   std::string prefix = target.filename().string() + std::string(kTemporaryMark);
   std::string name = candidate.filename().string();
   return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool AtomicFile::Write(const std::filesystem::path& target, std::string_view data,
-                       std::string& error) {
+bool AtomicFile::Write(const std::filesystem::path& target, std::string_view data, std::string& error) {
   const std::filesystem::path temp = TemporaryFor(target);
   if (!WriteTemporary(temp, data, error)) {
     ::unlink(temp.c_str());

@@ -13,13 +13,11 @@ class AtomicFile {
   // The temporary file Write uses for `target` in this process: "<name>.tmp-<pid>".
   static std::filesystem::path TemporaryFor(const std::filesystem::path& target);
   // Whether `candidate` is a temporary file of `target`, from this or any other process.
-  static bool IsTemporaryOf(const std::filesystem::path& candidate,
-                            const std::filesystem::path& target);
+  static bool IsTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& target);
 
   // Writes `data` to `target` durably. The parent directory must exist. On failure returns
   // false with `error` saying which step failed and why, and the target is left as it was.
-  static bool Write(const std::filesystem::path& target, std::string_view data,
-                    std::string& error);
+  static bool Write(const std::filesystem::path& target, std::string_view data, std::string& error);
 };
 
 }  // namespace platform

@@ -42,15 +42,14 @@ class PartList {
   PartList(const FigurePose& pose, float scale) : pose_(pose), s_(scale) {}
 
   // A solid placed at `offset` (figure units) in a frame.
-  void Solid(std::string_view name, FigureShape shape, const Mat4& frame, Vec3 offset, Vec3 size, Color c,
-             bool visible, bool outline = true) {
+  void Solid(std::string_view name, FigureShape shape, const Mat4& frame, Vec3 offset, Vec3 size, Color c, bool visible,
+             bool outline = true) {
     if (!visible) return;
     Mat4 m = glm::translate(frame, offset * s_);
     m = glm::scale(m, size * s_);
     parts.push_back({name, shape, m, size * s_, c, outline});
   }
-  void OnJoint(std::string_view name, FigureShape shape, B bone, Vec3 offset, Vec3 size, Color c,
-               bool outline = true) {
+  void OnJoint(std::string_view name, FigureShape shape, B bone, Vec3 offset, Vec3 size, Color c, bool outline = true) {
     const JointPose& j = J(pose_, bone);
     Solid(name, shape, FrameAt(j.position, j.rotation), offset, size, c, j.visible, outline);
   }
@@ -61,8 +60,8 @@ class PartList {
     if (!a.visible || !b.visible) return;
     const Vec3 d = b.position - a.position;
     const Mat4 m = FrameAt((a.position + b.position) * 0.5f, AlongY(d, a.rotation));
-    parts.push_back({name, FigureShape::Capsule, m, Vec3(diameter * s_, glm::length(d) + diameter * s_, diameter * s_), c,
-                     true});
+    parts.push_back(
+        {name, FigureShape::Capsule, m, Vec3(diameter * s_, glm::length(d) + diameter * s_, diameter * s_), c, true});
   }
   const JointPose& joint(B b) const { return J(pose_, b); }
   float scale() const { return s_; }
@@ -96,16 +95,19 @@ void AddHair(PartList& p, const FighterLook& look, float hs) {
       }
       break;
     case HairStyle::Mohawk:
-      p.OnJoint("Mohawk", FigureShape::RoundedBox, B::Head, Vec3(0, 0.27f, -0.01f) * hs, Vec3(0.05f, 0.09f, 0.27f) * hs, c);
+      p.OnJoint("Mohawk", FigureShape::RoundedBox, B::Head, Vec3(0, 0.27f, -0.01f) * hs, Vec3(0.05f, 0.09f, 0.27f) * hs,
+                c);
       break;
     case HairStyle::Ponytail:
       cap();
-      p.OnJoint("Ponytail", FigureShape::Sphere, B::Head, Vec3(0, 0.12f, -0.19f) * hs, Vec3(0.09f, 0.2f, 0.09f) * hs, c);
+      p.OnJoint("Ponytail", FigureShape::Sphere, B::Head, Vec3(0, 0.12f, -0.19f) * hs, Vec3(0.09f, 0.2f, 0.09f) * hs,
+                c);
       p.OnJoint("HairTie", FigureShape::Sphere, B::Head, Vec3(0, 0.2f, -0.16f) * hs, Vec3(0.05f) * hs, look.accent);
       break;
     case HairStyle::Long:
       cap();
-      p.OnJoint("LongHair", FigureShape::RoundedBox, B::Head, Vec3(0, 0.06f, -0.09f) * hs, Vec3(0.27f, 0.3f, 0.1f) * hs, c);
+      p.OnJoint("LongHair", FigureShape::RoundedBox, B::Head, Vec3(0, 0.06f, -0.09f) * hs, Vec3(0.27f, 0.3f, 0.1f) * hs,
+                c);
       break;
     case HairStyle::Bun:
       cap();
@@ -188,24 +190,59 @@ Vec3 FighterFigure::RestJoint(HumanoidBone bone, bool female) {
   const float k = female ? 0.95f : 1.0f;  // the whole frame is a little smaller
   Vec3 p(0.0f);
   switch (bone) {
-    case B::Hips: p = {0, 0.98f, 0}; break;
-    case B::Spine: p = {0, 1.08f, 0}; break;
-    case B::Chest: p = {0, 1.25f, 0}; break;
-    case B::Neck: p = {0, 1.47f, 0}; break;
-    case B::Head: p = {0, 1.56f, 0}; break;
-    case B::UpperArm_L: p = {-shoulder, 1.42f, 0}; break;
-    case B::LowerArm_L: p = {-shoulder - 0.04f, 1.15f, 0.02f}; break;
-    case B::Hand_L: p = {-shoulder - 0.06f, 0.9f, 0.04f}; break;
-    case B::UpperArm_R: p = {shoulder, 1.42f, 0}; break;
-    case B::LowerArm_R: p = {shoulder + 0.04f, 1.15f, 0.02f}; break;
-    case B::Hand_R: p = {shoulder + 0.06f, 0.9f, 0.04f}; break;
-    case B::UpperLeg_L: p = {-hip, 0.93f, 0}; break;
-    case B::LowerLeg_L: p = {-hip - 0.01f, 0.5f, 0.02f}; break;
-    case B::Foot_L: p = {-hip - 0.01f, 0.09f, 0}; break;
-    case B::UpperLeg_R: p = {hip, 0.93f, 0}; break;
-    case B::LowerLeg_R: p = {hip + 0.01f, 0.5f, 0.02f}; break;
-    case B::Foot_R: p = {hip + 0.01f, 0.09f, 0}; break;
-    case B::Count: break;
+    case B::Hips:
+      p = {0, 0.98f, 0};
+      break;
+    case B::Spine:
+      p = {0, 1.08f, 0};
+      break;
+    case B::Chest:
+      p = {0, 1.25f, 0};
+      break;
+    case B::Neck:
+      p = {0, 1.47f, 0};
+      break;
+    case B::Head:
+      p = {0, 1.56f, 0};
+      break;
+    case B::UpperArm_L:
+      p = {-shoulder, 1.42f, 0};
+      break;
+    case B::LowerArm_L:
+      p = {-shoulder - 0.04f, 1.15f, 0.02f};
+      break;
+    case B::Hand_L:
+      p = {-shoulder - 0.06f, 0.9f, 0.04f};
+      break;
+    case B::UpperArm_R:
+      p = {shoulder, 1.42f, 0};
+      break;
+    case B::LowerArm_R:
+      p = {shoulder + 0.04f, 1.15f, 0.02f};
+      break;
+    case B::Hand_R:
+      p = {shoulder + 0.06f, 0.9f, 0.04f};
+      break;
+    case B::UpperLeg_L:
+      p = {-hip, 0.93f, 0};
+      break;
+    case B::LowerLeg_L:
+      p = {-hip - 0.01f, 0.5f, 0.02f};
+      break;
+    case B::Foot_L:
+      p = {-hip - 0.01f, 0.09f, 0};
+      break;
+    case B::UpperLeg_R:
+      p = {hip, 0.93f, 0};
+      break;
+    case B::LowerLeg_R:
+      p = {hip + 0.01f, 0.5f, 0.02f};
+      break;
+    case B::Foot_R:
+      p = {hip + 0.01f, 0.09f, 0};
+      break;
+    case B::Count:
+      break;
   }
   return p * Vec3(1.0f, k, 1.0f);
 }

@@ -31,8 +31,7 @@ enum class HumanoidBone {
 };
 
 constexpr std::array<std::string_view, static_cast<size_t>(HumanoidBone::Count)> kHumanoidBoneNames = {
-    "Hips",       "Spine",      "Chest",      "Neck",       "Head",       "UpperArm_L",
-    "LowerArm_L", "Hand_L",     "UpperArm_R", "LowerArm_R", "Hand_R",     "UpperLeg_L",
-    "LowerLeg_L", "Foot_L",     "UpperLeg_R", "LowerLeg_R", "Foot_R"};
+    "Hips",       "Spine",  "Chest",      "Neck",       "Head",   "UpperArm_L", "LowerArm_L", "Hand_L", "UpperArm_R",
+    "LowerArm_R", "Hand_R", "UpperLeg_L", "LowerLeg_L", "Foot_L", "UpperLeg_R", "LowerLeg_R", "Foot_R"};
 
 }  // namespace platform

@@ -81,7 +81,8 @@ void ParticleBurst::Advance(float dt) {
 bool ParticleBurst::isPlaying() const { return aliveCount() > 0; }
 
 int ParticleBurst::aliveCount() const {
-  return static_cast<int>(std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
+  return static_cast<int>(
+      std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
 }
 
 Vec3 ParticleBurst::WorldPosition(const Particle& p) const {

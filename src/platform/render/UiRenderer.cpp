@@ -58,7 +58,8 @@ UiRenderer::UiRenderer()
   sprites_ = MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kSize, atlas.pixels().data());
   const Font* font = Font::Default();
   static const uint8_t kBlank = 0;
-  font_ = font ? MakeTexture(GL_R8, GL_RED, Font::kAtlasSize, font->atlas().data()) : MakeTexture(GL_R8, GL_RED, 1, &kBlank);
+  font_ = font ? MakeTexture(GL_R8, GL_RED, Font::kAtlasSize, font->atlas().data())
+               : MakeTexture(GL_R8, GL_RED, 1, &kBlank);
 }
 
 UiRenderer::~UiRenderer() {

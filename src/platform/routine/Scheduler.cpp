@@ -52,14 +52,12 @@ void Scheduler::StopAll(const Component* owner) {
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {
-  return std::any_of(routines_.begin(), routines_.end(),
-                     [id](const RoutineEntry& e) { return e.id == id && !e.dead; });
+  return std::any_of(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id && !e.dead; });
 }
 
 int Scheduler::RoutineCount(const Component* owner) const {
-  return static_cast<int>(std::count_if(routines_.begin(), routines_.end(), [owner](const RoutineEntry& e) {
-    return e.owner == owner && !e.dead;
-  }));
+  return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
+                                        [owner](const RoutineEntry& e) { return e.owner == owner && !e.dead; }));
 }
 
 void Scheduler::Invoke(Component* owner, std::string name, float delay, float period, std::function<void()> fn) {
@@ -79,9 +77,8 @@ void Scheduler::CancelInvoke(const Component* owner) {
 }
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string& name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-    return !e.dead && e.owner == owner && e.name == name;
-  });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const InvokeEntry& e) { return !e.dead && e.owner == owner && e.name == name; });
 }
 
 bool Scheduler::IsInvoking(const Component* owner) const {
@@ -92,10 +89,14 @@ bool Scheduler::IsInvoking(const Component* owner) const {
 bool Scheduler::Ready(const Routine::Handle& h) const {
   const Routine::promise_type& p = h.promise();
   switch (p.wait) {
-    case WaitKind::NextFrame: return time_.frameCount > p.frame;
-    case WaitKind::GameTime: return time_.time >= p.until;
-    case WaitKind::RealTime: return time_.realtime >= p.until;
-    case WaitKind::None: return true;
+    case WaitKind::NextFrame:
+      return time_.frameCount > p.frame;
+    case WaitKind::GameTime:
+      return time_.time >= p.until;
+    case WaitKind::RealTime:
+      return time_.realtime >= p.until;
+    case WaitKind::None:
+      return true;
   }
   return true;
 }

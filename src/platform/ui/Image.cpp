@@ -49,8 +49,12 @@ void Image::AppendGeometry(const UiNode& node, UiMesh& mesh) const {
   const Color c = DrawColor(node);
   if (c.a <= 0.0f || screen.width() <= 0.0f || screen.height() <= 0.0f) return;
   switch (type) {
-    case ImageType::Simple: mesh.Quad(screen, SpriteUv(sprite), c); break;
-    case ImageType::Sliced: AppendSliced(screen, node.pixelsPerUnit(), c, mesh); break;
+    case ImageType::Simple:
+      mesh.Quad(screen, SpriteUv(sprite), c);
+      break;
+    case ImageType::Sliced:
+      AppendSliced(screen, node.pixelsPerUnit(), c, mesh);
+      break;
     case ImageType::Filled:
       if (fillMethod == FillMethod::Radial360) {
         AppendRadialFill(screen, c, mesh);
@@ -107,7 +111,8 @@ void Image::AppendRadialFill(const Rect& screen, const Color& c, UiMesh& mesh) c
   const float sweep = fill * kTwoPi;
   // The sweep's edge points: its two ends and every corner it passes.
   std::vector<float> steps{0.0f};
-  for (const Vec2& corner : {screen.min, Vec2(screen.max.x, screen.min.y), screen.max, Vec2(screen.min.x, screen.max.y)}) {
+  for (const Vec2& corner :
+       {screen.min, Vec2(screen.max.x, screen.min.y), screen.max, Vec2(screen.min.x, screen.max.y)}) {
     const Vec2 d = corner - screen.center();
     float rel = std::fmod(dir * (std::atan2(d.y, d.x) - start), kTwoPi);
     if (rel < 0.0f) rel += kTwoPi;
@@ -120,7 +125,8 @@ void Image::AppendRadialFill(const Rect& screen, const Color& c, UiMesh& mesh) c
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
     const Vec2 a = EdgePoint(screen, start + dir * steps[i]);
     const Vec2 b = EdgePoint(screen, start + dir * steps[i + 1]);
-    mesh.Triangle(center, {a, UvAt(screen, uv, a), col, Vec4(0.0f), 0.0f}, {b, UvAt(screen, uv, b), col, Vec4(0.0f), 0.0f});
+    mesh.Triangle(center, {a, UvAt(screen, uv, a), col, Vec4(0.0f), 0.0f},
+                  {b, UvAt(screen, uv, b), col, Vec4(0.0f), 0.0f});
   }
 }
 

@@ -44,7 +44,8 @@ std::vector<Text::Line> Text::BreakLines(const Font& font, float size, float max
     std::vector<uint32_t> joined = line.codepoints;
     joined.insert(joined.end(), word.begin(), word.end());
     if (wrap && !line.codepoints.empty() && WidthOf(font, joined, size) > maxWidth) {
-      while (!lines.back().codepoints.empty() && lines.back().codepoints.back() == ' ') lines.back().codepoints.pop_back();
+      while (!lines.back().codepoints.empty() && lines.back().codepoints.back() == ' ')
+        lines.back().codepoints.pop_back();
       lines.push_back({word, 0.0f});
     } else {
       line.codepoints = std::move(joined);

@@ -20,6 +20,6 @@ enum class TextAnchor {
 
 template <>
 struct platform::EnumNames<platform::TextAnchor> {
-  static constexpr const char* names[] = {"UpperLeft",   "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                          "MiddleRight", "LowerLeft",    "LowerCenter", "LowerRight"};
+  static constexpr const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                          "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 };

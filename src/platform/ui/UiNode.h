@@ -11,8 +11,8 @@ class GameObject;
 struct UiNode {
   GameObject* object = nullptr;
   const Canvas* canvas = nullptr;
-  Rect rect;                 // canvas units
-  Vec2 scale{1.0f};          // screen = rect point * scale + offset
+  Rect rect;         // canvas units
+  Vec2 scale{1.0f};  // screen = rect point * scale + offset
   Vec2 offset{0.0f};
   float alpha = 1.0f;        // product of the canvas groups above (and on) it
   bool interactable = true;  // every group above allows presses

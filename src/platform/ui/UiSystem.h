@@ -27,11 +27,11 @@ class InputField;
 class GameObject;
 
 struct UiHit {
-  UiNode node;                     // the graphic's object
+  UiNode node;  // the graphic's object
   Graphic* graphic = nullptr;
-  Selectable* control = nullptr;   // the control that would take a press (may be non-interactable)
+  Selectable* control = nullptr;  // the control that would take a press (may be non-interactable)
   int canvasOrder = 0;
-  int drawIndex = 0;               // position in drawing order: higher is on top
+  int drawIndex = 0;  // position in drawing order: higher is on top
 };
 
 class UiSystem : public SceneSystem {
