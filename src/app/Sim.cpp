@@ -142,12 +142,15 @@ int Run(const SimOptions& options) {
 
 }  // namespace
 
-// The demonstration: the bot fights three enemies in the sandbox for half a minute.
+// The demonstration: the bot plays level 1 until its match ends (the sandbox with --sandbox).
 static SimOptions Demo(SimOptions o) {
-  o.sandbox = true;
   o.autoplay = true;
-  o.enemies = std::max(o.enemies, 3);
-  o.seconds = std::max(o.seconds, 30.0f);  // a given longer run stays longer
+  if (o.sandbox) {
+    o.enemies = std::max(o.enemies, 3);
+    o.seconds = std::max(o.seconds, 30.0f);  // a given longer run stays longer
+  } else if (o.level == 0) {
+    o.level = 1;
+  }
   return o;
 }
 

@@ -106,7 +106,9 @@ std::optional<int> RunWindow(const WindowOptions& options) {
   platform::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
   // A picture run stays silent; otherwise sound plays when a device opens (else silent).
   if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
-  engine.scenes().LoadScene(options.level != 0 ? PrepareLevel(engine, {options.level}) : options.scene);
+  // Until the menus arrive the window opens on a level, the first one unless told otherwise.
+  engine.scenes().LoadScene(options.sandbox ? options.scene
+                                            : PrepareLevel(engine, {options.level != 0 ? options.level : 1}));
   return Loop(engine, *window, options, opened);
 }
 

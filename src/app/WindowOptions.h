@@ -12,9 +12,10 @@ namespace app {
 
 struct WindowOptions {
   std::string scene = "Sandbox";
-  int enemies = 3;    // in the sandbox fight
-  int level = 0;      // a level to open instead of the sandbox
-  bool mute = false;  // no sound device
+  int enemies = 3;       // in the sandbox fight
+  int level = 0;         // the level to open; 0: level 1, until the menus arrive
+  bool sandbox = false;  // the sandbox fight instead of a level
+  bool mute = false;     // no sound device
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

@@ -71,6 +71,7 @@ void AddWindowOptions(CLI::App& cli, app::WindowOptions& window) {
   cli.add_option("--seed", window.seed, "Seed of the random numbers");
   cli.add_option("--enemies", window.enemies, "Enemies in the sandbox fight")->check(app::FiniteIn(0.0, kMostEnemies));
   cli.add_flag("--mute", window.mute, "No sound");
+  cli.add_flag("--sandbox", window.sandbox, "Open the sandbox fight instead of a level");
   cli.add_option("--level", window.level, "Open this level instead of the sandbox fight")
       ->check(app::FiniteIn(0.0, kLastLevel));
 }
@@ -82,6 +83,8 @@ int RunWindowOrDemo(const app::WindowOptions& window, app::SimOptions sim) {
   sim.demo = true;
   sim.dataDir = window.dataDir;
   sim.assetsDir = window.assetsDir;
+  sim.sandbox = window.sandbox;
+  sim.level = window.level;
   return app::RunSim(sim);
 }
 

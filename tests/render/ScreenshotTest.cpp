@@ -139,8 +139,9 @@ class Screenshot : public ::testing::Test {
 
 TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
   const auto png = dir.path() / "frame.png";
+  // The window opens on level 1, faded in from black over its first second.
   const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " --screenshot " + png.string() +
-                               " --frames 8 --width 640 --height 360 --data-dir " + (dir.path() / "data").string());
+                               " --frames 90 --width 640 --height 360 --data-dir " + (dir.path() / "data").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const Picture pic = Load(png);
   ASSERT_EQ(pic.width, 640) << r.output;
@@ -153,9 +154,9 @@ TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
 // After a change of the look that is meant, OA_UPDATE_PICTURES=1 writes the new reference.
 TEST_F(Screenshot, TheSandboxLooksAsItsReference) {
   const auto png = dir.path() / "sandbox.png";
-  const ShellRun r =
-      UnderXvfb(std::string(OA_BINARY) + " --screenshot " + png.string() +
-                " --frames 8 --width 640 --height 360 --enemies 3 --data-dir " + (dir.path() / "data").string());
+  const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " --screenshot " + png.string() +
+                               " --frames 8 --width 640 --height 360 --sandbox --enemies 3 --data-dir " +
+                               (dir.path() / "data").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const Picture blocks = Blocks(Load(png), 64, 36);
   const auto referenceFile = std::filesystem::path(OA_TEST_FIXTURES) / "render" / "sandbox_64x36.png";
