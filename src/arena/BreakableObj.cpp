@@ -15,7 +15,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
-#include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -218,7 +217,6 @@ void BreakableObj::Check4Hit() {
     if (c->gameObject()->layer == destroyable) {
       BreakableObj* other = c->gameObject()->GetComponentInParent<BreakableObj>();
       if (other && other != this) {
-        platform::Log::Info(c->gameObject()->name);
         struck.push_back(other);
         hit = true;
       }
