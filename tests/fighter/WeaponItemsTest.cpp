@@ -263,7 +263,9 @@ TEST_F(WeaponItems, AWeaponThrownPointBlankDropsAtTheThrowersFeetAndStillHits) {
   Weapons* w = ThrowSpent(kWrench);
   ASSERT_TRUE(arena.RunUntil([&] { return !w->_throwed; }, 300));
   EXPECT_EQ(arena.Count(game::trace::kReaction), 1);
-  EXPECT_LT(std::abs(w->transform()->position().z), 1.2f);
+  // At the thrower's feet: well short of the 3 a free throw flies (its bounce off the ground
+  // lands a little differently from one compiler's float rounding to another's).
+  EXPECT_LT(std::abs(w->transform()->position().z), 1.5f);
   ASSERT_EQ(Weapon("land").size(), 1u);
 }
 
