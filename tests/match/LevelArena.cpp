@@ -18,7 +18,7 @@ constexpr const char* kThug = "Fighters/Enemy/Thug";
 constexpr const char* kBoss = "Fighters/Boss/Boxer";
 }  // namespace
 
-LevelArena::LevelArena(const std::vector<WaveSpec>& waves, int level, uint32_t seed, bool window)
+LevelArena::LevelArena(const std::vector<WavePlan>& waves, int level, uint32_t seed, bool window)
     : world(OA_DEFAULT_ASSETS, seed) {
   platform::Log::SetEcho(false);
   if (window) world.engine().onRender = [] {};
@@ -29,12 +29,12 @@ LevelArena::LevelArena(const std::vector<WaveSpec>& waves, int level, uint32_t s
   auto* design = designObject->AddComponent<game::LevelDesignScript>();
   design->_level = level;
   float end = 0.0f;
-  for (const WaveSpec& spec : waves) {
+  for (const WavePlan& plan : waves) {
     game::Wave w;
-    w._maxSpawnEnemyCount = spec.room;
-    for (int i = 0; i < spec.placed; ++i) w.stillEnemies.push_back({{kThug}, {0.0f, 0.0f, end + 4.0f + float(i)}});
-    for (int i = 0; i < spec.ordinary; ++i) w.waweEnemies.push_back({kThug});
-    for (int i = 0; i < spec.bosses; ++i) w.bossEnemies.push_back({kBoss});
+    w._maxSpawnEnemyCount = plan.room;
+    for (int i = 0; i < plan.placed; ++i) w.stillEnemies.push_back({{kThug}, {0.0f, 0.0f, end + 4.0f + float(i)}});
+    for (int i = 0; i < plan.ordinary; ++i) w.waweEnemies.push_back({kThug});
+    for (int i = 0; i < plan.bosses; ++i) w.bossEnemies.push_back({kBoss});
     end += 15.0f;
     w._endPoint = end;
     design->_waves.push_back(w);

@@ -11,7 +11,7 @@
 
 namespace matchtest {
 
-struct WaveSpec {
+struct WavePlan {
   int placed = 1;
   int ordinary = 0;
   int bosses = 0;
@@ -21,7 +21,7 @@ struct WaveSpec {
 class LevelArena {
  public:
   // In a window, adverts keep their cards up until closed, as for a viewer.
-  explicit LevelArena(const std::vector<WaveSpec>& waves, int level = 1, uint32_t seed = 1, bool window = false);
+  explicit LevelArena(const std::vector<WavePlan>& waves, int level = 1, uint32_t seed = 1, bool window = false);
   ~LevelArena();
 
   // Kills an enemy in the fight: its fighter dies and the manager hears of it.
