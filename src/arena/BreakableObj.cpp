@@ -1,5 +1,7 @@
 #include "arena/BreakableObj.h"
+
 #include <nlohmann/json.hpp>
+#include "arena/ThrownHits.h"
 #include "platform/assets/Fields.h"
 
 #include <algorithm>
@@ -194,11 +196,6 @@ void BreakableObj::Throw(int direction, unsigned hitLayerMask) {
 
 // ---- thrown hits ----
 
-std::vector<platform::Collider*> BreakableObj::DrawHitBox(const Vec2& CollSize) const {
-  const Vec3 halfExtents(1.5f, CollSize.y, CollSize.x / 2.0f);
-  return platform::Physics::OverlapBox(transform()->position(), halfExtents, platform::Identity(), HitLayerMask);
-}
-
 platform::Routine BreakableObj::ThrowCheck4Hit() {
   co_await platform::WaitForSeconds(kFirstThrowCheck);
   while (_throwedCheck) {
@@ -209,21 +206,14 @@ platform::Routine BreakableObj::ThrowCheck4Hit() {
 
 void BreakableObj::Check4Hit() {
   bool hit = false;
-  const int destroyable = platform::LayerMask::NameToLayer("DestroyableObject");
+  const ThrownHits met = ThrownHits::Scan(transform()->position(), _throwAttack.CollSize, HitLayerMask, _hitBefore);
   std::vector<BreakableObj*> struck;
-  for (platform::Collider* c : DrawHitBox(_throwAttack.CollSize)) {
-    if (std::find(_hitBefore.begin(), _hitBefore.end(), c) != _hitBefore.end()) continue;
-    _hitBefore.push_back(c);
-    if (c->gameObject()->layer == destroyable) {
-      BreakableObj* other = c->gameObject()->GetComponentInParent<BreakableObj>();
-      if (other && other != this) {
-        struck.push_back(other);
-        hit = true;
-      }
-      continue;
-    }
-    CharacterControl* fighter = c->gameObject()->GetComponentInParent<CharacterControl>();
-    if (!fighter) continue;
+  for (BreakableObj* other : met.objects) {
+    if (other == this) continue;
+    struck.push_back(other);
+    hit = true;
+  }
+  for (CharacterControl* fighter : met.fighters) {
     if (!fighter->CanReact(_throwAttack)) {
       hit = true;  // an invulnerable fighter stops the flight unhurt
       continue;
@@ -234,11 +224,7 @@ void BreakableObj::Check4Hit() {
     fighter->MakeReaction(_throwAttack, _currentDamage, nullptr, true, false);
     hit = true;
   }
-  // Broken after the pass: a breakable switched off mid-query would change what it returns.
-  for (BreakableObj* other : struck) {
-    other->_breaker = gameObject();
-    other->Breake(_throwDirection);
-  }
+  ThrownHits::Break(struck, gameObject(), _throwDirection);
   if (!hit) return;
   _throwedCheck = false;
   Breake(_throwDirection);

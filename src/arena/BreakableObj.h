@@ -64,7 +64,6 @@ class BreakableObj : public platform::Behaviour {
   void Drop(int direction);
   void Throw(int direction, unsigned hitLayerMask);
   void AddForce(const platform::Vec2& force, float direction);
-  std::vector<platform::Collider*> DrawHitBox(const platform::Vec2& CollSize) const;
   platform::Routine ThrowCheck4Hit();
   void Check4Hit();
 

@@ -1,5 +1,7 @@
 #include "arena/Weapons.h"
+
 #include "arena/BreakableObj.h"
+#include "arena/ThrownHits.h"
 #include "arena/WeaponTrace.h"
 #include "platform/assets/Fields.h"
 
@@ -154,7 +156,7 @@ void Weapons::Throw(int direction, unsigned mask) {
   // Something right in front: a short toss that still strikes it.
   bool pointBlank = false;
   const int destroyable = platform::LayerMask::NameToLayer("DestroyableObject");
-  for (platform::Collider* c : DrawHitBox(_throwAttack.CollSize)) {
+  for (platform::Collider* c : ThrownHits::Box(_myTransform->position(), _throwAttack.CollSize, HitLayerMask)) {
     if (c->gameObject()->layer == destroyable) {
       pointBlank = true;
       break;
@@ -178,11 +180,6 @@ void Weapons::AddForce(const Vec2& force, float direction) {
   _myRigidBody->AddRelativeTorque(Vec3(0.0f, -direction * kTorque * scale, 0.0f));
 }
 
-std::vector<platform::Collider*> Weapons::DrawHitBox(const Vec2& size) const {
-  const Vec3 halfExtents(1.5f, size.y, size.x / 2.0f);
-  return platform::Physics::OverlapBox(_myTransform->position(), halfExtents, platform::Identity(), HitLayerMask);
-}
-
 platform::Routine Weapons::ThrowCheck4Hit() {
   co_await platform::WaitForSeconds(kFirstThrowCheck);
   while (_throwedCheck) {
@@ -193,33 +190,23 @@ platform::Routine Weapons::ThrowCheck4Hit() {
 
 void Weapons::Check4Hit() {
   bool hit = false;
-  const int destroyable = platform::LayerMask::NameToLayer("DestroyableObject");
+  const ThrownHits met = ThrownHits::Scan(_myTransform->position(), _throwAttack.CollSize, HitLayerMask, _hitBefore);
+  // One carried in someone's hands is not hit, as a fighter's blows pass it too.
   std::vector<BreakableObj*> struck;
-  for (platform::Collider* c : DrawHitBox(_throwAttack.CollSize)) {
-    if (std::find(_hitBefore.begin(), _hitBefore.end(), c) != _hitBefore.end()) continue;
-    _hitBefore.push_back(c);
-    if (c->gameObject()->layer == destroyable) {
-      // One carried in someone's hands is not hit, as a fighter's blows pass it too.
-      BreakableObj* object = c->gameObject()->GetComponentInParent<BreakableObj>();
-      if (object && !object->_lifted) {
-        struck.push_back(object);
-        hit = true;
-      }
-      continue;
-    }
-    CharacterControl* target = c->gameObject()->GetComponentInParent<CharacterControl>();
-    if (!target || !target->CanReact(_throwAttack)) continue;
+  for (BreakableObj* object : met.objects) {
+    if (object->_lifted) continue;
+    struck.push_back(object);
+    hit = true;
+  }
+  for (CharacterControl* target : met.fighters) {
+    if (!target->CanReact(_throwAttack)) continue;
     if (target->_state == AnimStates::KNOCKDOWN || target->_state == AnimStates::DEATH) continue;
     target->_attackDirection = _throwDirection;
     target->_lastAttacker = gameObject();
     target->MakeReaction(_throwAttack, _currentDamage, this, true, true);
     hit = true;
   }
-  // Broken after the pass: what a break releases must not join the pass.
-  for (BreakableObj* object : struck) {
-    object->_breaker = gameObject();
-    object->Breake(_throwDirection);
-  }
+  ThrownHits::Break(struck, gameObject(), _throwDirection);
   if (!hit) return;
   _throwedCheck = false;
   AddForce(Vec2(platform::Random::Range(-0.5f, 0.5f), platform::Random::Range(0.9f, 1.1f)), 1.0f);

@@ -80,7 +80,6 @@ class Weapons : public platform::Behaviour {
   void Throw(int direction, unsigned mask);
   // A push: x along the left/right axis (times direction), y upward.
   void AddForce(const platform::Vec2& force, float direction);
-  std::vector<platform::Collider*> DrawHitBox(const platform::Vec2& size) const;
   platform::Routine ThrowCheck4Hit();
   void Check4Hit();
 

@@ -235,7 +235,9 @@ TemplateNode Resources::ParseNode(const Json& j, DecodeContext& ctx, bool isRoot
   return node;
 }
 
-GameObject* Resources::Build(const TemplateNode& node, Scene& scene, Transform* parent, DecodeContext& ctx) {
+// The object of one template node, with its name, tag, layer, pose and active flag, its hooks
+// held until the tree is made live.
+GameObject* Resources::CreateNodeObject(const TemplateNode& node, Scene& scene, Transform* parent) {
   GameObject* o = scene.CreateGameObject(node.name, parent, true);
   o->tag = node.tag;
   o->layer = node.layer;
@@ -243,6 +245,11 @@ GameObject* Resources::Build(const TemplateNode& node, Scene& scene, Transform* 
   o->transform()->SetLocalRotation(node.rotation);
   o->transform()->SetLocalScale(node.scale);
   o->SetActive(node.active);
+  return o;
+}
+
+GameObject* Resources::Build(const TemplateNode& node, Scene& scene, Transform* parent, DecodeContext& ctx) {
+  GameObject* o = CreateNodeObject(node, scene, parent);
   for (const ComponentEntry& entry : node.components) {
     Component* c = o->Attach(entry.type->create());
     ctx.SetBasePath(entry.jsonPath);
@@ -255,13 +262,7 @@ GameObject* Resources::Build(const TemplateNode& node, Scene& scene, Transform* 
 GameObject* Resources::BuildCopy(const TemplateNode& node, Scene& scene, Transform* parent, CloneMap& map,
                                  std::vector<PendingCopy>& copies) {
   const GameObject& proto = *node.prototype;
-  GameObject* o = scene.CreateGameObject(node.name, parent, true);
-  o->tag = node.tag;
-  o->layer = node.layer;
-  o->transform()->SetLocalPosition(node.position);
-  o->transform()->SetLocalRotation(node.rotation);
-  o->transform()->SetLocalScale(node.scale);
-  o->SetActive(node.active);
+  GameObject* o = CreateNodeObject(node, scene, parent);
   map.Add(&proto, o);
   map.Add(proto.transform(), o->transform());
   for (size_t i = 0; i < node.components.size(); ++i) {

@@ -61,6 +61,7 @@ class Resources {
   struct PendingCopy;
   Json ResolveExtends(const std::string& path, std::vector<std::string>& chain);
   TemplateNode ParseNode(const Json& j, DecodeContext& ctx, bool isRoot);
+  static GameObject* CreateNodeObject(const TemplateNode& node, Scene& scene, Transform* parent);
   GameObject* Build(const TemplateNode& node, Scene& scene, Transform* parent, DecodeContext& ctx);
   // A copy of the template's prototype (decoding its JSON when it has none).
   GameObject* Make(const Template& t, Scene& scene, Transform* parent, const Vec3* position, const Quat* rotation);
