@@ -97,7 +97,7 @@ std::optional<int> RunWindow(const WindowOptions& options) {
   }
   platform::EngineHost engine(engineOptions);
   game::SetUpGame(engine);
-  // Until the menus exist the window opens on the sandbox fight against several enemies.
+  // The sandbox fight, for --sandbox: several enemies, starting again after each match.
   game::SandboxScene::Options fight;
   fight.enemies = options.enemies;
   fight.restartAfter = 4.0f;

@@ -117,8 +117,6 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   int _totalOranges = 0;
   int _levelOrangeCount = 0;
   int _collectedOranges = 0;
-  // Oranges the beaten enemies dropped; the pickups that carry them arrive later.
-  int _droppedOranges = 0;
 
   // ---- partners ----
   LevelDesignScript* _levelDesignScript = nullptr;

@@ -72,7 +72,6 @@ void GamePlayManager::DropOranges(const EnemyControl& enemy) {
 
 void GamePlayManager::EnemyDie(EnemyControl* enemyControl) {
   if (enemyControl) {
-    _droppedOranges += enemyControl->_orangeCount;
     DropOranges(*enemyControl);
     platform::Trace::Emit(trace::kDeath, {{"obj", platform::Trace::NameOf(enemyControl->gameObject())}});
   }
