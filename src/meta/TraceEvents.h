@@ -34,6 +34,7 @@ inline constexpr const char* kAd = "ad";                // kind, what
 inline constexpr const char* kAnalytics = "analytics";  // name, params
 inline constexpr const char* kSound = "sound";          // name
 inline constexpr const char* kMusic = "music";          // name
+inline constexpr const char* kSave = "save";            // writes, values (emitted by the preferences store)
 inline constexpr const char* kDuel = "duel";
 inline constexpr const char* kLesson = "lesson";
 inline constexpr const char* kDialogue = "dialogue";

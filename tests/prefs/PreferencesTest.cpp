@@ -6,11 +6,13 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Trace.h"
 #include "prefs/PrefsTestDir.h"
 
 namespace prefs_test {
@@ -157,6 +159,33 @@ TEST_F(PreferencesTest, FlushWritesOnlyWhenSomethingChanged) {
   ASSERT_TRUE(p.Flush());
   EXPECT_EQ(p.writeCount(), 2u);
   EXPECT_NE(Inode(file_), written);
+}
+
+// A run killed right after a save must still tell that the save reached the disk: each
+// completed write is a trace line carrying every value, already out of the process's buffers.
+TEST_F(PreferencesTest, EachCompletedWriteIsTracedWithItsValuesAndReachesTheTraceFileAtOnce) {
+  const std::filesystem::path traceFile = dir_ / "trace.jsonl";
+  ASSERT_TRUE(platform::Trace::Open(traceFile.string()));
+  Preferences p(file_);
+  p.SetInt("OC", 3);
+  p.SetString("nameForPVPUser", "Ro\xffse");  // not UTF-8: traced with a replacement, not thrown
+  ASSERT_TRUE(p.Flush());
+  p.SetInt("OC", 3);  // no change: no write, no line
+  ASSERT_TRUE(p.Flush());
+  p.SetFloat("f", 0.5f);
+  ASSERT_TRUE(p.Flush());
+
+  // Read while the trace is still open: nothing may wait in a buffer.
+  std::vector<nlohmann::json> saves;
+  std::istringstream lines(ReadText(traceFile));
+  for (std::string line; std::getline(lines, line);) saves.push_back(nlohmann::json::parse(line));
+  platform::Trace::Close();
+  ASSERT_EQ(saves.size(), 2u);
+  EXPECT_EQ(saves[0]["event"], Preferences::kSaveTraceEvent);
+  EXPECT_EQ(saves[0]["writes"], 1);
+  EXPECT_EQ(saves[0]["values"], nlohmann::json({{"OC", 3}, {"nameForPVPUser", "Ro\xef\xbf\xbdse"}}));
+  EXPECT_EQ(saves[1]["writes"], 2);
+  EXPECT_EQ(saves[1]["values"]["f"], 0.5);
 }
 
 TEST_F(PreferencesTest, StoringTheSameNanAgainIsNoChange) {

@@ -87,6 +87,10 @@ void Trace::Close() {
   s.used.clear();
 }
 
+void Trace::Flush() {
+  if (State().file) State().file->flush();
+}
+
 bool Trace::enabled() { return State().file || State().memory || State().watcher; }
 
 void Trace::Emit(const std::string& event) { EmitJson(event, nlohmann::json::object()); }
@@ -111,7 +115,8 @@ void Trace::EmitJson(const std::string& event, nlohmann::json fields) {
     line["t"] = Engine::Current().time().time;
   }
   for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-  if (s.file) *s.file << line.dump() << '\n';
+  // Text from outside (a typed name) may not be UTF-8: replace such bytes rather than throw.
+  if (s.file) *s.file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (s.watcher) s.watcher(line);
   if (s.memory) s.lines.push_back(std::move(line));
 }

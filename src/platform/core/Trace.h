@@ -32,6 +32,9 @@ class Trace {
   static void Emit(const std::string& event, std::initializer_list<TraceField> fields);
   static void Emit(const std::string& event, const TraceValue::Object& fields);  // fields built up in steps
   static void EmitJson(const std::string& event, nlohmann::json fields);
+  // Hands the file sink's buffered lines to the system now, for a line that must survive the
+  // process being killed right after it (the preferences' saves).
+  static void Flush();
   static std::string NameOf(const GameObject* object);
   // Called as an object or a scene goes, so that names stay unique per scene and an address
   // reused by a new object does not carry an old name.

@@ -15,6 +15,7 @@
 
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Trace.h"
 #include "platform/prefs/AtomicFile.h"
 
 namespace platform {
@@ -199,7 +200,16 @@ bool Preferences::Flush() {
   if (!WriteFile(doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n")) return false;
   dirty_ = false;
   ++writeCount_;
+  TraceSave();
   return true;
+}
+
+void Preferences::TraceSave() const {
+  if (!Trace::enabled()) return;
+  json values = json::object();
+  for (const auto& [key, value] : values_) values[key] = EncodeEntry(value)["value"];
+  Trace::EmitJson(kSaveTraceEvent, {{"writes", writeCount_}, {"values", std::move(values)}});
+  Trace::Flush();
 }
 
 bool Preferences::WriteFile(const std::string& text) const {

@@ -59,7 +59,11 @@ class Preferences {
 
   // Writes the store if it changed since the last load or flush. Returns false, logs an error
   // and stays dirty (a later flush retries) when the file could not be written.
+  // Each completed write is traced as `kSaveTraceEvent` (writes: the count so far, values: every
+  // key with its plain value) and the trace file is flushed at once, so that a run killed at any
+  // moment still tells which saves had reached the disk.
   bool Flush();
+  static constexpr const char* kSaveTraceEvent = "save";
 
   // Whether the store holds changes not yet flushed. Setting a key to the value it already
   // holds, or deleting an absent key, is no change.
@@ -80,6 +84,7 @@ class Preferences {
   void SetAside(const std::string& reason);
   void KeepOriginalOfDropped(const std::vector<std::string>& dropped);
   bool WriteFile(const std::string& text) const;
+  void TraceSave() const;
 
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
