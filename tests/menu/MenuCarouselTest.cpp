@@ -1,0 +1,207 @@
+// The carousel, the level selector and the difficulty of the main menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuWorld.h"
+#include "menu/MenuManager.h"
+#include "meta/Config.h"
+#include "meta/DataFunctions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerControl.h"
+
+namespace menutest {
+namespace {
+
+using game::Config;
+using game::DataFunctions;
+using platform::PlayerPrefs;
+
+constexpr const char* kSelector = "MenuCanvas/LevelOptions/LevelSelector/";
+
+struct LevelCase {
+  const char* name;
+  int difficulty;
+  int stored;  // under the difficulty's progress key; -1: nothing stored
+  int last;    // the highest level offered
+};
+
+class LevelSelector : public ::testing::TestWithParam<LevelCase> {
+ protected:
+  MenuWorld w;
+  bool Interactable(const char* button) {
+    return w.Find(std::string(kSelector) + button)->GetComponent<platform::Button>()->interactable;
+  }
+};
+
+TEST_P(LevelSelector, OffersTheUnlockedLevelsOfTheDifficultyStartingAtTheHighest) {
+  const LevelCase& c = GetParam();
+  w.Open([&] {
+    DataFunctions::SaveData(Config::PP_Diffuculty, c.difficulty);
+    if (c.stored >= 0) DataFunctions::SaveData(DataFunctions::LevelKey(c.difficulty), c.stored);
+    // Another difficulty's progress is not this one's.
+    DataFunctions::SaveData(DataFunctions::LevelKey((c.difficulty + 1) % 4), 20);
+  });
+  EXPECT_EQ(w.TextOf(std::string(kSelector) + "LevelText"), "Level " + std::to_string(c.last));
+  EXPECT_EQ(Interactable("PrewLevelButton"), c.last > 1);
+  EXPECT_FALSE(Interactable("NextLevelButton"));
+  if (c.last == 1) return;
+  w.Tap("PrewLevelButton");
+  EXPECT_EQ(w.m()._level, c.last - 1);
+  EXPECT_TRUE(Interactable("NextLevelButton"));
+  w.Tap("NextLevelButton");
+  EXPECT_EQ(w.m()._level, c.last);
+  // Pressing past either end keeps the level inside the range.
+  w.m().SelectLevel(1);
+  EXPECT_EQ(w.m()._level, c.last);
+  for (int i = 0; i < c.last + 3; ++i) w.m().SelectLevel(-1);
+  EXPECT_EQ(w.TextOf(std::string(kSelector) + "LevelText"), "Level 1");
+  EXPECT_FALSE(Interactable("PrewLevelButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, LevelSelector,
+                         ::testing::Values(LevelCase{"NothingStored", 0, -1, 1}, LevelCase{"ZeroStored", 2, 0, 1},
+                                           LevelCase{"NormalAfterTheLastLevel", 1, 25, 24},
+                                           LevelCase{"HardSeven", 2, 7, 7}, LevelCase{"InsaneTwo", 3, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DifficultyCase {
+  const char* name;
+  int stored;
+  int shown;  // the difficulty the label shows
+};
+
+class DifficultyLabel : public ::testing::TestWithParam<DifficultyCase> {};
+
+TEST_P(DifficultyLabel, NamesTheStoredDifficultyInItsColour) {
+  const DifficultyCase& c = GetParam();
+  MenuWorld w;
+  w.Open([&] { DataFunctions::SaveData(Config::PP_Diffuculty, c.stored); });
+  const auto* label = w.m()._diffucultyText;
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, Config::Diffuculties[static_cast<size_t>(c.shown)]);
+  ASSERT_EQ(w.m()._diffucultyColors.size(), 4u);
+  EXPECT_EQ(label->color, w.m()._diffucultyColors[static_cast<size_t>(c.shown)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DifficultyLabel,
+                         ::testing::Values(DifficultyCase{"Easy", 0, 0}, DifficultyCase{"Normal", 1, 1},
+                                           DifficultyCase{"Hard", 2, 2}, DifficultyCase{"Insane", 3, 3},
+                                           DifficultyCase{"PastTheTableReadsAsTheLast", 9, 3},
+                                           DifficultyCase{"BelowTheTableReadsAsTheFirst", -4, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DifficultyButton, ChoosesNormalAndItsLevelsButLeavesTheLabelUntilTheNextVisit) {
+  MenuWorld w;
+  w.Open([] {
+    DataFunctions::SaveData(Config::PP_Diffuculty, 3);
+    DataFunctions::SaveData(DataFunctions::LevelKey(3), 9);
+    DataFunctions::SaveData(DataFunctions::LevelKey(1), 5);
+  });
+  EXPECT_EQ(w.m()._level, 9);
+  w.Tap("DifficultyButton");
+  EXPECT_EQ(DataFunctions::GetIntData(Config::PP_Diffuculty), 1);
+  EXPECT_EQ(w.m()._lastLevel, 5);
+  EXPECT_EQ(w.m()._level, 5);
+  EXPECT_EQ(w.m()._diffucultyText->text, "Insane");
+  w.Reopen();
+  EXPECT_EQ(w.m()._diffucultyText->text, "Normal");
+}
+
+TEST(Carousel, SteppingLeftFromTheFirstShowsTheComingSoonPlaceholderWithNothingToDo) {
+  MenuWorld w;
+  w.Open([] { PlayerPrefs::SetInt(Config::PP_Orange_Count, 5000); });
+  ASSERT_EQ(w.m()._characterInd, 0);
+  w.Tap("PrewCharButton");
+  EXPECT_EQ(w.m()._characterInd, static_cast<int>(w.m()._chs.size()) - 1);
+  EXPECT_EQ(w.Shown(), nullptr);
+  EXPECT_TRUE(w.IsShown("MenuCanvas/ComingSoonText"));
+  EXPECT_FALSE(w.IsShown("MenuCanvas/PlayButton"));
+  EXPECT_FALSE(w.IsShown("MenuCanvas/UnlockButton"));
+  EXPECT_EQ(w.m()._upgradePanel->alpha, 0.0f);
+  // Every frame's checks and every handler leave the placeholder alone.
+  w.world.Frames(30);
+  w.m().PlayGame();
+  w.m().UpgradeHealth();
+  w.m().UnlockCharacter();
+  w.world.Seconds(1.0f);
+  EXPECT_FALSE(w.InLevel());
+  EXPECT_EQ(PlayerPrefs::GetInt(Config::PP_Orange_Count), 5000);
+  // And one more step wraps round to the first fighter.
+  w.Tap("NextCharButton");
+  EXPECT_EQ(w.m()._characterInd, 0);
+  EXPECT_TRUE(w.IsShown("MenuCanvas/PlayButton"));
+}
+
+TEST(Carousel, OnlyTheShownFighterIsVisibleOnTheStand) {
+  MenuWorld w;
+  w.Open();
+  auto visible = [&](size_t i) {
+    return w.m()._chs[i]->transform()->GetChild(0)->GetChild(0)->gameObject()->activeSelf();
+  };
+  for (size_t step = 0; step < w.m()._chs.size(); ++step) {
+    for (size_t i = 0; i < w.m()._chs.size(); ++i) EXPECT_EQ(visible(i), i == step) << "step " << step;
+    w.Tap("NextCharButton");
+  }
+}
+
+TEST(Carousel, FightersOnTheStandStandStill) {
+  MenuWorld w;
+  w.Open();
+  w.world.Seconds(2.0f);
+  for (platform::GameObject* fighter : w.m()._chs) {
+    EXPECT_EQ(fighter->transform()->localPosition(), platform::Vec3(0.0f)) << fighter->name;
+    EXPECT_EQ(fighter->transform()->parent(), w.m()._playersHolder);
+    if (auto* body = fighter->GetComponent<platform::Rigidbody>()) {
+      EXPECT_TRUE(body->isKinematic());
+    }
+  }
+}
+
+TEST(Carousel, ABoughtFighterShowsPlayAndALockedOneItsPrice) {
+  MenuWorld w;
+  w.Open();
+  w.Tap("NextCharButton");
+  ASSERT_NE(w.Shown(), nullptr);
+  ASSERT_FALSE(w.Shown()->_unlocked);
+  EXPECT_TRUE(w.IsShown("MenuCanvas/UnlockButton"));
+  EXPECT_FALSE(w.IsShown("MenuCanvas/PlayButton"));
+  EXPECT_EQ(w.TextOf("MenuCanvas/UnlockButton/UnlockPrice"), std::to_string(w.Shown()->_price));
+  EXPECT_EQ(w.m()._upgradePanel->alpha, 0.75f);
+  const int id = w.Shown()->_id;
+  w.Open([&] { DataFunctions::SaveData(DataFunctions::CharacterKey(id), 1); });
+  w.Tap("NextCharButton");
+  EXPECT_TRUE(w.IsShown("MenuCanvas/PlayButton"));
+  EXPECT_FALSE(w.IsShown("MenuCanvas/UnlockButton"));
+  EXPECT_EQ(w.m()._upgradePanel->alpha, 1.0f);
+}
+
+TEST(Carousel, StartsAtTheFighterLastSentIntoAFightOrAtTheFirst) {
+  MenuWorld w;
+  w.Open([] { DataFunctions::SaveData(Config::PP_SelectedCharacter_ID, 1); });
+  ASSERT_NE(w.Shown(), nullptr);
+  EXPECT_EQ(w.Shown()->_id, 1);
+  w.Open([] { DataFunctions::SaveData(Config::PP_SelectedCharacter_ID, 777); });
+  EXPECT_EQ(w.m()._characterInd, 0);
+}
+
+TEST(SettingsPanel, StartsHiddenWithTheVersionAndToggles) {
+  MenuWorld w;
+  w.Open();
+  ASSERT_NE(w.m()._credits, nullptr);
+  EXPECT_FALSE(w.m()._credits->activeSelf());
+  EXPECT_EQ(w.m()._creditsInfoText->text, "Settings\n" + Config::version);
+  w.Tap("SettingsButton");
+  EXPECT_TRUE(w.m()._credits->activeInHierarchy());
+  w.Tap("SettingsButton");
+  EXPECT_FALSE(w.m()._credits->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace menutest
