@@ -11,12 +11,14 @@
 #include "meta/DataFunctions.h"
 #include "meta/GlobalVariables.h"
 #include "meta/TimerCharacter.h"
+#include "meta/TraceEvents.h"
 #include "meta/UpgradeUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Trace.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -132,6 +134,7 @@ void MenuManager::Awake() {
   PushNotifications::Current().Initialize(PushNotifications::AppIdSetting(platform::Engine::Current().resources()));
   greetingPanel = platform::Objects::Find(kGreetingPanel);
   if (greetingPanel && !greetingText) greetingText = greetingPanel->GetComponentInChildren<platform::Text>(true);
+  TraceButtons();
   if (_playerControl) {
     using platform::PlayerPrefs;
     _playerControl->characterChoice = PlayerPrefs::GetString("CharacterChoice", _playerControl->characterChoice);
@@ -150,6 +153,13 @@ void MenuManager::Update() {
   // The fighters read their statistics at their own first frame, after the menu first showed
   // them: keep the labels current.
   ShowStatistics();
+}
+
+void MenuManager::TraceButtons() {
+  for (platform::Button* b : gameObject()->GetComponentsInChildren<platform::Button>(true)) {
+    const std::string name = b->gameObject()->name;
+    b->AddListener([name] { platform::Trace::Emit(trace::kButton, {{trace::field::kName, name}}); });
+  }
 }
 
 // ---- carousel ----

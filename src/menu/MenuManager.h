@@ -195,6 +195,8 @@ class MenuManager : public platform::Behaviour {
   platform::Routine PVPCoroutine();
 
  private:
+  // Every press of a menu button goes into the run trace ("button").
+  void TraceButtons();
   void CreateCharacters();
   void SelectStoredCharacter();
   void ShowSelection();

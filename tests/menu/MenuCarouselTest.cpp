@@ -1,14 +1,18 @@
 // The carousel, the level selector and the difficulty of the main menu.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "MenuWorld.h"
+#include "menu/MenuFocus.h"
 #include "menu/MenuManager.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -31,6 +35,8 @@ struct LevelCase {
   int stored;  // under the difficulty's progress key; -1: nothing stored
   int last;    // the highest level offered
 };
+// A failing case is named, not dumped as bytes.
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelSelector : public ::testing::TestWithParam<LevelCase> {
  protected:
@@ -76,6 +82,8 @@ struct DifficultyCase {
   int stored;
   int shown;  // the difficulty the label shows
 };
+// A failing case is named, not dumped as bytes.
+void PrintTo(const DifficultyCase& c, std::ostream* os) { *os << c.name; }
 
 class DifficultyLabel : public ::testing::TestWithParam<DifficultyCase> {};
 
@@ -201,6 +209,56 @@ TEST(SettingsPanel, StartsHiddenWithTheVersionAndToggles) {
   EXPECT_TRUE(w.m()._credits->activeInHierarchy());
   w.Tap("SettingsButton");
   EXPECT_FALSE(w.m()._credits->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+// The menu without a pointer: arrows move the focus over the buttons, Enter presses.
+class KeyboardMenu : public ::testing::Test {
+ protected:
+  void Press(platform::KeyCode key) {
+    w.world.engine().input().SetKey("test", key, true);
+    w.world.Frames(1);
+    w.world.engine().input().SetKey("test", key, false);
+    w.world.Frames(1);
+  }
+  // Moves the focus forward until it rests on the named button; false when it never does.
+  bool FocusOn(const std::string& name) {
+    for (int i = 0; i < 60; ++i) {
+      Press(platform::KeyCode::RightArrow);
+      if (focus()->focused && focus()->focused->gameObject()->name == name) return true;
+    }
+    return false;
+  }
+  game::MenuFocus* focus() { return w.Find("MenuCanvas")->GetComponent<game::MenuFocus>(); }
+  MenuWorld w;
+};
+
+TEST_F(KeyboardMenu, ArrowsReachTheCarouselAndEnterStepsIt) {
+  w.Open();
+  ASSERT_NE(focus(), nullptr);
+  EXPECT_EQ(focus()->focused, nullptr) << "no focus until a key asks for one";
+  ASSERT_TRUE(FocusOn("NextCharButton"));
+  Press(platform::KeyCode::Return);
+  EXPECT_EQ(w.m()._characterInd, 1);
+  // Hidden and disabled buttons are skipped: the play button is gone for a locked fighter.
+  for (platform::Button* b : focus()->Choices()) {
+    EXPECT_TRUE(b->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(b->IsInteractable());
+    EXPECT_NE(b->gameObject()->name, "PlayButton");
+    EXPECT_NE(b->gameObject()->name, "NextLevelButton");
+  }
+}
+
+TEST_F(KeyboardMenu, TheGamepadsAPressesToo) {
+  w.Open([] { DataFunctions::SaveData(Config::PP_Orange_Count, 100); });
+  ASSERT_TRUE(FocusOn("UpgradeHealthButton"));
+  Press(platform::KeyCode::Space);
+  EXPECT_EQ(DataFunctions::GetIntData(DataFunctions::HealthUpgradeKey(0)), 1);
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST(PlayButton, SendsTheChosenFighterAndLevelAndLoadsTheLevelHalfASecondLater) 
   EXPECT_EQ(DataFunctions::GetIntData(Config::PP_SelectedCharacter_ID), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("totalCareerFights", 0), fights + 1);
   EXPECT_EQ(w.AnalyticsStartingWith("PlayButton: CharacterID: 1_Level: 5_ Difficulty: 0").size(), 1u);
+  int pressed = 0;
+  for (const nlohmann::json& e : platform::Trace::Events(game::trace::kButton)) pressed += e["name"] == "PlayButton";
+  EXPECT_EQ(pressed, 1);
   w.world.Seconds(0.35f);
   EXPECT_FALSE(w.InLevel());
   w.world.Seconds(0.2f);

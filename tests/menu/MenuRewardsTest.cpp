@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "MenuWorld.h"
@@ -31,6 +32,8 @@ struct RewardCase {
   std::function<void(MenuWorld&)> arrange;
   std::function<bool(MenuWorld&)> granted;
 };
+// A failing case is named, not dumped as bytes.
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardedAdverts : public ::testing::TestWithParam<RewardCase> {
  protected:

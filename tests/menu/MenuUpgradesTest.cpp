@@ -2,6 +2,7 @@
 // panel shows.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "MenuWorld.h"
@@ -28,6 +29,8 @@ struct BuyCase {
   int extra;  // oranges beyond the price; negative when short
   bool bought;
 };
+// A failing case is named, not dumped as bytes.
+void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
 
 class BuyingAFighter : public ::testing::TestWithParam<BuyCase> {};
 
@@ -108,6 +111,8 @@ struct StatCase {
   float fullBar;
   int steps;
 };
+// A failing case is named, not dumped as bytes.
+void PrintTo(const StatCase& c, std::ostream* os) { *os << c.name; }
 
 class StatFormula : public ::testing::TestWithParam<StatCase> {};
 
