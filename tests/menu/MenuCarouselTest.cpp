@@ -1,6 +1,8 @@
 // The carousel, the level selector and the difficulty of the main menu.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <ostream>
 #include <string>
 
@@ -9,8 +11,10 @@
 #include "menu/MenuManager.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "meta/TraceEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
@@ -259,6 +263,58 @@ TEST_F(KeyboardMenu, TheGamepadsAPressesToo) {
   ASSERT_TRUE(FocusOn("UpgradeHealthButton"));
   Press(platform::KeyCode::Space);
   EXPECT_EQ(DataFunctions::GetIntData(DataFunctions::HealthUpgradeKey(0)), 1);
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+// Which of the big buttons a fighter gets, by mode and by how it may be played.
+struct ButtonsCase {
+  const char* name;
+  bool duel;
+  int position;  // 0: a fighter unlocked by design; 1: one to buy
+  bool bought;
+  bool play, unlock, pvp, freeWeapon;
+};
+
+void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name; }
+
+class FighterButtons : public ::testing::TestWithParam<ButtonsCase> {};
+
+TEST_P(FighterButtons, FollowTheModeAndTheFightersOwnership) {
+  const ButtonsCase& c = GetParam();
+  MenuWorld w;
+  w.Open([&] {
+    if (c.bought) DataFunctions::SaveData(DataFunctions::CharacterKey(1), 1);
+  });
+  w.Tap(c.duel ? "DuelModeButton" : "CareerModeButton");
+  for (int i = 0; i < c.position; ++i) w.Tap("NextCharButton");
+  ASSERT_EQ(w.m().isPVP, c.duel);
+  EXPECT_EQ(w.IsShown("MenuCanvas/PlayButton"), c.play);
+  EXPECT_EQ(w.IsShown("MenuCanvas/UnlockButton"), c.unlock);
+  EXPECT_EQ(w.IsShown("MenuCanvas/PVPButton"), c.pvp);
+  EXPECT_EQ(w.IsShown("MenuCanvas/FreeGunButton"), c.freeWeapon);
+  EXPECT_EQ(w.m()._upgradePanel->alpha, c.unlock ? 0.75f : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FighterButtons,
+                         ::testing::Values(ButtonsCase{"CareerUnlocked", false, 0, false, true, false, false, true},
+                                           ButtonsCase{"CareerLocked", false, 1, false, false, true, false, false},
+                                           ButtonsCase{"CareerBought", false, 1, true, true, false, false, true},
+                                           ButtonsCase{"DuelUnlocked", true, 0, false, false, false, true, false},
+                                           ButtonsCase{"DuelLocked", true, 1, false, false, true, true, false},
+                                           ButtonsCase{"DuelBought", true, 1, true, false, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MenuMusic, PlaysTheMenuTrack) {
+  MenuWorld w;
+  w.Open();
+  bool menuTrack = false;
+  for (const nlohmann::json& e : platform::Trace::Events(game::trace::kMusic)) menuTrack |= e["name"] == "Menu";
+  EXPECT_TRUE(menuTrack);
 }
 
 }  // namespace
