@@ -142,7 +142,11 @@ void MenuManager::Awake() {
   }
 }
 
-void MenuManager::Start() { Show(greetingPanel, false); }
+void MenuManager::Start() {
+  Show(greetingPanel, false);
+  // The duel profile stays up only when a duel is being set up (a level's duel offer).
+  if (!isPVP) Show(userInfoPanel, false);
+}
 
 void MenuManager::Update() {
   Check();

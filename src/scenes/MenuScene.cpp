@@ -60,8 +60,8 @@ void AttachDuelProfile(platform::Scene& scene, Transform* canvas, MenuManager& m
       resources.TemplateExists(MenuScene::kDuelProfileTemplate)
           ? resources.Instantiate(resources.LoadTemplate(MenuScene::kDuelProfileTemplate), scene, canvas)
           : Panel(scene, "UserInfo", canvas, Vec2(420.0f, 560.0f));
-  // Shown only in duel mode.
-  panel->SetActive(false);
+  // Left active so that what looks for the profile at creation finds it; the menu hides it
+  // on its first frame unless a duel is being set up.
   menu.userInfoPanel = panel;
 }
 

@@ -106,6 +106,7 @@ TEST(DuelGreeting, SearchesThenFindsThenLoadsTheDuelLevel) {
   MenuWorld w;
   w.Open();
   EXPECT_FALSE(w.IsShown("MenuCanvas/PVP GreetingPanel"));
+  EXPECT_FALSE(w.m().userInfoPanel->activeInHierarchy()) << "the duel profile waits for duel mode";
   w.Tap("DuelModeButton");
   ASSERT_TRUE(w.m().isPVP);
   const int duels = PlayerPrefs::GetInt("totalPVPFights", 0);
@@ -139,8 +140,11 @@ TEST(DuelRequest, ALevelsDuelOfferOpensTheDuelSetUpOnce) {
   EXPECT_TRUE(w.IsShown("MenuCanvas/PVPButton"));
   EXPECT_FALSE(w.IsShown("MenuCanvas/PlayButton"));
   EXPECT_FALSE(PlayerPrefs::HasKey("onlinePVPChoice"));
+  ASSERT_NE(w.m().userInfoPanel, nullptr);
+  EXPECT_TRUE(w.m().userInfoPanel->activeInHierarchy());
   w.Tap("CareerModeButton");
   EXPECT_FALSE(w.m().isPVP);
+  EXPECT_FALSE(w.m().userInfoPanel->activeInHierarchy());
   EXPECT_TRUE(w.IsShown("MenuCanvas/PlayButton"));
   EXPECT_EQ(w.TextOf("MenuCanvas/InfoText"), w.m().careerString);
 }
