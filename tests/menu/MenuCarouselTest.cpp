@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -36,8 +37,8 @@ constexpr const char* kSelector = "MenuCanvas/LevelOptions/LevelSelector/";
 struct LevelCase {
   const char* name;
   int difficulty;
-  int stored;  // under the difficulty's progress key; -1: nothing stored
-  int last;    // the highest level offered
+  std::optional<int> stored;  // under the difficulty's progress key
+  int last;                   // the highest level offered
 };
 // A failing case is named, not dumped as bytes.
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
@@ -54,7 +55,7 @@ TEST_P(LevelSelector, OffersTheUnlockedLevelsOfTheDifficultyStartingAtTheHighest
   const LevelCase& c = GetParam();
   w.Open([&] {
     DataFunctions::SaveData(Config::PP_Diffuculty, c.difficulty);
-    if (c.stored >= 0) DataFunctions::SaveData(DataFunctions::LevelKey(c.difficulty), c.stored);
+    if (c.stored) DataFunctions::SaveData(DataFunctions::LevelKey(c.difficulty), *c.stored);
     // Another difficulty's progress is not this one's.
     DataFunctions::SaveData(DataFunctions::LevelKey((c.difficulty + 1) % 4), 20);
   });
@@ -76,9 +77,12 @@ TEST_P(LevelSelector, OffersTheUnlockedLevelsOfTheDifficultyStartingAtTheHighest
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, LevelSelector,
-                         ::testing::Values(LevelCase{"NothingStored", 0, -1, 1}, LevelCase{"ZeroStored", 2, 0, 1},
+                         ::testing::Values(LevelCase{"NothingStored", 0, std::nullopt, 1},
+                                           LevelCase{"ZeroStored", 2, 0, 1},
                                            LevelCase{"NormalAfterTheLastLevel", 1, 25, 24},
-                                           LevelCase{"HardSeven", 2, 7, 7}, LevelCase{"InsaneTwo", 3, 2, 2}),
+                                           LevelCase{"HardSeven", 2, 7, 7}, LevelCase{"InsaneTwo", 3, 2, 2},
+                                           LevelCase{"BelowZeroReadsAsOne", 0, -7, 1},
+                                           LevelCase{"FarPastTheLastReadsAsTheLast", 2, 400, 24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DifficultyCase {
