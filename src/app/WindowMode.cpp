@@ -22,6 +22,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "scenes/GameSetup.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace app {
@@ -107,8 +108,12 @@ std::optional<int> RunWindow(const WindowOptions& options) {
   // A picture run stays silent; otherwise sound plays when a device opens (else silent).
   if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
   // Until the menus arrive the window opens on a level, the first one unless told otherwise.
-  engine.scenes().LoadScene(options.sandbox ? options.scene
-                                            : PrepareLevel(engine, {options.level != 0 ? options.level : 1}));
+  if (options.menu) {
+    engine.scenes().LoadScene(game::MenuScene::kName);
+  } else {
+    engine.scenes().LoadScene(options.sandbox ? options.scene
+                                              : PrepareLevel(engine, {options.level != 0 ? options.level : 1}));
+  }
   return Loop(engine, *window, options, opened);
 }
 

@@ -15,6 +15,7 @@ struct WindowOptions {
   int enemies = 3;       // in the sandbox fight
   int level = 0;         // the level to open; 0: level 1, until the menus arrive
   bool sandbox = false;  // the sandbox fight instead of a level
+  bool menu = false;     // the main menu instead of a level
   bool mute = false;     // no sound device
   int width = 1280;
   int height = 720;

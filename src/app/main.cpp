@@ -72,6 +72,7 @@ void AddWindowOptions(CLI::App& cli, app::WindowOptions& window) {
   cli.add_option("--enemies", window.enemies, "Enemies in the sandbox fight")->check(app::FiniteIn(0.0, kMostEnemies));
   cli.add_flag("--mute", window.mute, "No sound");
   cli.add_flag("--sandbox", window.sandbox, "Open the sandbox fight instead of a level");
+  cli.add_flag("--menu", window.menu, "Open the main menu instead of a level");
   cli.add_option("--level", window.level, "Open this level instead of the sandbox fight")
       ->check(app::FiniteIn(0.0, kLastLevel));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the meta components (the level's stopwatch) with the component registry.
+// Registers the meta components (the stopwatches, the upgrade panel's records) with the
+// component registry.
 
 namespace game {
 

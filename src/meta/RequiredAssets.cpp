@@ -38,6 +38,7 @@ const std::vector<RequiredAssets::Template>& RequiredAssets::Templates() {
         {kTouchControls, nullptr},
         {kSoundPlayers, nullptr},
         {kSandboxWeapons, nullptr},
+        {kMenu, "MenuManager"},
         {kHouseAdCard, nullptr},
         {kHouseAdBanner, nullptr},
         {kDefaultPlayer, "PlayerControl"},

@@ -20,6 +20,8 @@ class RequiredAssets {
   static constexpr const char* kCameraRig = "Match/CameraRig";
   static constexpr const char* kTouchControls = "UI/TouchControls";
   static constexpr const char* kSoundPlayers = "Audio/SoundPlayers";
+  // The main menu, with its controller on the root.
+  static constexpr const char* kMenu = "UI/Menu";
   // The weapons lying in the sandbox.
   static constexpr const char* kSandboxWeapons = "Arena/SandboxWeapons";
   // The fighters a fight starts with when nothing else is chosen.

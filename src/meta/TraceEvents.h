@@ -35,7 +35,7 @@ inline constexpr const char* kAnalytics = "analytics";  // name, params
 inline constexpr const char* kSound = "sound";          // name
 inline constexpr const char* kMusic = "music";          // name
 inline constexpr const char* kSave = "save";            // writes, values (emitted by the preferences store)
-inline constexpr const char* kDuel = "duel";
+inline constexpr const char* kDuel = "duel";            // what: the menu's greeting, "search" then "found"
 inline constexpr const char* kLesson = "lesson";
 inline constexpr const char* kDialogue = "dialogue";
 
@@ -93,6 +93,12 @@ inline constexpr const char* kKnockdown = "knockdown";
 inline constexpr const char* kDeath = "death";
 inline constexpr const char* kIgnored = "ignored";
 }  // namespace outcome
+
+// What the duel's greeting shows: the search for an opponent, then the find.
+namespace duel {
+inline constexpr const char* kSearch = "search";
+inline constexpr const char* kFound = "found";
+}  // namespace duel
 
 // What a grab and a lift did.
 namespace grab {

@@ -6,12 +6,14 @@
 #include "enemy/EnemyTypes.h"
 #include "fighter/FighterTypes.h"
 #include "match/MatchTypes.h"
+#include "menu/MenuTypes.h"
 #include "meta/MetaTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/host/EngineTypes.h"
 #include "player/PlayerTypes.h"
 #include "scenes/LevelScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
 #include "services/ServicesTypes.h"
 #include "tutorial/TutorialTypes.h"
@@ -32,6 +34,7 @@ void RegisterGameTypes() {
   RegisterMetaTypes();
   RegisterTutorialTypes();
   RegisterServicesTypes();
+  RegisterMenuTypes();
 }
 
 void SetUpGame(platform::Engine& engine) {
@@ -40,6 +43,7 @@ void SetUpGame(platform::Engine& engine) {
   platform::ConfigureEngine(engine);
   engine.scenes().Register(SandboxScene::kName, [](platform::Scene& scene) { SandboxScene::Build(scene); });
   engine.scenes().Register(LevelScene::kName, [](platform::Scene& scene) { LevelScene::Build(scene); });
+  engine.scenes().Register(MenuScene::kName, [](platform::Scene& scene) { MenuScene::Build(scene); });
 }
 
 }  // namespace game

@@ -58,8 +58,12 @@ void AnalyticsSettings::ValidateFields(platform::DecodeContext& ctx) const {
   }
 }
 
+void PushSettings::DescribeFields(platform::Fields<PushSettings>& f) { f.Field("appId", &PushSettings::appId); }
+
 void ServiceSettings::DescribeFields(platform::Fields<ServiceSettings>& f) {
-  f.Required("ads", &ServiceSettings::ads).Required("analytics", &ServiceSettings::analytics);
+  f.Required("ads", &ServiceSettings::ads)
+      .Required("analytics", &ServiceSettings::analytics)
+      .Field("push", &ServiceSettings::push);
 }
 
 AdMode ServiceSettings::adMode() const { return AdModeNamed(ads.mode).value_or(AdMode::Fill); }

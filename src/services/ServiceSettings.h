@@ -1,5 +1,6 @@
 #pragma once
-// The settings of the advertising and analytics services, from assets/settings.json.
+// The settings of the advertising, analytics and push-notification services, from
+// assets/settings.json.
 // The command line may choose the advertising mode over the file's (`--ads`).
 #include <optional>
 #include <string>
@@ -45,9 +46,15 @@ struct AnalyticsSettings {
   void ValidateFields(platform::DecodeContext& ctx) const;
 };
 
+struct PushSettings {
+  std::string appId;  // the application's identifier with the push-notification service
+  static void DescribeFields(platform::Fields<PushSettings>& f);
+};
+
 struct ServiceSettings {
   AdsSettings ads;
   AnalyticsSettings analytics;
+  PushSettings push;
   static void DescribeFields(platform::Fields<ServiceSettings>& f);
 
   AdMode adMode() const;

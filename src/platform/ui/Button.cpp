@@ -17,12 +17,12 @@ void Button::OnPointerUp(const PointerEvent&, bool over) {
   const auto handlers = onClick;
   for (const auto& h : handlers) h();
   for (const ButtonCall& c : calls) {
-    if (c.target) c.target->SendMessage(c.message);
+    if (c.target) c.target->SendMessage(c.message, c.arg);
   }
 }
 
 void ButtonCall::DescribeFields(Fields<ButtonCall>& f) {
-  f.Required("target", &ButtonCall::target).Required("message", &ButtonCall::message);
+  f.Required("target", &ButtonCall::target).Required("message", &ButtonCall::message).Field("arg", &ButtonCall::arg);
 }
 
 }  // namespace platform

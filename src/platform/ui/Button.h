@@ -2,7 +2,8 @@
 // A push button: a press released over it calls its click handlers, in the order they were
 // added, then the designer's calls (a message sent to an object of the template).
 //
-// Template fields: "interactable", "calls" ([{"target": child path, "message": name}]).
+// Template fields: "interactable", "calls" ([{"target": child path, "message": name, "arg": int}];
+// "arg" is optional and reaches handlers that take an int, such as a step of +1 or -1).
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace platform {
 struct ButtonCall {
   GameObject* target = nullptr;
   std::string message;
+  int arg = 0;
   static void DescribeFields(Fields<ButtonCall>& f);
 };
 
