@@ -132,6 +132,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
 
   // ---- what the fighter asks its controller ----
   bool IsPlayer() const override { return true; }
+  // The character's name, for the HUD's player card.
+  const std::string& DisplayName() const override { return _name; }
   // The upgraded values and the fighter's stats derived from them.
   void SetUpFighter(CharacterControl& fighter) override;
   int EskivFreq() const override { return _eskivFreq; }
