@@ -113,7 +113,7 @@ std::vector<SpriteLayer> PaintFace(const Face& f, Vec2 p) {
       {shoulders, Rgb(f.top)},
       {Meet(RoundBox(p, Vec2(0.0f, -0.42f), Vec2(0.14f, 0.2f), 0.05f), badge), Rgb(f.skin)},
       {HeadShape(p), Rgb(f.skin)},
-      {HairOver(f, p), Rgb(f.hair)},
+      {Meet(HairOver(f, p), Circle(p, Vec2(0.0f), 0.88f)), Rgb(f.hair)},
       {EyesShape(f, p), ink},
       {Mouth(f, p), ink},
   };
