@@ -46,8 +46,10 @@ struct PlayingLevel {
 // A duel arena: one wave of nine placed opponents, of which the manager takes one.
 class DuelArena {
  public:
-  explicit DuelArena(uint32_t seed = 1, bool window = false)
-      : level_(DataFunctions::DuelLevel), arena({{9, 0, 0, 2}}, DataFunctions::DuelLevel, seed, window) {
+  explicit DuelArena(uint32_t seed = 1, bool window = false, int waves = 1)
+      : level_(DataFunctions::DuelLevel),
+        arena(std::vector<WavePlan>(static_cast<size_t>(waves), WavePlan{9, 0, 0, 2}), DataFunctions::DuelLevel, seed,
+              window) {
     arena.world.Seconds(1.0f);
   }
 
@@ -145,6 +147,22 @@ TEST(DuelHud, TheLevelBarAndPauseMakeWayForTheLeaveButton) {
   EXPECT_EQ(platform::Objects::Find("LevelBar"), nullptr);
   EXPECT_EQ(platform::Objects::Find("PauseButton"), nullptr);
   EXPECT_TRUE(duel.Shown("PVP Online/ExitButton"));
+}
+
+TEST(DuelHud, EachRivalEntersWithAFullHealthBar) {
+  DuelArena duel(1, false, 2);
+  const platform::Image& bar =
+      *duel.Part("PVP Online/RivalCard/HealthBarPVP/RivalHealthFill")->GetComponent<platform::Image>();
+  game::EnemyControl* first = duel.m()._activeEnemies.front();
+  // The fight reports the deadly blow to the HUD before the death.
+  const game::CharacterControl& c = *first->_characterControl;
+  duel.m()._hUDScript->EnemyStatusChanger(c._maximumHealth, 0.0f, first->DisplayName(), first->gameObject());
+  ASSERT_FLOAT_EQ(bar.fillAmount, 0.0f);
+  duel.arena.Kill(first);
+  duel.arena.world.Seconds(3.0f);
+  ASSERT_EQ(duel.m()._activeEnemies.size(), 1u);
+  ASSERT_NE(duel.m()._activeEnemies.front(), first) << "the second wave's rival";
+  EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
 }
 
 enum class End { Win, Lose, Leave };
