@@ -76,6 +76,12 @@ class DuelProfilePanel : public ::testing::Test {
     world.Frames(2);
     return root;
   }
+  // The card opens the editor.
+  void Edit() {
+    EXPECT_FALSE(Shown("Popup")) << "the editor waits for a tap on the card";
+    Tap("ProfileCard");
+    EXPECT_TRUE(Shown("Popup"));
+  }
   platform::GameObject* Part(const char* name) { return root->transform()->FindDeep(name)->gameObject(); }
   bool Shown(const char* name) { return Part(name)->activeInHierarchy(); }
   void Tap(const char* name) {
@@ -104,6 +110,7 @@ TEST_F(DuelProfilePanel, ANewPlayerStartsWithAvatarZeroAndTheDesignersName) {
   EXPECT_FALSE(info->nameForPVPUser.empty()) << "the designer's default name";
   EXPECT_EQ(CardName(), info->nameForPVPUser);
   EXPECT_EQ(CardAvatar(), "Avatar0");
+  Edit();
   EXPECT_TRUE(Shown("ImageFolder"));
   EXPECT_FALSE(Shown("InfutFolder"));
   EXPECT_FALSE(Shown("TextWell"));
@@ -112,6 +119,7 @@ TEST_F(DuelProfilePanel, ANewPlayerStartsWithAvatarZeroAndTheDesignersName) {
 
 TEST_F(DuelProfilePanel, TheFourthAvatarAndATypedNameAreStoredShownAndRestored) {
   Open();
+  Edit();
   Tap("AvatarButton4");
   EXPECT_EQ(PlayerPrefs::GetInt("index", -1), 3) << "stored as soon as it is picked";
   EXPECT_FALSE(Shown("ImageFolder"));
@@ -137,6 +145,7 @@ TEST_F(DuelProfilePanel, TheFourthAvatarAndATypedNameAreStoredShownAndRestored) 
 
 TEST_F(DuelProfilePanel, AnEmptyNameIsAccepted) {
   Open();
+  Edit();
   Tap("AvatarButton1");
   Type("");
   ASSERT_TRUE(Shown("SubmitButton")) << "ending an empty edit validates it";
@@ -148,6 +157,7 @@ TEST_F(DuelProfilePanel, AnEmptyNameIsAccepted) {
 
 TEST_F(DuelProfilePanel, WhatIsTypedIsHeldToTheRuleBeforeItIsShownOrStored) {
   Open();
+  Edit();
   Tap("AvatarButton2");
   Type("Big\tMarta\x1b");
   EXPECT_EQ(Part("NameInput")->GetComponent<platform::InputField>()->text, "BigMarta");
@@ -158,6 +168,7 @@ TEST_F(DuelProfilePanel, WhatIsTypedIsHeldToTheRuleBeforeItIsShownOrStored) {
 
 TEST_F(DuelProfilePanel, ASubmitBeforeAnyNameIsValidatedStoresNothing) {
   Open();
+  Edit();
   info->SubmitButton();
   EXPECT_FALSE(PlayerPrefs::HasKey("nameForPVPUser"));
   EXPECT_TRUE(Shown("Popup"));
