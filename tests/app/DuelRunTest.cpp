@@ -37,8 +37,10 @@ DuelRun Play(const std::filesystem::path& dir, const std::string& name, uint32_t
   const auto data = dir / (name + "-data");
   std::filesystem::create_directories(data);
   const auto trace = dir / (name + ".jsonl");
-  std::string command = std::string("'") + OA_BINARY + "' sim --level 26 --autoplay --seed " + std::to_string(seed) +
-                        " " + options + " --data-dir '" + data.string() + "' --trace '" + trace.string() + "'";
+  // On Normal, the difficulty the menu's button picks.
+  std::string command = std::string("'") + OA_BINARY + "' sim --level 26 --difficulty 1 --autoplay --seed " +
+                        std::to_string(seed) + " " + options + " --data-dir '" + data.string() + "' --trace '" +
+                        trace.string() + "'";
   if (!script.empty()) {
     const auto file = dir / (name + "-input.jsonl");
     std::ofstream out(file);
