@@ -166,6 +166,15 @@ TEST_F(DuelProfilePanel, WhatIsTypedIsHeldToTheRuleBeforeItIsShownOrStored) {
   EXPECT_EQ(CardName(), "BigMarta");
 }
 
+TEST_F(DuelProfilePanel, TypingPastSixteenCharactersKeepsTheFirstSixteen) {
+  Open();
+  Edit();
+  Tap("AvatarButton3");
+  Type("Razor\tRico the Unstoppable");
+  Tap("SubmitButton");
+  EXPECT_EQ(PlayerPrefs::GetString("nameForPVPUser", ""), "RazorRico the Un");
+}
+
 TEST_F(DuelProfilePanel, ASubmitBeforeAnyNameIsValidatedStoresNothing) {
   Open();
   Edit();
