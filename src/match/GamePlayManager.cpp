@@ -309,6 +309,10 @@ void GamePlayManager::Update() {
   Health();
 }
 
+void GamePlayManager::ShowDuelProfile(const std::string& name, const std::string& avatar) {
+  if (_hUDScript) _hUDScript->PlayerImageNameChanger(name, platform::Sprite{avatar});
+}
+
 void GamePlayManager::UnlockLeftRightCalculate() { _clampCharacterPositions = true; }
 
 // The playable strip follows the camera's view, inset by the wall-check distance.

@@ -241,6 +241,7 @@ class GamePlayManager : public platform::Behaviour, public FightStage, public Ma
   void ThrowOranges(const platform::Vec3& at, int count) override;
   void ThrowBanana(const platform::Vec3& at, int direction, float healthPercent) override;
   bool PowerUpBarEmpty() const override;
+  void ShowDuelProfile(const std::string& name, const std::string& avatar) override;
 
   // "completed" or "game_over" once the match has ended (its panel opened); else empty.
   const std::string& result() const { return result_; }

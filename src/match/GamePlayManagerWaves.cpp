@@ -11,6 +11,7 @@
 #include "match/HandPointer.h"
 #include "match/LevelDesignScript.h"
 #include "match/Orange.h"
+#include "meta/DataFunctions.h"
 #include "meta/TraceEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -57,6 +58,10 @@ void GamePlayManager::EnterFight(EnemyControl& enemy, const char* side) {
                                         {"kick", enemy._kickPower},
                                         {"technique", enemy._weaponTecnique},
                                         {"oranges", enemy._orangeCount}});
+  // The duel's rival bar follows whoever is hurt last: a fresh rival starts it full.
+  if (_currentLevel == DataFunctions::DuelLevel && _hUDScript) {
+    _hUDScript->EnemyStatusChanger(c._maximumHealth, c._currentHealth, enemy.DisplayName(), enemy.gameObject());
+  }
   if (!(enemy._boss && _spawnSameTime)) GiveWeapon(&enemy);  // the boss group comes as it is
 }
 

@@ -6,6 +6,7 @@
 #include "audio/MakeNoise.h"
 #include "match/GamePlayManager.h"
 #include "match/HUDScript.h"
+#include "match/PVPOnline.h"
 #include "match/UIFader.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
@@ -76,6 +77,7 @@ void GamePlayMenu::Start() {
   if (!_gamePlayManager) _gamePlayManager = platform::Objects::FindObjectOfType<GamePlayManager>();
   if (_gamePlayManager) playerControl = _gamePlayManager->_playerControl;
   eventManager = platform::Objects::FindObjectOfType<EventManager>();
+  pvpOnline = platform::Objects::FindObjectOfType<PVPOnline>();
   if (levelText) levelText->text = "Level: " + std::to_string(Level());
 }
 
@@ -164,8 +166,10 @@ void GamePlayMenu::GameOverMenu() {
   if (Level() == DataFunctions::DuelLevel) {
     CloseAllMenus();
     if (PVPLosePanel) PVPLosePanel->SetActive(true);
+    if (pvpOnline) pvpOnline->FillUpgradeUI();
     if (HealthBarPVP) HealthBarPVP->SetActive(false);
     if (playerControl) playerControl->NumberPVPLoseFights();
+    TraceDuel(trace::duel::kLose);
     Analytics("pvp_lose");
     return;
   }
@@ -185,8 +189,10 @@ void GamePlayMenu::LevelCompletedMenu() {
   if (Level() == DataFunctions::DuelLevel) {
     CloseAllMenus();
     if (PVPWinPanel) PVPWinPanel->SetActive(true);
+    if (pvpOnline) pvpOnline->FillUpgradeUIWin();
     if (HealthBarPVP) HealthBarPVP->SetActive(false);
     if (playerControl) playerControl->NumberPVPWinFights();
+    TraceDuel(trace::duel::kWin);
     Analytics("pvp_win");
     return;
   }
@@ -339,6 +345,12 @@ void GamePlayMenu::QuietMusic(bool quiet) {
     music->_source->volume = musicVolume_;
     musicVolume_ = -1.0f;
   }
+}
+
+void GamePlayMenu::TraceDuel(const char* what) const {
+  platform::Trace::Emit(trace::kDuel, {{trace::field::kWhat, what},
+                                       {trace::field::kName, pvpOnline ? pvpOnline->RivalName() : std::string()},
+                                       {trace::field::kIndex, pvpOnline ? pvpOnline->randomNumber : -1}});
 }
 
 void GamePlayMenu::TraceButtons() {

@@ -23,6 +23,7 @@ namespace game {
 class EventManager;
 class GamePlayManager;
 class PlayerControl;
+class PVPOnline;
 class UIFader;
 
 class GamePlayMenu : public platform::Behaviour {
@@ -47,6 +48,7 @@ class GamePlayMenu : public platform::Behaviour {
   platform::Text* loseLevelText = nullptr;
   platform::Text* winLevelText = nullptr;
   platform::GameObject* HealthBarPVP = nullptr;
+  PVPOnline* pvpOnline = nullptr;  // found at the first frame; null outside the level scene
   bool _isWin = false;
   bool doubleReward = false;
   bool restartReward = false;
@@ -90,6 +92,7 @@ class GamePlayMenu : public platform::Behaviour {
   void MovesMessage() const;
   void QuietMusic(bool quiet);
   void TraceButtons();
+  void TraceDuel(const char* what) const;
   platform::Routine FadeOut();
   platform::Routine LoadWhenReady(std::string name);
 

@@ -14,6 +14,9 @@
 #include "match/LevelDesignScript.h"
 #include "match/MenuNavigator.h"
 #include "match/Orange.h"
+#include "match/PVPLosePanel.h"
+#include "match/PVPOnline.h"
+#include "match/PVPWinPanel.h"
 #include "match/PowerUpScript.h"
 #include "match/TextEffect.h"
 #include "match/TimeForLosePanel.h"
@@ -41,6 +44,9 @@ void RegisterMatchTypes() {
   OA_REGISTER(ComponentRegistry, AdvertButton);
   OA_REGISTER(ComponentRegistry, UIFader);
   OA_REGISTER(ComponentRegistry, MenuNavigator);
+  OA_REGISTER(ComponentRegistry, PVPOnline);
+  OA_REGISTER(ComponentRegistry, PVPWinPanel);
+  OA_REGISTER(ComponentRegistry, PVPLosePanel);
   RegisterLevelChecks();
 }
 

@@ -2,6 +2,8 @@
 // What the parts below the match (music, enemies, the player, the tutorial) may ask of the
 // match they play in, without its header: one small interface the match manager implements.
 
+#include <string>
+
 namespace game {
 
 class MatchInfo {
@@ -15,6 +17,9 @@ class MatchInfo {
   // The match's power-up bar holds no charge, so a power-up started now could not drain
   // and end; false where there is no bar.
   virtual bool PowerUpBarEmpty() const = 0;
+  // The HUD's player card shows the duel profile (name and avatar sprite) instead of the
+  // fighter's own; nothing where there is no HUD.
+  virtual void ShowDuelProfile(const std::string& name, const std::string& avatar) {}
 };
 
 }  // namespace game

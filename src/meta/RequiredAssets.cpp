@@ -36,6 +36,8 @@ const std::vector<RequiredAssets::Template>& RequiredAssets::Templates() {
         {kStreet, nullptr},
         {kCameraRig, nullptr},
         {kTouchControls, nullptr},
+        {kDuel, "PVPOnline"},
+        {kDuelProfile, "SelfInfo"},
         {kSoundPlayers, nullptr},
         {kSandboxWeapons, nullptr},
         {kMenu, "MenuManager"},

@@ -19,6 +19,8 @@ class RequiredAssets {
   static constexpr const char* kStreet = "Arena/Street";
   static constexpr const char* kCameraRig = "Match/CameraRig";
   static constexpr const char* kTouchControls = "UI/TouchControls";
+  static constexpr const char* kDuel = "UI/Duel";
+  static constexpr const char* kDuelProfile = "UI/DuelProfile";
   static constexpr const char* kSoundPlayers = "Audio/SoundPlayers";
   // The main menu, with its controller on the root.
   static constexpr const char* kMenu = "UI/Menu";

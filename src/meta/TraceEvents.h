@@ -35,7 +35,8 @@ inline constexpr const char* kAnalytics = "analytics";  // name, params
 inline constexpr const char* kSound = "sound";          // name
 inline constexpr const char* kMusic = "music";          // name
 inline constexpr const char* kSave = "save";            // writes, values (emitted by the preferences store)
-inline constexpr const char* kDuel = "duel";            // what: the menu's greeting, "search" then "found"
+inline constexpr const char* kDuel = "duel";  // what: "search", "found" (the menu's greeting); opponent, win, lose:
+                                              // name, index; reward: punch, health, weapon
 inline constexpr const char* kLesson = "lesson";
 inline constexpr const char* kDialogue = "dialogue";
 
@@ -119,6 +120,14 @@ namespace powerup {
 inline constexpr const char* kStart = "start";
 inline constexpr const char* kEnd = "end";
 }  // namespace powerup
+
+// What happened in a duel (the level side of it).
+namespace duel {
+inline constexpr const char* kOpponent = "opponent";
+inline constexpr const char* kWin = "win";
+inline constexpr const char* kLose = "lose";
+inline constexpr const char* kReward = "reward";
+}  // namespace duel
 
 // Values of spawn's "side" and match's "result".
 namespace value {

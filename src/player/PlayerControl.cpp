@@ -5,7 +5,9 @@
 #include "fighter/CharacterControl.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "meta/DuelName.h"
 #include "meta/MatchInfo.h"
+#include "meta/SelfInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -50,7 +52,10 @@ void PlayerControl::AwakeProc() {
 void PlayerControl::Awake() {
   // In the menu scene the component only describes the character: no HUD, no match.
   music = platform::Objects::FindObjectOfType<GiveMeTheMusic>();
-  if (music && music->_menu) return;
+  if (music && music->_menu) {
+    selfInfo = platform::Objects::FindObjectOfType<SelfInfo>();
+    return;
+  }
   gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
 }
 
@@ -66,9 +71,33 @@ void PlayerControl::LoadDuelProfile() {
     platform::Log::Info("INDEX: " + std::to_string(index));
   }
   if (PlayerPrefs::HasKey("pvpName")) {
-    pvpName = PlayerPrefs::GetString("pvpName", pvpName);
+    pvpName = DuelName::Clean(PlayerPrefs::GetString("pvpName", pvpName));
     platform::Log::Info("Name: " + pvpName);
   }
+}
+
+void PlayerControl::Update() {
+  if (music && music->_menu) {
+    CopyDuelProfile();
+    return;
+  }
+  if (!gamePlayManager || gamePlayManager->CurrentLevel() != DataFunctions::DuelLevel) return;
+  const std::string avatar = index >= 0 && static_cast<size_t>(index) < playerPVPImage.size()
+                                 ? playerPVPImage[static_cast<size_t>(index)]
+                                 : _portrait;
+  gamePlayManager->ShowDuelProfile(pvpName, avatar);
+}
+
+void PlayerControl::CopyDuelProfile() {
+  // The panel may be opened after this fighter was made.
+  if (!selfInfo) selfInfo = platform::Objects::FindObjectOfType<SelfInfo>();
+  if (!selfInfo) return;
+  index = selfInfo->index;
+  PlayerPrefs::SetInt("index", index);
+  PlayerPrefs::Save();
+  pvpName = selfInfo->nameForPVPUser;
+  PlayerPrefs::SetString("pvpName", pvpName);
+  PlayerPrefs::Save();
 }
 
 void PlayerControl::MakeInaktive(float delay) {

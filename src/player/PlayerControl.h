@@ -78,7 +78,7 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   std::vector<std::string> playerPVPImage;  // duel avatars (sprite names)
   // Partners found at creation. The music player's menu flag tells the menu scene from a
   // match; a scene without a music player counts as a match. The duel profile panel is not
-  // part of the game yet: selfInfo stays null until it is.
+  // part of every menu: selfInfo stays null where there is none.
   GiveMeTheMusic* music = nullptr;
   MatchInfo* gamePlayManager = nullptr;  // null in the menu scene
 
@@ -110,6 +110,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   void AwakeProc();
   void Awake() override;
   void Start() override;
+  // Duel profile upkeep: copied from the profile panel in the menu, shown on the HUD in a duel.
+  void Update() override;
 
   // The per-frame input step; called by the fighter's frame update, never by the frame loop.
   void UpdateProc() override;
@@ -130,6 +132,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
 
   // ---- what the fighter asks its controller ----
   bool IsPlayer() const override { return true; }
+  // The character's name, for the HUD's player card.
+  const std::string& DisplayName() const override { return _name; }
   // The upgraded values and the fighter's stats derived from them.
   void SetUpFighter(CharacterControl& fighter) override;
   int EskivFreq() const override { return _eskivFreq; }
@@ -160,6 +164,7 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   void Punch();
   void Kick();
   void LoadDuelProfile();
+  void CopyDuelProfile();
   void LoadStatistics();
   platform::Routine IpunchCount();
   platform::Routine IkickCount();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "meta/Config.h"
+#include "meta/DataFunctions.h"
 #include "meta/RequiredAssets.h"
 #include "platform/assets/AssetChecks.h"
 #include "platform/assets/FactoryRegistry.h"
@@ -134,6 +135,34 @@ void CheckWeaponModel(const Template& t, std::vector<AssetError>& errors) {
                       "a first child carrying a MeshRenderer: the weapon's normal model");
 }
 
+size_t Entries(const platform::Json& fields, const char* key) {
+  return fields.contains(key) && fields[key].is_array() ? fields[key].size() : 0;
+}
+
+// The duel's rival is one index into parallel lists (names, icons, flags), and the profile's
+// avatar one of nine: lists out of step would show a rival's name under another's face.
+void CheckDuelLists(const Template& t, const TemplateNode& node, std::vector<AssetError>& errors) {
+  for (const ComponentEntry& c : node.components) {
+    const std::string& type = c.type->name;
+    const bool controller = type == "PVPOnline";
+    if (controller || type == "PVPWinPanel" || type == "PVPLosePanel") {
+      const size_t names = controller ? Entries(c.fields, "randomName") : Entries(c.fields, "randomIcon");
+      if (names == 0) errors.emplace_back(t.file, c.jsonPath, "at least one rival");
+      for (const char* list : {"randomIcon", "randomFlag"}) {
+        if (Entries(c.fields, list) != names) {
+          errors.emplace_back(t.file, c.jsonPath + "." + list,
+                              "one entry per rival (" + std::to_string(names) + "), in the same order");
+        }
+      }
+    }
+    if (type == "SelfInfo" && Entries(c.fields, "pvpImges") != static_cast<size_t>(DataFunctions::AvatarCount)) {
+      errors.emplace_back(t.file, c.jsonPath + ".pvpImges",
+                          std::to_string(DataFunctions::AvatarCount) + " avatars, one per avatar button");
+    }
+  }
+  for (const TemplateNode& child : node.children) CheckDuelLists(t, child, errors);
+}
+
 void CheckRequiredTemplates(platform::Resources& resources, std::vector<AssetError>& errors) {
   for (const RequiredAssets::Template& required : RequiredAssets::Templates()) {
     const std::string file = std::string("templates/") + required.path + ".json";
@@ -172,6 +201,7 @@ void CheckComponentNeeds(platform::Resources& resources, std::vector<AssetError>
       CheckNeeds(t, t.root, errors);
       CheckWeaponIndices(t, t.root, errors);
       CheckWeaponModel(t, errors);
+      CheckDuelLists(t, t.root, errors);
     } catch (const AssetError&) {
       // Reported by the check of every template.
     }

@@ -1,15 +1,52 @@
 #include "scenes/LevelScene.h"
 
 #include "match/GamePlayManager.h"
+#include "match/GamePlayMenu.h"
+#include "match/HUDScript.h"
+#include "match/PVPOnline.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "services/ServicesObjects.h"
 
 namespace game {
+
+namespace {
+
+platform::GameObject* Part(platform::GameObject& root, const char* path) {
+  platform::Transform* t = root.transform()->Find(path);
+  return t ? t->gameObject() : nullptr;
+}
+
+// The duel overlay and the HUD are separate templates; what each needs of the other is
+// joined here. The duel's result panels leave for the menu the way the end panels do, with
+// no result counted: the duel has already been counted when its panel opened.
+void JoinDuelToHud(platform::GameObject& hud, platform::GameObject& duel) {
+  PVPOnline* pvp = duel.GetComponent<PVPOnline>();
+  GamePlayMenu* menu = hud.GetComponent<GamePlayMenu>();
+  HUDScript* hudScript = hud.GetComponent<HUDScript>();
+  pvp->pauseButton = Part(hud, "HUDCompanion/PauseButton");
+  pvp->healthBarCancel = Part(hud, "HUD/EnemyHolder");
+  menu->PVPWinPanel = Part(duel, "PVPWinPanel");
+  menu->PVPLosePanel = Part(duel, "PVPLosePanel");
+  menu->HealthBarPVP = Part(duel, "PVP Online/RivalCard/HealthBarPVP");
+  if (platform::GameObject* fill = Part(duel, "PVP Online/RivalCard/HealthBarPVP/RivalHealthFill")) {
+    hudScript->_enemyPVPHealthBarFill = fill->GetComponent<platform::Image>();
+  }
+  for (const char* path : {"PVPWinPanel/WinMenuButton", "PVPLosePanel/LoseMenuButton"}) {
+    if (platform::GameObject* b = Part(duel, path)) {
+      b->GetComponent<platform::Button>()->AddListener([menu] { menu->GoToMenuButton(); });
+    }
+  }
+}
+
+}  // namespace
 
 void LevelScene::Build(platform::Scene& scene) {
   // The ground's top face is at y = 0.
@@ -22,9 +59,13 @@ void LevelScene::Build(platform::Scene& scene) {
   AddServicesObjects(scene);
   platform::Resources& resources = scene.engine().resources();
   // The street comes with the level's design (the manager builds it).
-  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD", "Match/ScreenEffects"}) {
+  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud"}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
+  platform::GameObject* hud = resources.Instantiate(resources.LoadTemplate("UI/HUD"), scene);
+  resources.Instantiate(resources.LoadTemplate("Match/ScreenEffects"), scene);
+  platform::GameObject* duel = resources.Instantiate(resources.LoadTemplate("UI/Duel"), scene);
+  JoinDuelToHud(*hud, *duel);
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
   hub->name = "GameManager";
 

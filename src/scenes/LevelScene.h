@@ -1,6 +1,7 @@
 #pragma once
 // The level scene: one scene for every level. It lays out the ground, the follow camera, the on-screen controls, the
-// HUD with the walk-on hint and the boss bar, and the sound and music players; then the match manager builds the level
+// HUD with the walk-on hint and the boss bar, the duel's overlay and result panels (shown only in the duel level), and
+// the sound and music players; then the match manager builds the level
 // chosen in GlobalVariables::_level from its template "Levels/Level<N>" and spawns the chosen fighter
 // (GlobalVariables::_player, else kPlayerTemplate) at the level's "PlayerSpawnPos", in front
 // of the street the design names.

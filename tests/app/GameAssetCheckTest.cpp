@@ -121,7 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"BreakableSpotNamesAMissingObject", [](Assets& a) { PlaceInLevel7(a, "Breakables/Piano"); },
                             "templates/Levels/Level7.json", "breakable object's template"},
                       Fault{"BreakableSpotNamesANonBreakable", [](Assets& a) { PlaceInLevel7(a, "Shadow"); },
-                            "templates/Levels/Level7.json", "breakable object's template"}),
+                            "templates/Levels/Level7.json", "breakable object's template"},
+                      Fault{"DuelOverlayRemoved", [](Assets& a) { a.Remove("templates/UI/Duel.json"); },
+                            "templates/UI/Duel.json", "spawns by name"},
+                      Fault{"RivalFlagsOneShort",
+                            [](Assets& a) {
+                              a.Edit("templates/UI/Duel.json",
+                                     [](Json& duel) { duel["components"][1]["fields"]["randomFlag"].erase(9); });
+                            },
+                            "templates/UI/Duel.json", "one entry per rival (10)"},
+                      Fault{"ProfileWithEightAvatars",
+                            [](Assets& a) {
+                              a.Edit("templates/UI/DuelProfile.json",
+                                     [](Json& profile) { profile["components"][1]["fields"]["pvpImges"].erase(8); });
+                            },
+                            "templates/UI/DuelProfile.json", "9 avatars"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameAssetCheck, TheShippedAssetsPassAndAMissingFolderDoesNot) {

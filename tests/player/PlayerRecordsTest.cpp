@@ -10,6 +10,7 @@
 #include "audio/GiveMeTheMusic.h"
 #include "match/GamePlayManager.h"
 #include "meta/DataFunctions.h"
+#include "meta/SelfInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -255,5 +256,23 @@ TEST(PlayerControlPartners, InTheMenuSceneTheDescriptionLooksForNoMatch) {
     PlayerControl* pc = Live(world.scene());
     ASSERT_NE(pc->music, nullptr);
     EXPECT_EQ(pc->gamePlayManager, menu ? nullptr : manager) << "menu " << menu;
+  }
+}
+
+// In the menu every character copies the duel profile as it stands into "index" and
+// "pvpName", so that the next duel's HUD shows it; in a match nothing is copied.
+TEST(PlayerControlPartners, InTheMenuTheDuelProfileIsCopiedEveryFrame) {
+  for (bool menu : {true, false}) {
+    testsupport::TestWorld world;
+    world.scene().CreateGameObject("Music")->AddComponent<game::GiveMeTheMusic>()->_menu = menu;
+    auto* profile = world.scene().CreateGameObject("UserInfo")->AddComponent<game::SelfInfo>();
+    PlayerControl* pc = Live(world.scene());
+    world.Frames(1);
+    profile->index = 6;
+    profile->nameForPVPUser = "Knuckles";
+    world.Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("index", -1), menu ? 6 : -1) << "menu " << menu;
+    EXPECT_EQ(PlayerPrefs::GetString("pvpName", "none"), menu ? "Knuckles" : "none") << "menu " << menu;
+    EXPECT_EQ(pc->pvpName, menu ? "Knuckles" : "");
   }
 }

@@ -1,11 +1,13 @@
 #include "platform/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <functional>
 #include <mutex>
 
 #include "platform/core/Math.h"
+#include "platform/ui/SpritePictures.h"
 
 namespace platform {
 namespace {
@@ -49,22 +51,27 @@ std::vector<Vec2> StarPoints(int points, float outer, float inner, Vec2 c) {
   return v;
 }
 
-struct Layer {
-  float d;  // signed distance
-  Vec4 color;
-};
+using Layer = SpriteLayer;
 using Painter = std::function<std::vector<Layer>(Vec2)>;
 
 Vec4 White() { return Vec4(1.0f); }
 std::vector<Layer> Shape(float d) { return {{d, White()}}; }
 
 struct SpriteDef {
-  const char* name;
+  std::string name;
   float border;
   Painter paint;
 };
 
+std::vector<SpriteDef> Shapes();
+
 std::vector<SpriteDef> Definitions() {
+  std::vector<SpriteDef> defs = Shapes();
+  for (SpritePicture& picture : PictureSprites()) defs.push_back({picture.name, 0, std::move(picture.paint)});
+  return defs;
+}
+
+std::vector<SpriteDef> Shapes() {
   const Vec4 orange(1.0f, 0.55f, 0.08f, 1), orangeDark(0.85f, 0.36f, 0.02f, 1), leaf(0.3f, 0.7f, 0.2f, 1);
   const Vec4 yellow(1.0f, 0.88f, 0.25f, 1), brown(0.45f, 0.3f, 0.12f, 1);
   return {
@@ -267,6 +274,7 @@ void Paint(const Painter& paint, int cell, std::vector<uint8_t>& pixels) {
 
 SpriteAtlas::SpriteAtlas() {
   const auto defs = Definitions();
+  assert(defs.size() <= static_cast<size_t>(kColumns * kColumns) && "the sprite atlas has no cell left");
   for (size_t i = 0; i < defs.size(); ++i) {
     const int cell = static_cast<int>(i);
     const float s = 1.0f / static_cast<float>(kColumns);

@@ -22,7 +22,7 @@ struct SpriteInfo {
 class SpriteAtlas {
  public:
   static constexpr int kCell = 128;
-  static constexpr int kColumns = 8;
+  static constexpr int kColumns = 16;
   static constexpr int kSize = kCell * kColumns;
 
   // The one atlas, painted on first use.
