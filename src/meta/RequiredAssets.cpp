@@ -37,6 +37,7 @@ const std::vector<RequiredAssets::Template>& RequiredAssets::Templates() {
         {kCameraRig, nullptr},
         {kTouchControls, nullptr},
         {kSoundPlayers, nullptr},
+        {kDialogue, "DialogueControls"},
         {kSandboxWeapons, nullptr},
         {kHouseAdCard, nullptr},
         {kHouseAdBanner, nullptr},

@@ -36,7 +36,7 @@ inline constexpr const char* kSound = "sound";          // name
 inline constexpr const char* kMusic = "music";          // name
 inline constexpr const char* kDuel = "duel";
 inline constexpr const char* kLesson = "lesson";
-inline constexpr const char* kDialogue = "dialogue";
+inline constexpr const char* kDialogue = "dialogue";  // index, speaker, what
 
 // ---- fields ----
 namespace field {
@@ -80,6 +80,7 @@ inline constexpr const char* kResult = "result";
 inline constexpr const char* kPercent = "percent";
 inline constexpr const char* kCollected = "collected";
 inline constexpr const char* kBalance = "balance";
+inline constexpr const char* kSpeaker = "speaker";
 }  // namespace field
 
 // ---- the outcomes of a reaction ----
@@ -108,6 +109,12 @@ inline constexpr const char* kLift = "lift";
 inline constexpr const char* kThrow = "throw";
 inline constexpr const char* kDrop = "drop";
 }  // namespace lift
+// What the opening dialogue did: a line began, the player skipped the rest, the box closed.
+namespace dialogue {
+inline constexpr const char* kLine = "line";
+inline constexpr const char* kSkip = "skip";
+inline constexpr const char* kEnd = "end";
+}  // namespace dialogue
 namespace powerup {
 inline constexpr const char* kStart = "start";
 inline constexpr const char* kEnd = "end";

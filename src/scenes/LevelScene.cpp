@@ -1,6 +1,7 @@
 #include "scenes/LevelScene.h"
 
 #include "match/GamePlayManager.h"
+#include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +23,8 @@ void LevelScene::Build(platform::Scene& scene) {
   AddServicesObjects(scene);
   platform::Resources& resources = scene.engine().resources();
   // The street comes with the level's design (the manager builds it).
-  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD", "Match/ScreenEffects"}) {
+  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD", "Match/ScreenEffects",
+                           RequiredAssets::kDialogue}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
