@@ -2,9 +2,11 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/assets/Fields.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tutorial/DialogueManager.h"
 #include "tutorial/DialogueTrigger.h"
 
@@ -22,7 +24,24 @@ bool ContinuePressed() {
 }  // namespace
 
 void DialogueControls::DescribeFields(platform::Fields<DialogueControls>& f) {
-  f.Field("_panel", &DialogueControls::_panel).Message("Begin", &DialogueControls::Begin);
+  f.Field("_panel", &DialogueControls::_panel)
+      .Field("_fightControls", &DialogueControls::_fightControls)
+      .Message("Begin", &DialogueControls::Begin);
+}
+
+void DialogueControls::Start() {
+  platform::GameObject* controls = _fightControls.empty() ? nullptr : platform::Objects::Find(_fightControls);
+  if (!controls) return;
+  controls_ = controls->GetComponent<platform::CanvasGroup>();
+  if (!controls_) controls_ = controls->AddComponent<platform::CanvasGroup>();
+}
+
+void DialogueControls::ShowFightControls(bool shown) {
+  if (!controls_ || shown == controlsShown_) return;
+  controlsShown_ = shown;
+  controls_->alpha = shown ? 1.0f : 0.0f;
+  controls_->interactable = shown;
+  controls_->blocksRaycasts = shown;
 }
 
 bool DialogueControls::StartOffered() const {
@@ -31,7 +50,9 @@ bool DialogueControls::StartOffered() const {
 }
 
 void DialogueControls::Update() {
-  if (!_panel || platform::Time::timeScale() == 0.0f) return;
+  if (!_panel) return;
+  ShowFightControls(!StartOffered() && !_panel->IsOpen());
+  if (platform::Time::timeScale() == 0.0f) return;
   if (_panel->IsOpen()) {
     if (Input::GetKeyDown(KeyCode::X)) {
       _panel->Skip();

@@ -18,6 +18,7 @@
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "scenes/GameSetup.h"
@@ -74,6 +75,7 @@ class DialoguePanel : public ::testing::Test {
     platform::Log::Clear();
     game::SetUpGame(world.engine());
     match = world.scene().CreateGameObject("GamePlayManager")->AddComponent<LevelStandIn>();
+    fightControls = world.scene().CreateGameObject("TouchControls");
     platform::Resources& resources = world.engine().resources();
     resources.Instantiate(resources.LoadTemplate("UI/Dialogue"), world.scene());
     panel = platform::Objects::FindObjectOfType<DialogueManager>();
@@ -95,6 +97,7 @@ class DialoguePanel : public ::testing::Test {
   testsupport::TestWorld world;
   LevelStandIn* match = nullptr;
   DialogueManager* panel = nullptr;
+  platform::GameObject* fightControls = nullptr;
 };
 
 struct LevelCase {
@@ -237,6 +240,26 @@ TEST_F(DialoguePanel, WithoutADialogueInTheLevelTheStartButtonEndsItSoTheFightCa
   world.Frames(1);
   Press(KeyCode::Space);
   EXPECT_TRUE(panel->_dialogueEnded);
+}
+
+TEST_F(DialoguePanel, TheFightsControlsFadeOutWhileTheDialogueIsOfferedOrOpen) {
+  match->level = 1;
+  world.Frames(1);
+  auto* group = fightControls->GetComponent<platform::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->alpha, 1.0f);
+  panel->startButtonAnimator->SetBool(DialogueManager::animBoolName, true);
+  world.Frames(1);
+  EXPECT_EQ(group->alpha, 0.0f);
+  EXPECT_FALSE(group->interactable);
+  panel->StartDialogue(EveryLevel("Rosa"));
+  world.Frames(1);
+  EXPECT_FALSE(group->interactable) << "still hidden while the box is open";
+  Press(KeyCode::X);
+  world.Frames(1);
+  EXPECT_EQ(group->alpha, 1.0f);
+  EXPECT_TRUE(group->interactable);
+  EXPECT_TRUE(group->blocksRaycasts);
 }
 
 TEST_F(DialoguePanel, KeysAreNotReadWhileTheGameIsPaused) {
