@@ -156,7 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
                   }
                 });
               },
-              "templates/UI/Dialogue.json", "Animator on this object"}),
+              "templates/UI/Dialogue.json", "Animator on this object"},
+        Fault{"DialoguePanelWithFivePortraits",
+              [](Assets& a) {
+                a.Edit("templates/UI/Dialogue.json", [](Json& ui) {
+                  for (Json& child : ui["children"]) {
+                    if (child["name"] != "DialogueSystem") continue;
+                    for (Json& c : child["components"]) {
+                      if (c["type"] == "DialogueManager") c["fields"]["images"].erase(5);
+                    }
+                  }
+                });
+              },
+              "templates/UI/Dialogue.json", "six portraits"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameAssetCheck, TheShippedAssetsPassAndAMissingFolderDoesNot) {
