@@ -1,6 +1,8 @@
 #include "scenes/LevelScene.h"
 
 #include "match/GamePlayManager.h"
+#include "meta/DataFunctions.h"
+#include "meta/GlobalVariables.h"
 #include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -23,9 +25,13 @@ void LevelScene::Build(platform::Scene& scene) {
   AddServicesObjects(scene);
   platform::Resources& resources = scene.engine().resources();
   // The street comes with the level's design (the manager builds it).
-  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD", "Match/ScreenEffects",
-                           RequiredAssets::kDialogue}) {
+  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD", "Match/ScreenEffects"}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
+  }
+  // The lessons' level has no opening dialogue (it teaches with prompts of its own), and its
+  // enemies stand still for the lessons only where a dialogue system is present.
+  if (GlobalVariables::_level != DataFunctions::OnboardingLevel) {
+    resources.Instantiate(resources.LoadTemplate(RequiredAssets::kDialogue), scene);
   }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
   hub->name = "GameManager";
