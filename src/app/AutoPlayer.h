@@ -7,8 +7,8 @@
 // jumps in with air attacks, grabs now and then, swings a weapon it holds and throws it once
 // worn out, lifts a breakable object near by and throws it at the nearest enemy, spends a
 // full power-up bar and walks on when the walk-on hint shows. It opens a level's opening
-// dialogue and reads it line by line. Its choices use the engine's
-// seeded random numbers, so a seed replays.
+// dialogue and reads it line by line. Its choices use the engine's seeded random numbers, so
+// a seed replays.
 #include <vector>
 
 #include "fighter/AnimStates.h"

@@ -9,7 +9,7 @@
 namespace game {
 
 struct Dialogue {
-  // The box holds three lines of text at its font size; a longer line would run off it.
+  // The box shrinks a long line to fit; one longer than this would become too small to read.
   static constexpr size_t kMaxLineLength = 150;
   // The speaker's name line has room for this many characters.
   static constexpr size_t kMaxNameLength = 24;
