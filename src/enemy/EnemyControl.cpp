@@ -380,7 +380,9 @@ void EnemyControl::PunchOrKick() {
 void EnemyControl::DialogueStart() {
   if (_iSaw && !DialogueEnded()) {
     isDialoguestarted = true;
-    if (startButtonAnim) startButtonAnim->SetBool(DialogueManager::animBoolName, true);
+    // Once the player has opened the dialogue, its start button stays away behind the box.
+    const bool opened = dialogueManager && dialogueManager->IsOpen();
+    if (startButtonAnim && !opened) startButtonAnim->SetBool(DialogueManager::animBoolName, true);
     if (_characterControl) _characterControl->SetAnimFloat("Speed", 0.0f);
     if (_buttonPanel) _buttonPanel->SetActive(false);
     // Keys and pads bypass the hidden control panel: the player stays put while it talks.

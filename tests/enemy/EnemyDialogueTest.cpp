@@ -6,12 +6,14 @@
 #include "EnemyArena.h"
 #include "meta/StopWatch.h"
 #include "meta/TraceEvents.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "services/GameAnalytics.h"
+#include "tutorial/Dialogue.h"
 #include "tutorial/DialogueManager.h"
 #include "tutorial/DialogueTrigger.h"
 
@@ -36,7 +38,9 @@ class EnemyDialogue : public EnemyArena {
     platform::Scene& scene = world.scene();
     if (withDialogue) scene.CreateGameObject("DialogueTrigger")->AddComponent<game::DialogueTrigger>();
     dialogue = scene.CreateGameObject("DialogueSystem")->AddComponent<game::DialogueManager>();
-    scene.CreateGameObject("StartDialogueImage");
+    startButton = scene.CreateGameObject("StartDialogueImage")->AddComponent<platform::Animator>();
+    startButton->controller = "anim/controllers/UI/SlideIn";
+    dialogue->startButtonAnimator = startButton;
     buttons = scene.CreateGameObject("Controls");
     buttons->tag = "ButtonPanel";
     watch = scene.CreateGameObject("StopWatch")->AddComponent<game::StopWatch>();
@@ -53,6 +57,7 @@ class EnemyDialogue : public EnemyArena {
   float Z(const EnemyControl* e) const { return e->transform()->position().z; }
 
   game::DialogueManager* dialogue = nullptr;
+  platform::Animator* startButton = nullptr;
   platform::GameObject* buttons = nullptr;
   game::StopWatch* watch = nullptr;
 };
@@ -114,6 +119,24 @@ TEST_F(EnemyDialogue, ThePlayerCannotWalkOffWhileTheDialogueHoldsTheFight) {
   dialogue->EndDialogue();
   Seconds(1.0f);
   EXPECT_LT(player->transform()->position().z, start - 0.5f) << "free once it ended";
+}
+
+TEST_F(EnemyDialogue, TheStartButtonIsOfferedUntilThePlayerOpensTheDialogueAndGoesWithItsEnd) {
+  BuildLevel(4);
+  Enemy(Vec3(0.0f, 0.0f, 3.0f));
+  Frames(1);
+  const char* open = game::DialogueManager::animBoolName;
+  EXPECT_TRUE(startButton->GetBool(open));
+  game::Dialogue d;
+  d.name = "Rosa";
+  d.sentenceLevelFour = {"Careful now."};
+  dialogue->StartDialogue(d);
+  Frames(2);
+  EXPECT_FALSE(startButton->GetBool(open)) << "the box is open, the button stays away";
+  dialogue->DisplayNextSentence();
+  Frames(1);
+  EXPECT_TRUE(dialogue->_dialogueEnded);
+  EXPECT_FALSE(startButton->GetBool(open));
 }
 
 TEST_F(EnemyDialogue, ALevelWithoutADialogueHasNoFreeze) {
