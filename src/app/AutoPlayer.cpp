@@ -16,6 +16,8 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "player/PlayerControl.h"
+#include "tutorial/DialogueControls.h"
+#include "tutorial/DialogueManager.h"
 
 namespace app {
 
@@ -42,6 +44,7 @@ void AutoPlayer::Update() {
     ReleaseAll();
     return;
   }
+  if (Listen()) return;
   RefreshFoes();
   const float now = platform::Time::time();
   if (Guard(*me)) return;
@@ -98,6 +101,22 @@ bool AutoPlayer::Guard(const CharacterControl& me) {
 }
 
 void AutoPlayer::OnDisable() { ReleaseAll(); }
+
+// The opening dialogue: open it when offered, and read each line to its end before going on.
+bool AutoPlayer::Listen() {
+  if (!talk_) talk_ = platform::Objects::FindObjectOfType<game::DialogueControls>();
+  if (!talk_ || !talk_->_panel) return false;
+  const game::DialogueManager& panel = *talk_->_panel;
+  const bool offered = talk_->StartOffered();
+  if (!offered && !panel.IsOpen()) return false;
+  Walk(0.0f, 0.0f);
+  const float now = platform::Time::time();
+  if (now >= nextPress_ && (offered || !panel.IsTyping())) {
+    Tap(KeyCode::Z);
+    nextPress_ = now + kReadingTime;
+  }
+  return true;
+}
 
 bool AutoPlayer::WalkOnHintShown() {
   if (!hint_) hint_ = platform::Objects::FindObjectOfType<game::HandPointer>();

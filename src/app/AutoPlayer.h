@@ -6,8 +6,9 @@
 // beating the one that flanks it first, strings its blows into combos with short breathers,
 // jumps in with air attacks, grabs now and then, swings a weapon it holds and throws it once
 // worn out, lifts a breakable object near by and throws it at the nearest enemy, spends a
-// full power-up bar and walks on when the walk-on hint shows. Its choices use the engine's
-// seeded random numbers, so a seed replays.
+// full power-up bar and walks on when the walk-on hint shows. It opens a level's opening
+// dialogue and reads it line by line. Its choices use the engine's seeded random numbers, so
+// a seed replays.
 #include <vector>
 
 #include "fighter/AnimStates.h"
@@ -17,6 +18,7 @@
 namespace game {
 class BreakableObj;
 class CharacterControl;
+class DialogueControls;
 class HandPointer;
 class PowerUpScript;
 }  // namespace game
@@ -33,6 +35,8 @@ class AutoPlayer : public platform::Behaviour {
   // An enemy this near that starts an attack facing the player is a wind-up to answer.
   static constexpr float kThreatDistance = 1.8f;
   static constexpr float kFoeSearchPeriod = 0.5f;
+  // Seconds between two presses in the opening dialogue: one line read, the next begun.
+  static constexpr float kReadingTime = 0.4f;
 
   // Percent chances of the bot's choices.
   int guardChance = 85;
@@ -78,6 +82,8 @@ class AutoPlayer : public platform::Behaviour {
   void Walk(float leftRight, float upDown);
   void ReleaseAll();
   bool WalkOnHintShown();
+  // True while the opening dialogue is offered or open (the bot then does nothing else).
+  bool Listen();
   bool PowerUpReady(const game::CharacterControl& me);
 
   game::CharacterControl* player_ = nullptr;
@@ -93,6 +99,8 @@ class AutoPlayer : public platform::Behaviour {
   float liftGiveUp_ = 0.0f;
   game::HandPointer* hint_ = nullptr;
   game::PowerUpScript* bar_ = nullptr;
+  game::DialogueControls* talk_ = nullptr;
+  float nextPress_ = 0.0f;
 };
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "player/PlayerControl.h"
 #include "services/GameAnalytics.h"
 #include "tutorial/DialogueManager.h"
+#include "tutorial/DialogueTrigger.h"
 
 namespace game {
 
@@ -25,7 +26,6 @@ using platform::Vec3;
 
 namespace {
 
-constexpr int kFirstLevel = 1;
 constexpr int kOnboardingLevel = 25;
 constexpr int kDuelLevel = 26;
 
@@ -89,6 +89,7 @@ void EnemyControl::Awake() {
   if (platform::GameObject* system = platform::Objects::Find("DialogueSystem")) {
     dialogueManager = system->GetComponent<DialogueManager>();
   }
+  dialogueTrigger = platform::Objects::FindObjectOfType<DialogueTrigger>();
   _buttonPanel = platform::Objects::FindWithTag("ButtonPanel");
   if (HeldForLessons()) {
     _iSaw = false;
@@ -379,26 +380,40 @@ void EnemyControl::PunchOrKick() {
 void EnemyControl::DialogueStart() {
   if (_iSaw && !DialogueEnded()) {
     isDialoguestarted = true;
-    if (startButtonAnim) startButtonAnim->SetBool(DialogueManager::animBoolName, true);
+    // Once the player has opened the dialogue, its start button stays away behind the box.
+    const bool opened = dialogueManager && dialogueManager->IsOpen();
+    if (startButtonAnim && !opened) startButtonAnim->SetBool(DialogueManager::animBoolName, true);
     if (_characterControl) _characterControl->SetAnimFloat("Speed", 0.0f);
     if (_buttonPanel) _buttonPanel->SetActive(false);
+    // Keys and pads bypass the hidden control panel: the player stays put while it talks.
+    HoldPlayer(true);
     return;
   }
   if (!DialogueEnded()) return;
   // Reached on every frame after the end, by every enemy, for the rest of the level.
+  if (isDialoguestarted) HoldPlayer(false);
   isDialoguestarted = false;
   if (startButtonAnim) startButtonAnim->SetBool(DialogueManager::animBoolName, false);
   if (dialogueManager) dialogueManager->EndDialogue();
-  if (stopWatch) stopWatch->_isStop = false;
   if (_buttonPanel) _buttonPanel->SetActive(true);
-  LogEvent("Time from start till the Fight: " + std::to_string(stopWatch ? stopWatch->seconds : 0));
+  // The fight begins once: the first enemy to get here stops the shared stopwatch and reports.
+  if (stopWatch && stopWatch->_isStop) {
+    stopWatch->_isStop = false;
+    LogEvent("Time from start till the Fight: " + std::to_string(stopWatch->seconds));
+  }
+}
+
+void EnemyControl::HoldPlayer(bool held) {
+  if (!_playerCharacterControl) return;
+  if (auto* player = _playerCharacterControl->GetComponent<PlayerControl>()) player->_inDialogue = held;
 }
 
 bool EnemyControl::DialogueEnded() const { return !dialogueManager || dialogueManager->_dialogueEnded; }
 
+// A level opens with a dialogue when its design carries one; the lessons and the duel never do.
 bool EnemyControl::HasOpeningDialogueSkipped() const {
   const int level = CurrentLevel();
-  return level == kFirstLevel || level == kOnboardingLevel || level == kDuelLevel;
+  return !dialogueTrigger || level == kOnboardingLevel || level == kDuelLevel;
 }
 
 // The onboarding level's enemies stand still while its lessons run; a scene without the

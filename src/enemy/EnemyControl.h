@@ -28,6 +28,7 @@ namespace game {
 
 class CharacterControl;
 class DialogueManager;
+class DialogueTrigger;
 class MatchInfo;
 class Onbording;
 class StopWatch;
@@ -97,6 +98,7 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   MatchInfo* gamePlayManager = nullptr;
   platform::Animator* startButtonAnim = nullptr;
   DialogueManager* dialogueManager = nullptr;
+  DialogueTrigger* dialogueTrigger = nullptr;  // the level design's opening dialogue, if any
   bool isDialoguestarted = false;
   platform::GameObject* _buttonPanel = nullptr;
 
@@ -148,6 +150,7 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   void StopAimingForWeapon();
   bool HasOpeningDialogueSkipped() const;
   bool DialogueEnded() const;
+  void HoldPlayer(bool held);
   void RaiseGuard();
   void PunchOrKick();
   void LogEvent(const std::string& eventName) const;

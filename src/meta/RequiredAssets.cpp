@@ -39,6 +39,7 @@ const std::vector<RequiredAssets::Template>& RequiredAssets::Templates() {
         {kDuel, "PVPOnline"},
         {kDuelProfile, "SelfInfo"},
         {kSoundPlayers, nullptr},
+        {kDialogue, "DialogueControls"},
         {kSandboxWeapons, nullptr},
         {kMenu, "MenuManager"},
         {kHouseAdCard, nullptr},

@@ -24,6 +24,8 @@ class RequiredAssets {
   static constexpr const char* kSoundPlayers = "Audio/SoundPlayers";
   // The main menu, with its controller on the root.
   static constexpr const char* kMenu = "UI/Menu";
+  // A level's opening dialogue panel, its start button and the stopwatch of the level's start.
+  static constexpr const char* kDialogue = "UI/Dialogue";
   // The weapons lying in the sandbox.
   static constexpr const char* kSandboxWeapons = "Arena/SandboxWeapons";
   // The fighters a fight starts with when nothing else is chosen.

@@ -38,7 +38,7 @@ inline constexpr const char* kSave = "save";            // writes, values (emitt
 inline constexpr const char* kDuel = "duel";  // what: "search", "found" (the menu's greeting); opponent, win, lose:
                                               // name, index; reward: punch, health, weapon
 inline constexpr const char* kLesson = "lesson";
-inline constexpr const char* kDialogue = "dialogue";
+inline constexpr const char* kDialogue = "dialogue";  // index, speaker, what
 
 // ---- fields ----
 namespace field {
@@ -82,6 +82,7 @@ inline constexpr const char* kResult = "result";
 inline constexpr const char* kPercent = "percent";
 inline constexpr const char* kCollected = "collected";
 inline constexpr const char* kBalance = "balance";
+inline constexpr const char* kSpeaker = "speaker";
 }  // namespace field
 
 // ---- the outcomes of a reaction ----
@@ -116,6 +117,12 @@ inline constexpr const char* kLift = "lift";
 inline constexpr const char* kThrow = "throw";
 inline constexpr const char* kDrop = "drop";
 }  // namespace lift
+// What the opening dialogue did: a line began, the player skipped the rest, the box closed.
+namespace dialogue {
+inline constexpr const char* kLine = "line";
+inline constexpr const char* kSkip = "skip";
+inline constexpr const char* kEnd = "end";
+}  // namespace dialogue
 namespace powerup {
 inline constexpr const char* kStart = "start";
 inline constexpr const char* kEnd = "end";

@@ -63,6 +63,7 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   bool _waitForInput = false;      // the match waits for the player's first input
   bool _powerUpCharacter = false;  // the power-up is to start (button or full bar)
   bool _poweredUp = false;         // cleared by the fighter at the end of the power-up
+  bool _inDialogue = false;        // the opening dialogue holds the player still (set by the enemies)
 
   CharacterControl* _characterControl = nullptr;  // found by AwakeProc; null in the menu
   // x = up/down axis, y = 0, z = left/right axis, as read this frame.
@@ -158,6 +159,7 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   void GiveWeaponReward();
 
  private:
+  int lastDialogueFrame_ = -2;  // the last frame the dialogue held the player
   void StartPowerUp();
   // A match whose power-up bar holds no charge: a power-up could not end by draining.
   bool PowerUpBarEmpty() const;

@@ -3,6 +3,7 @@
 
 #include "fighter/CharacterControl.h"
 #include "meta/MatchInfo.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "player/PlayerControl.h"
 
@@ -13,6 +14,15 @@ using platform::KeyCode;
 
 void PlayerControl::UpdateProc() {
   CharacterControl& cc = *_characterControl;
+  // The dialogue's keys (Z among them) are not the fight's: stand and listen.
+  // The frame after, too: the key that closed the dialogue may still read as pressed.
+  const int frame = platform::Time::frameCount();
+  if (_inDialogue || frame == lastDialogueFrame_ + 1) {
+    if (_inDialogue) lastDialogueFrame_ = frame;
+    _axis = platform::Vec3(0.0f);
+    Movemet();
+    return;
+  }
   // The key P starts the power-up in any state, bar full or not; the full bar waits for IDLE.
   // An empty bar refuses both: nothing would be left to drain, so nothing would end it.
   const bool asked = (_powerUpCharacter && cc._state == AnimStates::IDLE) || Input::GetKeyDown(KeyCode::P);

@@ -11,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Template.h"
 #include "services/ServiceSettings.h"
+#include "tutorial/Dialogue.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ constexpr ComponentNeed kNeeds[] = {
     {"EnemyControl", "CharacterControl", false},
     {"Weapons", "Rigidbody", false},
     {"Weapons", "Flicker", false},
+    {"DialogueManager", "Animator", false},
 };
 
 // Designer values that name a weapon by its index into Config.WeaponNames; "*" steps into
@@ -163,6 +165,31 @@ void CheckDuelLists(const Template& t, const TemplateNode& node, std::vector<Ass
   for (const TemplateNode& child : node.children) CheckDuelLists(t, child, errors);
 }
 
+// "Levels/Level12" -> 12; 0 for a path that is not a level design.
+int LevelOfPath(const std::string& path) {
+  const std::string prefix = "Levels/Level";
+  if (!path.starts_with(prefix) || path.size() == prefix.size()) return 0;
+  const std::string digits = path.substr(prefix.size());
+  if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3) return 0;
+  return std::stoi(digits);
+}
+
+// The panel shows only the lines of the level it is played on: a level's dialogue without
+// them would close the moment it opened.
+void CheckLevelDialogue(const Template& t, const TemplateNode& node, int level, std::vector<AssetError>& errors) {
+  for (const ComponentEntry& c : node.components) {
+    if (c.type->name != "DialogueTrigger" || !c.fields.contains("_dialogue")) continue;
+    const platform::Json& dialogue = c.fields["_dialogue"];
+    const char* field = Dialogue::SentencesFieldFor(level);
+    if (dialogue.is_object() && dialogue.contains(field) && dialogue[field].is_array() && !dialogue[field].empty()) {
+      continue;
+    }
+    errors.emplace_back(t.file, c.jsonPath + "._dialogue." + field,
+                        "the lines of level " + std::to_string(level) + " (the level this design is for)");
+  }
+  for (const TemplateNode& child : node.children) CheckLevelDialogue(t, child, level, errors);
+}
+
 void CheckRequiredTemplates(platform::Resources& resources, std::vector<AssetError>& errors) {
   for (const RequiredAssets::Template& required : RequiredAssets::Templates()) {
     const std::string file = std::string("templates/") + required.path + ".json";
@@ -202,6 +229,7 @@ void CheckComponentNeeds(platform::Resources& resources, std::vector<AssetError>
       CheckWeaponIndices(t, t.root, errors);
       CheckWeaponModel(t, errors);
       CheckDuelLists(t, t.root, errors);
+      if (const int level = LevelOfPath(path)) CheckLevelDialogue(t, t.root, level, errors);
     } catch (const AssetError&) {
       // Reported by the check of every template.
     }

@@ -4,6 +4,9 @@
 #include "match/GamePlayMenu.h"
 #include "match/HUDScript.h"
 #include "match/PVPOnline.h"
+#include "meta/DataFunctions.h"
+#include "meta/GlobalVariables.h"
+#include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -66,6 +69,11 @@ void LevelScene::Build(platform::Scene& scene) {
   resources.Instantiate(resources.LoadTemplate("Match/ScreenEffects"), scene);
   platform::GameObject* duel = resources.Instantiate(resources.LoadTemplate("UI/Duel"), scene);
   JoinDuelToHud(*hud, *duel);
+  // The lessons' level has no opening dialogue (it teaches with prompts of its own), and its
+  // enemies stand still for the lessons only where a dialogue system is present.
+  if (GlobalVariables::_level != DataFunctions::OnboardingLevel) {
+    resources.Instantiate(resources.LoadTemplate(RequiredAssets::kDialogue), scene);
+  }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
   hub->name = "GameManager";
 

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the tutorial's components (the dialogue panel) with the component registry.
+// Registers the tutorial's components (the dialogue panel, its controls and trigger) with the component registry.
 
 namespace game {
 

@@ -55,6 +55,15 @@ void PlaceInLevel7(Assets& a, const std::string& object) {
   });
 }
 
+// The opening dialogue of a level's design, changed by `change`.
+void EditDialogue(Assets& a, int level, const std::function<void(Json&)>& change) {
+  a.Edit("templates/Levels/Level" + std::to_string(level) + ".json", [&](Json& design) {
+    for (Json& child : design["children"]) {
+      if (child["name"] == "DialogueTrigger") change(child["components"][0]["fields"]["_dialogue"]);
+    }
+  });
+}
+
 struct Fault {
   const char* name;
   std::function<void(Assets&)> apply;
@@ -80,62 +89,100 @@ TEST_P(GameAssetFault, IsACleanErrorNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, GameAssetFault,
-    ::testing::Values(Fault{"SpawnedEffectRemoved", [](Assets& a) { a.Remove("templates/HitEffect.json"); },
-                            "templates/HitEffect.json", "spawns by name"},
-                      Fault{"DefaultEnemyRemoved", [](Assets& a) { a.Remove("templates/Fighters/Enemy/Thug.json"); },
-                            "templates/Fighters/Enemy/Thug.json", "spawns by name"},
-                      Fault{"PhysicsSettingsRemoved", [](Assets& a) { a.Remove("physics.json"); }, "physics.json",
-                            "reads"},
-                      Fault{"FighterModelWithoutAnimator",
-                            [](Assets& a) {
-                              a.Edit("templates/Fighters/Base.json", [](Json& base) {
-                                Json& list = ModelComponents(base);
-                                for (size_t i = 0; i < list.size(); ++i) {
-                                  if (list[i]["type"] == "Animator") list.erase(i);
-                                }
-                              });
-                            },
-                            "templates/Fighters/Base.json", "Animator"},
-                      Fault{"PlayerWithoutPlayerControl",
-                            [](Assets& a) {
-                              a.Edit("templates/Fighters/Player/Kenji.json",
-                                     [](Json& kenji) { kenji["components"].erase(1); });
-                            },
-                            "templates/Fighters/Player/Kenji.json", "PlayerControl on the root"},
-                      Fault{"ComponentTypeIsAnObject",
-                            [](Assets& a) {
-                              a.Edit("templates/Fighters/Player/Kenji.json", [](Json& kenji) {
-                                kenji["components"][0]["type"] = Json::object({{"name", "x"}});
-                              });
-                            },
-                            "templates/Fighters/Player/Kenji.json", "\"type\""},
-                      Fault{"StreetLayoutMissing",
-                            [](Assets& a) {
-                              a.Edit("templates/Arena/Street.json", [](Json& street) {
-                                for (Json& c : street["components"]) {
-                                  if (c["type"] == "StreetBackdrop") c["fields"]["layout"] = "render/nowhere.json";
-                                }
-                              });
-                            },
-                            "templates/Arena/Street.json", "street layout"},
-                      Fault{"BreakableSpotNamesAMissingObject", [](Assets& a) { PlaceInLevel7(a, "Breakables/Piano"); },
-                            "templates/Levels/Level7.json", "breakable object's template"},
-                      Fault{"BreakableSpotNamesANonBreakable", [](Assets& a) { PlaceInLevel7(a, "Shadow"); },
-                            "templates/Levels/Level7.json", "breakable object's template"},
-                      Fault{"DuelOverlayRemoved", [](Assets& a) { a.Remove("templates/UI/Duel.json"); },
-                            "templates/UI/Duel.json", "spawns by name"},
-                      Fault{"RivalFlagsOneShort",
-                            [](Assets& a) {
-                              a.Edit("templates/UI/Duel.json",
-                                     [](Json& duel) { duel["components"][1]["fields"]["randomFlag"].erase(9); });
-                            },
-                            "templates/UI/Duel.json", "one entry per rival (10)"},
-                      Fault{"ProfileWithEightAvatars",
-                            [](Assets& a) {
-                              a.Edit("templates/UI/DuelProfile.json",
-                                     [](Json& profile) { profile["components"][1]["fields"]["pvpImges"].erase(8); });
-                            },
-                            "templates/UI/DuelProfile.json", "9 avatars"}),
+    ::testing::Values(
+        Fault{"SpawnedEffectRemoved", [](Assets& a) { a.Remove("templates/HitEffect.json"); },
+              "templates/HitEffect.json", "spawns by name"},
+        Fault{"DefaultEnemyRemoved", [](Assets& a) { a.Remove("templates/Fighters/Enemy/Thug.json"); },
+              "templates/Fighters/Enemy/Thug.json", "spawns by name"},
+        Fault{"PhysicsSettingsRemoved", [](Assets& a) { a.Remove("physics.json"); }, "physics.json", "reads"},
+        Fault{"FighterModelWithoutAnimator",
+              [](Assets& a) {
+                a.Edit("templates/Fighters/Base.json", [](Json& base) {
+                  Json& list = ModelComponents(base);
+                  for (size_t i = 0; i < list.size(); ++i) {
+                    if (list[i]["type"] == "Animator") list.erase(i);
+                  }
+                });
+              },
+              "templates/Fighters/Base.json", "Animator"},
+        Fault{"PlayerWithoutPlayerControl",
+              [](Assets& a) {
+                a.Edit("templates/Fighters/Player/Kenji.json", [](Json& kenji) { kenji["components"].erase(1); });
+              },
+              "templates/Fighters/Player/Kenji.json", "PlayerControl on the root"},
+        Fault{"ComponentTypeIsAnObject",
+              [](Assets& a) {
+                a.Edit("templates/Fighters/Player/Kenji.json", [](Json& kenji) {
+                  kenji["components"][0]["type"] = Json::object({{"name", "x"}});
+                });
+              },
+              "templates/Fighters/Player/Kenji.json", "\"type\""},
+        Fault{"StreetLayoutMissing",
+              [](Assets& a) {
+                a.Edit("templates/Arena/Street.json", [](Json& street) {
+                  for (Json& c : street["components"]) {
+                    if (c["type"] == "StreetBackdrop") c["fields"]["layout"] = "render/nowhere.json";
+                  }
+                });
+              },
+              "templates/Arena/Street.json", "street layout"},
+        Fault{"BreakableSpotNamesAMissingObject", [](Assets& a) { PlaceInLevel7(a, "Breakables/Piano"); },
+              "templates/Levels/Level7.json", "breakable object's template"},
+        Fault{"BreakableSpotNamesANonBreakable", [](Assets& a) { PlaceInLevel7(a, "Shadow"); },
+              "templates/Levels/Level7.json", "breakable object's template"},
+        Fault{"DuelOverlayRemoved", [](Assets& a) { a.Remove("templates/UI/Duel.json"); }, "templates/UI/Duel.json",
+              "spawns by name"},
+        Fault{"RivalFlagsOneShort",
+              [](Assets& a) {
+                a.Edit("templates/UI/Duel.json",
+                       [](Json& duel) { duel["components"][1]["fields"]["randomFlag"].erase(9); });
+              },
+              "templates/UI/Duel.json", "one entry per rival (10)"},
+        Fault{"ProfileWithEightAvatars",
+              [](Assets& a) {
+                a.Edit("templates/UI/DuelProfile.json",
+                       [](Json& profile) { profile["components"][1]["fields"]["pvpImges"].erase(8); });
+              },
+              "templates/UI/DuelProfile.json", "9 avatars"},
+        // Level 12 reads sentenceLevelMore: its lines put under level 2 would never show.
+        Fault{"LevelDialogueWithoutTheLinesOfItsLevel",
+              [](Assets& a) {
+                EditDialogue(a, 12, [](Json& d) {
+                  d["sentencesLevelTwo"] = d["sentenceLevelMore"];
+                  d.erase("sentenceLevelMore");
+                });
+              },
+              "templates/Levels/Level12.json", "the lines of level 12"},
+        Fault{"DialogueLineTooLongForTheBox",
+              [](Assets& a) { EditDialogue(a, 1, [](Json& d) { d["sentencesLevelOne"][1] = std::string(200, 'a'); }); },
+              "templates/Levels/Level1.json", "a line of 1 to 150 characters"},
+        Fault{"DialogueWithoutASpeaker", [](Assets& a) { EditDialogue(a, 6, [](Json& d) { d["name"] = ""; }); },
+              "templates/Levels/Level6.json", "speaker name"},
+        Fault{"DialoguePanelWithoutItsAnimator",
+              [](Assets& a) {
+                a.Edit("templates/UI/Dialogue.json", [](Json& ui) {
+                  for (Json& child : ui["children"]) {
+                    if (child["name"] != "DialogueSystem") continue;
+                    Json& list = child["components"];
+                    for (size_t i = 0; i < list.size(); ++i) {
+                      if (list[i]["type"] == "Animator") list.erase(i);
+                    }
+                  }
+                });
+              },
+              "templates/UI/Dialogue.json", "Animator on this object"},
+        Fault{"DialoguePanelWithFivePortraits",
+              [](Assets& a) {
+                a.Edit("templates/UI/Dialogue.json", [](Json& ui) {
+                  for (Json& child : ui["children"]) {
+                    if (child["name"] != "DialogueSystem") continue;
+                    for (Json& c : child["components"]) {
+                      if (c["type"] == "DialogueManager") c["fields"]["images"].erase(5);
+                    }
+                  }
+                });
+              },
+              "templates/UI/Dialogue.json", "six portraits"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameAssetCheck, TheShippedAssetsPassAndAMissingFolderDoesNot) {

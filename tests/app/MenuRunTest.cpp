@@ -77,6 +77,15 @@ class MenuRun {
     return run;
   }
   static std::string TapAt(int frame, const std::string& name) { return json{{"frame", frame}, {"tap", name}}.dump(); }
+  // Level 1 opens with a dialogue once the first enemy sees the player: Enter, which strikes
+  // no blow, opens it and reads it through. The last press comes at kDialogueRead.
+  static constexpr int kDialogueRead = 600;
+  static void ReadTheDialogue(std::vector<std::string>& script) {
+    for (int frame = 30; frame <= kDialogueRead; frame += 30) {
+      script.push_back(json{{"frame", frame}, {"down", "Enter"}}.dump());
+      script.push_back(json{{"frame", frame + 2}, {"up", "Enter"}}.dump());
+    }
+  }
 
  private:
   testsupport::TempDir dir_;
@@ -96,10 +105,11 @@ TEST_P(LoseOnPurpose, TheAdvertRevivesOnlyWhenOneCanPlayAndOrangesPayOtherwise) 
   const LoseCase& c = GetParam();
   MenuRun runs;
   const std::string options = std::string("--seconds 600 --ads ") + c.ads;
-  const std::string walk = R"({"frame": 0, "axis": {"Keyboard Left-Right": 1.0}})";
-  const int over = runs.Play("probe", options, {walk}).PanelFrame("GameOver");
-  ASSERT_GT(over, 0) << "walking into the enemies without a blow loses";
-  std::vector<std::string> script = {walk, MenuRun::TapAt(over + 20, "WatchAdToReviveButton")};
+  std::vector<std::string> script = {R"({"frame": 0, "axis": {"Keyboard Left-Right": 1.0}})"};
+  MenuRun::ReadTheDialogue(script);
+  const int over = runs.Play("probe", options, script).PanelFrame("GameOver");
+  ASSERT_GT(over, MenuRun::kDialogueRead) << "walking into the enemies without a blow loses";
+  script.push_back(MenuRun::TapAt(over + 20, "WatchAdToReviveButton"));
   if (!c.advertRevives) script.push_back(MenuRun::TapAt(over + 60, "ReviveForOrangesButton"));
   const RunLog run = runs.Play("run", options + " --frames " + std::to_string(over + 200), script);
 

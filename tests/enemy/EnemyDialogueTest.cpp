@@ -1,16 +1,21 @@
-// The opening dialogue's hold on the enemies and the level-specific rules of levels 1, 25, 26.
+// The opening dialogue's hold on the enemies (and the player), the stopwatch's report and the
+// level-specific rules: a level without a dialogue, the lessons (25) and the duel (26).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "EnemyArena.h"
 #include "meta/StopWatch.h"
 #include "meta/TraceEvents.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
+#include "platform/input/Input.h"
 #include "services/GameAnalytics.h"
+#include "tutorial/Dialogue.h"
 #include "tutorial/DialogueManager.h"
+#include "tutorial/DialogueTrigger.h"
 
 namespace enemytest {
 namespace {
@@ -26,12 +31,16 @@ std::vector<std::string> Analytics() {
 
 class EnemyDialogue : public EnemyArena {
  protected:
-  // The level scene's objects an enemy finds at its creation, and the analytics gateway.
-  void BuildLevel(int level) {
+  // The level scene's objects an enemy finds at its creation, and the analytics gateway; the
+  // level design carries an opening dialogue unless told otherwise.
+  void BuildLevel(int level, bool withDialogue = true) {
     manager->_currentLevel = level;
     platform::Scene& scene = world.scene();
+    if (withDialogue) scene.CreateGameObject("DialogueTrigger")->AddComponent<game::DialogueTrigger>();
     dialogue = scene.CreateGameObject("DialogueSystem")->AddComponent<game::DialogueManager>();
-    scene.CreateGameObject("StartDialogueImage");
+    startButton = scene.CreateGameObject("StartDialogueImage")->AddComponent<platform::Animator>();
+    startButton->controller = "anim/controllers/UI/SlideIn";
+    dialogue->startButtonAnimator = startButton;
     buttons = scene.CreateGameObject("Controls");
     buttons->tag = "ButtonPanel";
     watch = scene.CreateGameObject("StopWatch")->AddComponent<game::StopWatch>();
@@ -48,6 +57,7 @@ class EnemyDialogue : public EnemyArena {
   float Z(const EnemyControl* e) const { return e->transform()->position().z; }
 
   game::DialogueManager* dialogue = nullptr;
+  platform::Animator* startButton = nullptr;
   platform::GameObject* buttons = nullptr;
   game::StopWatch* watch = nullptr;
 };
@@ -79,7 +89,7 @@ TEST_F(EnemyDialogue, TheFirstEnemyToSeeThePlayerFreezesUntilTheDialogueEnds) {
   EXPECT_EQ(watch->seconds, 4);
 }
 
-TEST_F(EnemyDialogue, AfterTheEndEveryEnemyShowsTheControlsEveryFrame) {
+TEST_F(EnemyDialogue, AfterTheEndEveryEnemyShowsTheControlsEveryFrameButTheFightsStartIsReportedOnce) {
   BuildLevel(3);
   Enemy(Vec3(0.0f, 0.0f, 3.0f));
   Enemy(Vec3(0.0f, 0.0f, 30.0f));  // far away and unaware
@@ -89,13 +99,48 @@ TEST_F(EnemyDialogue, AfterTheEndEveryEnemyShowsTheControlsEveryFrame) {
   buttons->SetActive(false);
   Frames(1);
   EXPECT_TRUE(buttons->activeSelf());
+  Seconds(2.0f);
   const auto names = Analytics();
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Time from start till the Fight: 2"), 4)
-      << "two enemies, two frames";
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Time from start till the Fight: 2"), 1)
+      << "two enemies counting, one report, when the stopwatch stops";
+  EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                          [](const std::string& n) { return n.starts_with("Time from start till the Fight: "); }),
+            1);
 }
 
-TEST_F(EnemyDialogue, LevelOneHasNoDialogueFreeze) {
-  BuildLevel(1);
+TEST_F(EnemyDialogue, ThePlayerCannotWalkOffWhileTheDialogueHoldsTheFight) {
+  BuildLevel(6);
+  Enemy(Vec3(0.0f, 0.0f, 3.0f));
+  Frames(1);
+  const float start = player->transform()->position().z;
+  world.engine().input().SetAxis("test", platform::Input::kHorizontal, -1.0f);
+  Seconds(1.0f);
+  EXPECT_NEAR(player->transform()->position().z, start, 0.05f) << "held while the dialogue is on";
+  dialogue->EndDialogue();
+  Seconds(1.0f);
+  EXPECT_LT(player->transform()->position().z, start - 0.5f) << "free once it ended";
+}
+
+TEST_F(EnemyDialogue, TheStartButtonIsOfferedUntilThePlayerOpensTheDialogueAndGoesWithItsEnd) {
+  BuildLevel(4);
+  Enemy(Vec3(0.0f, 0.0f, 3.0f));
+  Frames(1);
+  const char* open = game::DialogueManager::animBoolName;
+  EXPECT_TRUE(startButton->GetBool(open));
+  game::Dialogue d;
+  d.name = "Rosa";
+  d.sentenceLevelFour = {"Careful now."};
+  dialogue->StartDialogue(d);
+  Frames(2);
+  EXPECT_FALSE(startButton->GetBool(open)) << "the box is open, the button stays away";
+  dialogue->DisplayNextSentence();
+  Frames(1);
+  EXPECT_TRUE(dialogue->_dialogueEnded);
+  EXPECT_FALSE(startButton->GetBool(open));
+}
+
+TEST_F(EnemyDialogue, ALevelWithoutADialogueHasNoFreeze) {
+  BuildLevel(1, false);
   EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 3.0f));
   Frames(1);
   EXPECT_TRUE(dialogue->_dialogueEnded);
@@ -103,6 +148,14 @@ TEST_F(EnemyDialogue, LevelOneHasNoDialogueFreeze) {
   EXPECT_TRUE(buttons->activeSelf());
   Seconds(1.0f);
   EXPECT_LT(Z(e), 2.5f);
+}
+
+TEST_F(EnemyDialogue, LevelOneWithItsDialogueFreezesToo) {
+  BuildLevel(1);
+  EnemyControl* e = Enemy(Vec3(0.0f, 0.0f, 3.0f));
+  Frames(1);
+  EXPECT_TRUE(e->isDialoguestarted);
+  EXPECT_FALSE(dialogue->_dialogueEnded);
 }
 
 TEST_F(EnemyDialogue, TheDuelOpponentEngagesFromAnyDistance) {

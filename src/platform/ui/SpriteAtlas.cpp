@@ -228,6 +228,55 @@ std::vector<SpriteDef> Shapes() {
          return Shape(Union(Circle(p, Vec2(0, 0.3f), 0.42f),
                             Cut(Circle(p, Vec2(0, -1.05f), 0.85f), Box(p, Vec2(0, -1.5f), Vec2(1.0f, 0.55f)))));
        }},
+      // Parts of a speaker's portrait, all drawn in one frame so that they stack: the head
+      // sits at (0, 0.18) with radius 0.46, the shoulders fill the bottom of the cell.
+      {"FaceShoulders", 0,
+       [](Vec2 p) {
+         return Shape(
+             Cut(RoundBox(p, Vec2(0, -0.98f), Vec2(0.82f, 0.48f), 0.38f), Box(p, Vec2(0, -1.5f), Vec2(1.0f, 0.5f))));
+       }},
+      {"FaceHead", 0,
+       [](Vec2 p) {
+         return Shape(Union(Circle(p, Vec2(0, 0.18f), 0.46f), Box(p, Vec2(0, -0.36f), Vec2(0.15f, 0.2f))));
+       }},
+      {"FaceFeatures", 0,
+       [](Vec2 p) {
+         float d = Union(Circle(p, Vec2(-0.17f, 0.2f), 0.06f), Circle(p, Vec2(0.17f, 0.2f), 0.06f));
+         d = Union(d, Segment(p, Vec2(-0.26f, 0.33f), Vec2(-0.09f, 0.31f), 0.025f));
+         d = Union(d, Segment(p, Vec2(0.09f, 0.31f), Vec2(0.26f, 0.33f), 0.025f));
+         return Shape(Union(d, Segment(p, Vec2(-0.1f, -0.02f), Vec2(0.1f, -0.02f), 0.03f)));
+       }},
+      {"HairShort", 0,
+       [](Vec2 p) { return Shape(Cut(Circle(p, Vec2(0, 0.22f), 0.5f), Box(p, Vec2(0, -0.28f), Vec2(1.0f, 0.62f)))); }},
+      {"HairSpiky", 0,
+       [](Vec2 p) {
+         const float cap = Cut(Circle(p, Vec2(0, 0.22f), 0.5f), Box(p, Vec2(0, -0.28f), Vec2(1.0f, 0.62f)));
+         return Shape(Union(cap, Polygon(p, {{-0.5f, 0.4f},
+                                             {-0.42f, 0.82f},
+                                             {-0.22f, 0.6f},
+                                             {0.0f, 0.95f},
+                                             {0.2f, 0.62f},
+                                             {0.44f, 0.84f},
+                                             {0.5f, 0.4f}})));
+       }},
+      {"HairMohawk", 0, [](Vec2 p) { return Shape(RoundBox(p, Vec2(0, 0.6f), Vec2(0.13f, 0.32f), 0.11f)); }},
+      {"HairLongBack", 0, [](Vec2 p) { return Shape(RoundBox(p, Vec2(0, -0.02f), Vec2(0.58f, 0.66f), 0.45f)); }},
+      {"HairBun", 0,
+       [](Vec2 p) {
+         const float cap = Cut(Circle(p, Vec2(0, 0.22f), 0.5f), Box(p, Vec2(0, -0.28f), Vec2(1.0f, 0.62f)));
+         return Shape(Union(cap, Circle(p, Vec2(0, 0.78f), 0.18f)));
+       }},
+      {"HairPonytail", 0,
+       [](Vec2 p) {
+         const float cap = Cut(Circle(p, Vec2(0, 0.22f), 0.5f), Box(p, Vec2(0, -0.28f), Vec2(1.0f, 0.62f)));
+         return Shape(Union(cap, Segment(p, Vec2(0.45f, 0.45f), Vec2(0.66f, -0.05f), 0.13f)));
+       }},
+      {"Beard", 0,
+       [](Vec2 p) { return Shape(Cut(Circle(p, Vec2(0, 0.12f), 0.48f), Box(p, Vec2(0, 0.6f), Vec2(1.0f, 0.52f)))); }},
+      {"Headband", 0,
+       [](Vec2 p) {
+         return Shape(std::max(Box(p, Vec2(0, 0.5f), Vec2(0.6f, 0.08f)), Circle(p, Vec2(0, 0.18f), 0.47f)));
+       }},
       {"Orange", 0,
        [=](Vec2 p) {
          return std::vector<Layer>{{Circle(p, Vec2(0, -0.08f), 0.82f), orangeDark},
