@@ -139,6 +139,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   void RequestPowerUp() override { _powerUpCharacter = true; }
   CharacterControl* Fighter() override;
   void PowerUpEnded() override { _poweredUp = false; }
+  const std::string& DisplayName() const override { return _name; }
+  const std::string& Portrait() const override { return _portrait; }
 
   // Fight statistics: each adds one, stores it and flushes the store.
   void TotalCareerFights();

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/host/EngineTypes.h"
+#include "player/PlayerPortraits.h"
 #include "player/PlayerTypes.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SandboxScene.h"
@@ -40,6 +41,7 @@ void SetUpGame(platform::Engine& engine) {
   platform::ConfigureEngine(engine);
   engine.scenes().Register(SandboxScene::kName, [](platform::Scene& scene) { SandboxScene::Build(scene); });
   engine.scenes().Register(LevelScene::kName, [](platform::Scene& scene) { LevelScene::Build(scene); });
+  PlayerPortraits::Register(engine.resources());
 }
 
 }  // namespace game

@@ -266,30 +266,69 @@ void Paint(const Painter& paint, int cell, std::vector<uint8_t>& pixels) {
 }  // namespace
 
 SpriteAtlas::SpriteAtlas() {
+  // Every cell reserved, so a sprite found stays where it is when others are added.
+  sprites_.reserve(static_cast<size_t>(kColumns) * kColumns);
   const auto defs = Definitions();
-  for (size_t i = 0; i < defs.size(); ++i) {
-    const int cell = static_cast<int>(i);
-    const float s = 1.0f / static_cast<float>(kColumns);
-    const Vec2 min(static_cast<float>(cell % kColumns) * s, static_cast<float>(cell / kColumns) * s);
-    // Half a pixel in from the cell's edge, so filtering never reads the neighbour.
-    const float inset = 0.5f / static_cast<float>(kSize);
-    sprites_.push_back({defs[i].name, {min + Vec2(inset), min + Vec2(s) - Vec2(inset)}, defs[i].border});
+  for (size_t i = 0; i < defs.size(); ++i) sprites_.push_back(CellInfo(i, defs[i].name, defs[i].border));
+  painters_.resize(sprites_.size());
+}
+
+SpriteInfo SpriteAtlas::CellInfo(size_t cell, const std::string& name, float border) const {
+  const int c = static_cast<int>(cell);
+  const float s = 1.0f / static_cast<float>(kColumns);
+  const Vec2 min(static_cast<float>(c % kColumns) * s, static_cast<float>(c / kColumns) * s);
+  // Half a pixel in from the cell's edge, so filtering never reads the neighbour.
+  const float inset = 0.5f / static_cast<float>(kSize);
+  return {name, {min + Vec2(inset), min + Vec2(s) - Vec2(inset)}, border};
+}
+
+// Called with the mutex held and the pixels allocated.
+void SpriteAtlas::PaintCell(size_t cell) const {
+  const std::vector<uint8_t> rgba = painters_[cell]();
+  const size_t row = static_cast<size_t>(kCell) * 4;
+  if (rgba.size() != row * kCell) return;  // a painter's bug; the cell stays clear
+  const size_t cx = (cell % kColumns) * kCell, cy = (cell / kColumns) * kCell;
+  for (size_t y = 0; y < static_cast<size_t>(kCell); ++y) {
+    std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                pixels_.begin() + static_cast<std::ptrdiff_t>(((cy + y) * kSize + cx) * 4));
   }
 }
 
 const std::vector<uint8_t>& SpriteAtlas::pixels() const {
   // Painting takes longer than the rest of a headless start, which never draws.
-  std::call_once(painted_, [this] {
+  std::lock_guard lock(mutex_);
+  if (!painted_) {
+    painted_ = true;
     pixels_.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
     const auto defs = Definitions();
     for (size_t i = 0; i < defs.size(); ++i) Paint(defs[i].paint, static_cast<int>(i), pixels_);
-  });
+    for (size_t i = 0; i < painters_.size(); ++i) {
+      if (painters_[i]) PaintCell(i);
+    }
+  }
   return pixels_;
 }
 
-const SpriteAtlas& SpriteAtlas::Get() {
-  static const SpriteAtlas atlas;
+SpriteAtlas& SpriteAtlas::Instance() {
+  static SpriteAtlas atlas;
   return atlas;
+}
+
+const SpriteAtlas& SpriteAtlas::Get() { return Instance(); }
+
+bool SpriteAtlas::AddPainted(const std::string& name, CellPainter paint) {
+  SpriteAtlas& atlas = Instance();
+  std::lock_guard lock(atlas.mutex_);
+  size_t cell = 0;
+  while (cell < atlas.sprites_.size() && atlas.sprites_[cell].name != name) ++cell;
+  if (cell == atlas.sprites_.size()) {
+    if (cell >= static_cast<size_t>(kColumns) * kColumns) return false;
+    atlas.sprites_.push_back(atlas.CellInfo(cell, name, 0.0f));
+    atlas.painters_.emplace_back();
+  }
+  atlas.painters_[cell] = std::move(paint);
+  if (atlas.painted_) atlas.PaintCell(cell);
+  return true;
 }
 
 const SpriteInfo* SpriteAtlas::Find(const std::string& name) const {
