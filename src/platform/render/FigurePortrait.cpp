@@ -33,7 +33,7 @@ const Vec3 kInk(0.05f, 0.04f, 0.07f);
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 // The game's toon ramp, seen from straight ahead.
-Vec3 Shade(const Vec3& base, const Vec3& n) {
+Vec3 ToonShade(const Vec3& base, const Vec3& n) {
   const float ndl = glm::dot(n, -kLightTravel);
   const float band = ndl > 0.55f ? 1.0f : (ndl > 0.05f ? 0.68f : 0.42f);
   const float facing = 1.0f - std::max(n.z, 0.0f);
@@ -64,10 +64,14 @@ Bust Pose(const FighterLook& look) {
   bust.half = kFrame * std::max(1.0f, look.headSize);
   bust.center = Vec2(0.0f, headCentre - 0.1f * bust.half / kFrame);
   bust.accent = Rgb(look.accent);
+  // Legs and shoes stand far below the frame: no need to draw them.
+  const float bottom = bust.center.y - bust.half - kInkWidth;
+  std::erase_if(bust.parts, [&](const FigurePart& p) { return p.center().y + 0.5f * glm::length(p.size) < bottom; });
   return bust;
 }
 
-// A depth-buffered triangle fill over the supersampled square; larger z is nearer.
+// A depth-buffered triangle fill over the supersampled square; larger z is nearer. Samples keep
+// the nearest surface's colour and normal, shaded once every triangle is in.
 class Raster {
  public:
   Raster(Vec2 center, float half) : center_(center), half_(half) {}
@@ -86,24 +90,52 @@ class Raster {
     const int x1 = std::min(kN - 1, static_cast<int>(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
     const int y1 = std::min(kN - 1, static_cast<int>(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
+    if (x0 > x1 || y0 > y1) return;
+    // Barycentric weights as planes over the screen: w = a x + b y + c.
+    const float inv = 1.0f / area;
+    const Vec3 a((s[1].y - s[2].y) * inv, (s[2].y - s[0].y) * inv, (s[0].y - s[1].y) * inv);
+    const Vec3 b((s[2].x - s[1].x) * inv, (s[0].x - s[2].x) * inv, (s[1].x - s[0].x) * inv);
+    const Vec3 origin(Edge(s[1], s[2], Vec3(0.0f)) * inv, Edge(s[2], s[0], Vec3(0.0f)) * inv,
+                      Edge(s[0], s[1], Vec3(0.0f)) * inv);
+    const Vec3 z(s[0].z, s[1].z, s[2].z);
+    const Vec3 inkColor = InkOf(base);
     for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        const Vec3 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f);
-        const float w0 = Edge(s[1], s[2], p) / area, w1 = Edge(s[2], s[0], p) / area, w2 = Edge(s[0], s[1], p) / area;
-        if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
-        const float z = w0 * s[0].z + w1 * s[1].z + w2 * s[2].z;
+      const float py = static_cast<float>(y) + 0.5f;
+      // The row's span inside all three edges, so the loop visits little outside the triangle.
+      float lo = static_cast<float>(x0), hi = static_cast<float>(x1) + 1.0f;
+      for (int k = 0; k < 3; ++k) {
+        const float rest = origin[k] + b[k] * py;  // the weight at x = 0
+        if (a[k] > 0.0f) lo = std::max(lo, -rest / a[k]);
+        if (a[k] < 0.0f) hi = std::min(hi, -rest / a[k]);
+        if (a[k] == 0.0f && rest < 0.0f) hi = lo - 1.0f;
+      }
+      const int from = std::max(x0, static_cast<int>(std::ceil(lo - 0.5f)) - 1);
+      const int to = std::min(x1, static_cast<int>(std::floor(hi - 0.5f)) + 1);
+      for (int x = from; x <= to; ++x) {
+        const Vec3 w = origin + a * (static_cast<float>(x) + 0.5f) + b * py;
+        if (w.x < 0.0f || w.y < 0.0f || w.z < 0.0f) continue;
+        const float depthHere = glm::dot(w, z);
         const size_t i = static_cast<size_t>(y) * kN + static_cast<size_t>(x);
-        if (covered[i] && z <= depth[i]) continue;
-        covered[i] = 1;
-        depth[i] = z;
-        color[i] = ink ? InkOf(base) : Shade(base, glm::normalize(w0 * n[0] + w1 * n[1] + w2 * n[2]));
+        if (covered[i] && depthHere <= depth[i]) continue;
+        covered[i] = ink ? 2 : 1;
+        depth[i] = depthHere;
+        color[i] = ink ? inkColor : base;
+        if (!ink) normal[i] = w.x * n[0] + w.y * n[1] + w.z * n[2];
       }
     }
   }
 
+  // The toon ramp on every sample a solid covers.
+  void Shade() {
+    for (size_t i = 0; i < color.size(); ++i) {
+      if (covered[i] == 1) color[i] = ToonShade(color[i], glm::normalize(normal[i]));
+    }
+  }
+
   std::vector<Vec3> color = std::vector<Vec3>(static_cast<size_t>(kN) * kN);
+  std::vector<Vec3> normal = std::vector<Vec3>(static_cast<size_t>(kN) * kN);
   std::vector<float> depth = std::vector<float>(static_cast<size_t>(kN) * kN);
-  std::vector<uint8_t> covered = std::vector<uint8_t>(static_cast<size_t>(kN) * kN);
+  std::vector<uint8_t> covered = std::vector<uint8_t>(static_cast<size_t>(kN) * kN);  // 1 solid, 2 ink
 
  private:
   static float Edge(const Vec3& a, const Vec3& b, const Vec3& p) {
@@ -183,6 +215,7 @@ std::vector<uint8_t> PaintBust(const Bust& bust) {
   Raster raster(bust.center, bust.half);
   DrawFigure(figure, matrices, raster, true);
   DrawFigure(figure, matrices, raster, false);
+  raster.Shade();
   return Compose(raster, bust.accent);
 }
 
