@@ -50,7 +50,8 @@ void CopyCell(const platform::SpriteInfo& sprite, int column, int columns, std::
       // Over the menu's ink, as the portraits are seen in the game.
       const float a = static_cast<float>(atlas[from + 3]) / 255.0f;
       for (size_t c = 0; c < 3; ++c) {
-        out[to + c] = static_cast<uint8_t>(std::lround(atlas[from + c] * a + kInk[c] * (1.0f - a)));
+        const float mixed = static_cast<float>(atlas[from + c]) * a + static_cast<float>(kInk[c]) * (1.0f - a);
+        out[to + c] = static_cast<uint8_t>(std::lround(mixed));
       }
       out[to + 3] = 255;
     }
