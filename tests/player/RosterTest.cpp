@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "player/PlayerControl.h"
 #include "player/PlayerPortraits.h"
 #include "scenes/GameSetup.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -125,6 +128,30 @@ TEST_F(Roster, EveryFighterHasAPortraitOfItsOwn) {
           << sprites[i].first << " and " << sprites[j].first << " look alike";
     }
   }
+}
+
+// A fighter made from another by "extends" alone wears the other's look, so its portrait is the
+// other's; a fighter whose look does not decode gets no portrait and stops nothing.
+TEST(RosterPortraits, FollowTheTemplatesAsTheyExtendAndSkipBrokenLooks) {
+  testsupport::TempDir dir("oa-roster");
+  std::filesystem::copy(OA_DEFAULT_ASSETS, dir.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path players = dir.path() / "templates" / game::PlayerPortraits::kFolder;
+  std::ofstream(players / "Twin.json") << R"({"extends": "Fighters/Player/Kenji",
+    "components": [{"type": "PlayerControl", "fields": {"_name": "Twin", "_id": 8}}]})";
+  std::ifstream kenji(players / "Kenji.json");
+  std::string broken((std::istreambuf_iterator<char>(kenji)), std::istreambuf_iterator<char>());
+  broken.replace(broken.find("\"#201510\""), 9, "\"brown\"");  // Kenji's hair colour
+  std::ofstream(players / "Broken.json") << broken;
+
+  testsupport::TestWorld world(dir.path());
+  ASSERT_NO_THROW(game::SetUpGame(world.engine()));
+  const platform::SpriteInfo* twin = SpriteAtlas::Get().Find("Portrait/Twin");
+  const platform::SpriteInfo* original = SpriteAtlas::Get().Find("Portrait/Kenji");
+  ASSERT_NE(twin, nullptr);
+  ASSERT_NE(original, nullptr);
+  EXPECT_NE(twin, original);
+  EXPECT_EQ(CellDifference(*twin, *original), 0.0);
+  EXPECT_EQ(SpriteAtlas::Get().Find("Portrait/Broken"), nullptr);
 }
 
 }  // namespace
