@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NegativePrice",
               [](Assets& a) { EditFighter(a, "Bruno", [](Json& pc) { pc["_kickUpgradePrice"] = -5; }); },
               "templates/Fighters/Player/Bruno.json", "a price of 0 oranges or more"},
+        Fault{"FighterWithoutAName", [](Assets& a) { EditFighter(a, "Rosa", [](Json& pc) { pc.erase("_name"); }); },
+              "templates/Fighters/Player/Rosa.json", "the fighter's name"},
         Fault{"StatOfZero", [](Assets& a) { EditFighter(a, "Nia", [](Json& pc) { pc["_kickPower"] = 0; }); },
               "templates/Fighters/Player/Nia.json", "a stat above 0"},
         Fault{"FighterWithoutPlayerControl",
