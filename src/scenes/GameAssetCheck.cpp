@@ -209,8 +209,9 @@ void CheckFighterValues(const Template& t, const ComponentEntry& entry, const Pl
   for (const auto& [name, value] : stats) {
     if (!(value > 0.0f)) errors.emplace_back(t.file, entry.jsonPath + "." + name, "a stat above 0");
   }
-  if (pc._name.empty())
+  if (pc._name.empty()) {
     errors.emplace_back(t.file, entry.jsonPath + "._name", "the fighter's name, for the menu and HUD");
+  }
   if (!platform::SpriteAtlas::Get().Find(pc._portrait)) {
     errors.emplace_back(t.file, entry.jsonPath + "._portrait",
                         "the name of a sprite (\"" + PlayerPortraits::SpriteName(t.path) +
