@@ -89,48 +89,54 @@ TEST_P(GameAssetFault, IsACleanErrorNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, GameAssetFault,
+    ::testing::Values(Fault{"SpawnedEffectRemoved", [](Assets& a) { a.Remove("templates/HitEffect.json"); },
+                            "templates/HitEffect.json", "spawns by name"},
+                      Fault{"DefaultEnemyRemoved", [](Assets& a) { a.Remove("templates/Fighters/Enemy/Thug.json"); },
+                            "templates/Fighters/Enemy/Thug.json", "spawns by name"},
+                      Fault{"PhysicsSettingsRemoved", [](Assets& a) { a.Remove("physics.json"); }, "physics.json",
+                            "reads"},
+                      Fault{"FighterModelWithoutAnimator",
+                            [](Assets& a) {
+                              a.Edit("templates/Fighters/Base.json", [](Json& base) {
+                                Json& list = ModelComponents(base);
+                                for (size_t i = 0; i < list.size(); ++i) {
+                                  if (list[i]["type"] == "Animator") list.erase(i);
+                                }
+                              });
+                            },
+                            "templates/Fighters/Base.json", "Animator"},
+                      Fault{"PlayerWithoutPlayerControl",
+                            [](Assets& a) {
+                              a.Edit("templates/Fighters/Player/Kenji.json",
+                                     [](Json& kenji) { kenji["components"].erase(1); });
+                            },
+                            "templates/Fighters/Player/Kenji.json", "PlayerControl on the root"},
+                      Fault{"ComponentTypeIsAnObject",
+                            [](Assets& a) {
+                              a.Edit("templates/Fighters/Player/Kenji.json", [](Json& kenji) {
+                                kenji["components"][0]["type"] = Json::object({{"name", "x"}});
+                              });
+                            },
+                            "templates/Fighters/Player/Kenji.json", "\"type\""},
+                      Fault{"StreetLayoutMissing",
+                            [](Assets& a) {
+                              a.Edit("templates/Arena/Street.json", [](Json& street) {
+                                for (Json& c : street["components"]) {
+                                  if (c["type"] == "StreetBackdrop") c["fields"]["layout"] = "render/nowhere.json";
+                                }
+                              });
+                            },
+                            "templates/Arena/Street.json", "street layout"},
+                      Fault{"BreakableSpotNamesAMissingObject", [](Assets& a) { PlaceInLevel7(a, "Breakables/Piano"); },
+                            "templates/Levels/Level7.json", "breakable object's template"},
+                      Fault{"BreakableSpotNamesANonBreakable", [](Assets& a) { PlaceInLevel7(a, "Shadow"); },
+                            "templates/Levels/Level7.json", "breakable object's template"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The playable fighters' own values.
+INSTANTIATE_TEST_SUITE_P(
+    Fighters, GameAssetFault,
     ::testing::Values(
-        Fault{"SpawnedEffectRemoved", [](Assets& a) { a.Remove("templates/HitEffect.json"); },
-              "templates/HitEffect.json", "spawns by name"},
-        Fault{"DefaultEnemyRemoved", [](Assets& a) { a.Remove("templates/Fighters/Enemy/Thug.json"); },
-              "templates/Fighters/Enemy/Thug.json", "spawns by name"},
-        Fault{"PhysicsSettingsRemoved", [](Assets& a) { a.Remove("physics.json"); }, "physics.json", "reads"},
-        Fault{"FighterModelWithoutAnimator",
-              [](Assets& a) {
-                a.Edit("templates/Fighters/Base.json", [](Json& base) {
-                  Json& list = ModelComponents(base);
-                  for (size_t i = 0; i < list.size(); ++i) {
-                    if (list[i]["type"] == "Animator") list.erase(i);
-                  }
-                });
-              },
-              "templates/Fighters/Base.json", "Animator"},
-        Fault{"PlayerWithoutPlayerControl",
-              [](Assets& a) {
-                a.Edit("templates/Fighters/Player/Kenji.json", [](Json& kenji) { kenji["components"].erase(1); });
-              },
-              "templates/Fighters/Player/Kenji.json", "PlayerControl on the root"},
-        Fault{"ComponentTypeIsAnObject",
-              [](Assets& a) {
-                a.Edit("templates/Fighters/Player/Kenji.json", [](Json& kenji) {
-                  kenji["components"][0]["type"] = Json::object({{"name", "x"}});
-                });
-              },
-              "templates/Fighters/Player/Kenji.json", "\"type\""},
-        Fault{"StreetLayoutMissing",
-              [](Assets& a) {
-                a.Edit("templates/Arena/Street.json", [](Json& street) {
-                  for (Json& c : street["components"]) {
-                    if (c["type"] == "StreetBackdrop") c["fields"]["layout"] = "render/nowhere.json";
-                  }
-                });
-              },
-              "templates/Arena/Street.json", "street layout"},
-        Fault{"BreakableSpotNamesAMissingObject", [](Assets& a) { PlaceInLevel7(a, "Breakables/Piano"); },
-              "templates/Levels/Level7.json", "breakable object's template"},
-        Fault{"BreakableSpotNamesANonBreakable", [](Assets& a) { PlaceInLevel7(a, "Shadow"); },
-              "templates/Levels/Level7.json", "breakable object's template"},
-        // Saved progress is keyed by the fighters' ids.
         Fault{"TwoFightersShareAnId", [](Assets& a) { EditFighter(a, "Suki", [](Json& pc) { pc["_id"] = 3; }); },
               "templates/Fighters/Player/Suki.json", "no other fighter has (Fighters/Player/Rosa"},
         Fault{"PortraitNamesNoSprite",
