@@ -74,7 +74,7 @@ Bust Pose(const FighterLook& look) {
 // the nearest surface's colour and normal, shaded once every triangle is in.
 class Raster {
  public:
-  Raster(Vec2 center, float half) : center_(center), half_(half) {}
+  Raster(Vec2 center, float half) : center_(center), half_(half) { std::fill(covered.begin(), covered.end(), 0); }
 
   Vec3 ToScreen(const Vec3& w) const {
     const float k = static_cast<float>(kN) / (2.0f * half_);
@@ -132,10 +132,13 @@ class Raster {
     }
   }
 
-  std::vector<Vec3> color = std::vector<Vec3>(static_cast<size_t>(kN) * kN);
-  std::vector<Vec3> normal = std::vector<Vec3>(static_cast<size_t>(kN) * kN);
-  std::vector<float> depth = std::vector<float>(static_cast<size_t>(kN) * kN);
-  std::vector<uint8_t> covered = std::vector<uint8_t>(static_cast<size_t>(kN) * kN);  // 1 solid, 2 ink
+  // Kept from one portrait to the next: fresh pages cost more than the drawing. Only the
+  // coverage is cleared; the rest of a sample is written before it is read.
+  static constexpr size_t kCount = static_cast<size_t>(kN) * kN;
+  static inline thread_local std::vector<Vec3> color = std::vector<Vec3>(kCount);
+  static inline thread_local std::vector<Vec3> normal = std::vector<Vec3>(kCount);
+  static inline thread_local std::vector<float> depth = std::vector<float>(kCount);
+  static inline thread_local std::vector<uint8_t> covered = std::vector<uint8_t>(kCount);  // 0 none, 1 solid, 2 ink
 
  private:
   static float Edge(const Vec3& a, const Vec3& b, const Vec3& p) {
