@@ -1,9 +1,11 @@
 #include "platform/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/Math.h"
 
@@ -11,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Threads that paint the cells, the calling one included.
+constexpr unsigned kPaintThreads = 8;
 
 // Signed distances in cell space: the cell spans -1..1 on both axes, y up.
 float Circle(Vec2 p, Vec2 c, float r) { return glm::length(p - c) - r; }
@@ -295,16 +299,29 @@ void SpriteAtlas::PaintCell(size_t cell) const {
 }
 
 const std::vector<uint8_t>& SpriteAtlas::pixels() const {
-  // Painting takes longer than the rest of a headless start, which never draws.
+  // Painting takes longer than the rest of a headless start, which never draws; a window's
+  // start waits for it, so the cells are shared out between threads (each cell is painted
+  // from its own inputs into its own pixels).
   std::lock_guard lock(mutex_);
   if (!painted_) {
     painted_ = true;
     pixels_.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
     const auto defs = Definitions();
-    for (size_t i = 0; i < defs.size(); ++i) Paint(defs[i].paint, static_cast<int>(i), pixels_);
-    for (size_t i = 0; i < painters_.size(); ++i) {
-      if (painters_[i]) PaintCell(i);
-    }
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+      for (size_t i = next++; i < sprites_.size(); i = next++) {
+        if (painters_[i]) {
+          PaintCell(i);
+        } else if (i < defs.size()) {
+          Paint(defs[i].paint, static_cast<int>(i), pixels_);
+        }
+      }
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kPaintThreads) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
   }
   return pixels_;
 }
