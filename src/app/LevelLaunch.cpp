@@ -31,6 +31,12 @@ std::string FighterTemplate(platform::Resources& resources, int id) {
 
 }  // namespace
 
+std::string FighterTemplatePath(platform::Engine& engine, int id) {
+  const std::string path = FighterTemplate(engine.resources(), id);
+  if (path.empty()) throw LaunchError("--fighter " + std::to_string(id) + ": no fighter has that id");
+  return path;
+}
+
 std::string PrepareLevel(platform::Engine& engine, const LevelLaunch& launch) {
   if (launch.level < 1 || launch.level > game::DataFunctions::DuelLevel) {
     throw LaunchError("--level " + std::to_string(launch.level) + ": no such level (1 to " +
@@ -47,9 +53,7 @@ std::string PrepareLevel(platform::Engine& engine, const LevelLaunch& launch) {
   }
   game::GlobalVariables::_player = {};
   if (launch.fighter >= 0) {
-    const std::string path = FighterTemplate(engine.resources(), launch.fighter);
-    if (path.empty()) throw LaunchError("--fighter " + std::to_string(launch.fighter) + ": no fighter has that id");
-    game::GlobalVariables::_player.path = path;
+    game::GlobalVariables::_player.path = FighterTemplatePath(engine, launch.fighter);
   }
   game::GlobalVariables::_level = launch.level;
   return game::LevelScene::kName;

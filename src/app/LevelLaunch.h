@@ -22,6 +22,10 @@ struct LevelLaunch {
   int fighter = -1;     // a player fighter's _id; -1 keeps the designer default
 };
 
+// The template of the player fighter whose PlayerControl has this _id; throws LaunchError
+// when none has.
+std::string FighterTemplatePath(platform::Engine& engine, int id);
+
 // Sets GlobalVariables and the stored difficulty; returns the scene to load ("Level").
 // Throws LaunchError naming what is wrong.
 std::string PrepareLevel(platform::Engine& engine, const LevelLaunch& launch);

@@ -77,6 +77,7 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
   game::SandboxScene::Options sandbox;
   sandbox.enemies = o.enemies;
   sandbox.ai = !o.noAi;
+  if (o.fighter >= 0) sandbox.playerTemplate = FighterTemplatePath(engine, o.fighter);
   if (o.restart) sandbox.restartAfter = kSandboxRestart;
   engine.scenes().Register(game::SandboxScene::kName,
                            [sandbox](platform::Scene& s) { game::SandboxScene::Build(s, sandbox); });

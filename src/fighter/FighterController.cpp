@@ -7,4 +7,9 @@ const std::string& FighterController::DisplayName() const {
   return kNone;
 }
 
+const std::string& FighterController::Portrait() const {
+  static const std::string kNone;
+  return kNone;
+}
+
 }  // namespace game

@@ -50,6 +50,8 @@ class FighterController {
   virtual bool CanLift() const { return false; }
   virtual bool IsBoss() const { return false; }
   virtual const std::string& DisplayName() const;
+  // The sprite that pictures the fighter on the HUD; "" when it has none of its own.
+  virtual const std::string& Portrait() const;
 };
 
 }  // namespace game

@@ -41,6 +41,17 @@ using platform::GameObject;
 using platform::Objects;
 using platform::Vec3;
 
+namespace {
+
+// The player fighter's own portrait; what the HUD shows already when the fighter has none.
+platform::Sprite PlayerPortrait(const CharacterControl& player, const HUDScript& hud) {
+  const std::string& own = player._controller->Portrait();
+  if (!own.empty()) return {own};
+  return hud._playerImage ? hud._playerImage->sprite : platform::Sprite{};
+}
+
+}  // namespace
+
 void GamePlayManager::DescribeFields(platform::Fields<GamePlayManager>& f) {
   f.Field("_playsLevel", &GamePlayManager::_playsLevel)
       .Field("_playerPrefab", &GamePlayManager::_playerPrefab)
@@ -155,9 +166,7 @@ void GamePlayManager::SetUpLevel() {
     _hUDScript->PlayerHealthChange(player._maximumHealth, player._currentHealth);
     _hUDScript->LevelStatusChanger(0.0f);
     _hUDScript->LevelNameChanger(_currentLevel);
-    _hUDScript->PlayerImageNameChanger(player._controller->DisplayName(), _hUDScript->_playerImage
-                                                                              ? _hUDScript->_playerImage->sprite
-                                                                              : platform::Sprite{});
+    _hUDScript->PlayerImageNameChanger(player._controller->DisplayName(), PlayerPortrait(player, *_hUDScript));
     _hUDScript->ChangeCollectedCoin(0);
   }
   _collectedOranges = 0;

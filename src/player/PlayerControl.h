@@ -133,8 +133,6 @@ class PlayerControl : public platform::Behaviour, public FighterController {
 
   // ---- what the fighter asks its controller ----
   bool IsPlayer() const override { return true; }
-  // The character's name, for the HUD's player card.
-  const std::string& DisplayName() const override { return _name; }
   // The upgraded values and the fighter's stats derived from them.
   void SetUpFighter(CharacterControl& fighter) override;
   int EskivFreq() const override { return _eskivFreq; }
@@ -144,6 +142,8 @@ class PlayerControl : public platform::Behaviour, public FighterController {
   void RequestPowerUp() override { _powerUpCharacter = true; }
   CharacterControl* Fighter() override;
   void PowerUpEnded() override { _poweredUp = false; }
+  const std::string& DisplayName() const override { return _name; }
+  const std::string& Portrait() const override { return _portrait; }
 
   // Fight statistics: each adds one, stores it and flushes the store.
   void TotalCareerFights();

@@ -1,6 +1,7 @@
 #include "scenes/GameAssetCheck.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "meta/Config.h"
@@ -10,6 +11,10 @@
 #include "platform/assets/FactoryRegistry.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Template.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "player/PlayerControl.h"
+#include "player/PlayerPortraits.h"
 #include "services/ServiceSettings.h"
 #include "tutorial/Dialogue.h"
 
@@ -236,6 +241,71 @@ void CheckComponentNeeds(platform::Resources& resources, std::vector<AssetError>
   }
 }
 
+const ComponentEntry* OwnEntry(const TemplateNode& node, const std::string& type) {
+  for (const ComponentEntry& c : node.components) {
+    if (c.type->name == type) return &c;
+  }
+  return nullptr;
+}
+
+// Prices are paid and stats divide and multiply: a negative price would pay the player, a
+// stat of 0 makes a fighter that cannot be hurt or cannot hurt.
+void CheckFighterValues(const Template& t, const ComponentEntry& entry, const PlayerControl& pc,
+                        std::vector<AssetError>& errors) {
+  const std::pair<const char*, int> prices[] = {{"_price", pc._price},
+                                                {"_healthUpPrice", pc._healthUpPrice},
+                                                {"_weaponTecUpPrice", pc._weaponTecUpPrice},
+                                                {"_punchUpgradePrice", pc._punchUpgradePrice},
+                                                {"_kickUpgradePrice", pc._kickUpgradePrice}};
+  for (const auto& [name, value] : prices) {
+    if (value < 0) errors.emplace_back(t.file, entry.jsonPath + "." + name, "a price of 0 oranges or more");
+  }
+  const std::pair<const char*, float> stats[] = {{"_health", pc._health},
+                                                 {"_punchPower", pc._punchPower},
+                                                 {"_kickPower", pc._kickPower},
+                                                 {"_weaponTecnique", pc._weaponTecnique}};
+  for (const auto& [name, value] : stats) {
+    if (!(value > 0.0f)) errors.emplace_back(t.file, entry.jsonPath + "." + name, "a stat above 0");
+  }
+  if (pc._name.empty()) {
+    errors.emplace_back(t.file, entry.jsonPath + "._name", "the fighter's name, for the menu and HUD");
+  }
+  if (!platform::SpriteAtlas::Get().Find(pc._portrait)) {
+    errors.emplace_back(t.file, entry.jsonPath + "._portrait",
+                        "the name of a sprite (\"" + PlayerPortraits::SpriteName(t.path) +
+                            "\" is this fighter's own portrait), found \"" + pc._portrait + "\"");
+  }
+}
+
+// Saved progress is kept under the fighters' ids, so no two fighters may share one.
+void CheckRoster(platform::Resources& resources, std::vector<AssetError>& errors) {
+  PlayerPortraits::Register(resources);
+  std::map<int, std::string> ids;
+  for (const std::string& path : PlayerPortraits::TemplatePaths(resources)) {
+    try {
+      const Template& t = resources.LoadTemplate(path);
+      const ComponentEntry* entry = OwnEntry(t.root, "PlayerControl");
+      const auto* pc = t.root.prototype ? t.root.prototype->GetComponent<PlayerControl>() : nullptr;
+      if (!entry || !pc) {
+        // The default fighter's own check says so already.
+        if (path != RequiredAssets::kDefaultPlayer) {
+          errors.emplace_back(t.file, "$.components", "a PlayerControl on the root (a playable fighter's template)");
+        }
+        continue;
+      }
+      CheckFighterValues(t, *entry, *pc, errors);
+      const auto [it, fresh] = ids.emplace(pc->_id, path);
+      if (!fresh) {
+        errors.emplace_back(
+            t.file, entry->jsonPath + "._id",
+            "a fighter id no other fighter has (" + it->second + " has " + std::to_string(pc->_id) + " too)");
+      }
+    } catch (const AssetError&) {
+      // Reported by the check of every template.
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<AssetError> CheckGameAssets(platform::Resources& resources) {
@@ -245,6 +315,7 @@ std::vector<AssetError> CheckGameAssets(platform::Resources& resources) {
   CheckRequiredFiles(resources, errors);
   CheckRequiredTemplates(resources, errors);
   CheckComponentNeeds(resources, errors);
+  CheckRoster(resources, errors);
   return errors;
 }
 

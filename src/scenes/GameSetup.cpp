@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/host/EngineTypes.h"
+#include "player/PlayerPortraits.h"
 #include "player/PlayerTypes.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MenuScene.h"
@@ -44,6 +45,7 @@ void SetUpGame(platform::Engine& engine) {
   engine.scenes().Register(SandboxScene::kName, [](platform::Scene& scene) { SandboxScene::Build(scene); });
   engine.scenes().Register(LevelScene::kName, [](platform::Scene& scene) { LevelScene::Build(scene); });
   engine.scenes().Register(MenuScene::kName, [](platform::Scene& scene) { MenuScene::Build(scene); });
+  PlayerPortraits::Register(engine.resources());
 }
 
 }  // namespace game

@@ -64,6 +64,15 @@ void EditDialogue(Assets& a, int level, const std::function<void(Json&)>& change
   });
 }
 
+// A player fighter's PlayerControl values get `change`.
+void EditFighter(Assets& a, const std::string& name, const std::function<void(Json&)>& change) {
+  a.Edit("templates/Fighters/Player/" + name + ".json", [&](Json& fighter) {
+    for (Json& c : fighter["components"]) {
+      if (c["type"] == "PlayerControl") change(c["fields"]);
+    }
+  });
+}
+
 struct Fault {
   const char* name;
   std::function<void(Assets&)> apply;
@@ -183,6 +192,29 @@ INSTANTIATE_TEST_SUITE_P(
                 });
               },
               "templates/UI/Dialogue.json", "six portraits"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The playable fighters' own values.
+INSTANTIATE_TEST_SUITE_P(
+    Fighters, GameAssetFault,
+    ::testing::Values(
+        Fault{"TwoFightersShareAnId", [](Assets& a) { EditFighter(a, "Suki", [](Json& pc) { pc["_id"] = 3; }); },
+              "templates/Fighters/Player/Suki.json", "no other fighter has (Fighters/Player/Rosa"},
+        Fault{"PortraitNamesNoSprite",
+              [](Assets& a) { EditFighter(a, "Dex", [](Json& pc) { pc["_portrait"] = "Portrait/Dexx"; }); },
+              "templates/Fighters/Player/Dex.json", "\"Portrait/Dex\" is this fighter's own"},
+        Fault{"NegativePrice",
+              [](Assets& a) { EditFighter(a, "Bruno", [](Json& pc) { pc["_kickUpgradePrice"] = -5; }); },
+              "templates/Fighters/Player/Bruno.json", "a price of 0 oranges or more"},
+        Fault{"FighterWithoutAName", [](Assets& a) { EditFighter(a, "Rosa", [](Json& pc) { pc.erase("_name"); }); },
+              "templates/Fighters/Player/Rosa.json", "the fighter's name"},
+        Fault{"StatOfZero", [](Assets& a) { EditFighter(a, "Nia", [](Json& pc) { pc["_kickPower"] = 0; }); },
+              "templates/Fighters/Player/Nia.json", "a stat above 0"},
+        Fault{"FighterWithoutPlayerControl",
+              [](Assets& a) {
+                a.Edit("templates/Fighters/Player/Omar.json", [](Json& omar) { omar["components"].erase(1); });
+              },
+              "templates/Fighters/Player/Omar.json", "a PlayerControl on the root"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameAssetCheck, TheShippedAssetsPassAndAMissingFolderDoesNot) {

@@ -247,6 +247,17 @@ TEST(SandboxRun, AnIdleRunReportsEveryFighterAndNoBlows) {
   EXPECT_NE(r.out.find("0 reactions"), std::string::npos) << r.out;
 }
 
+// --fighter picks the sandbox's player too; its health is that fighter's own.
+TEST(SandboxRun, TheFighterOptionPicksThePlayer) {
+  testsupport::TempDir dir("oa-sim");
+  const RunResult bruno = Sim(dir, "--sandbox --no-ai --fighter 4 --seconds 0");
+  ASSERT_EQ(bruno.exitCode, 0) << bruno.out << bruno.err;
+  EXPECT_NE(bruno.out.find("Player 55.00/55.00"), std::string::npos) << bruno.out;
+  const RunResult nobody = Sim(dir, "--sandbox --fighter 99 --seconds 0");
+  EXPECT_EQ(nobody.exitCode, 2);
+  EXPECT_NE(nobody.err.find("--fighter 99: no fighter has that id"), std::string::npos) << nobody.err;
+}
+
 namespace {
 
 std::filesystem::path SandboxScript(const std::string& name) {

@@ -127,6 +127,11 @@ std::vector<std::string> Resources::TemplatePaths() const {
   return paths;
 }
 
+Json Resources::ResolvedTemplateJson(const std::string& path) {
+  std::vector<std::string> chain;
+  return ResolveExtends(path, chain);
+}
+
 Json Resources::ResolveExtends(const std::string& path, std::vector<std::string>& chain) {
   const std::string shown = "templates/" + path + ".json";
   if (std::find(chain.begin(), chain.end(), path) != chain.end()) {

@@ -33,6 +33,9 @@ class Resources {
   bool TemplateExists(const std::string& path) const;
   // Parses and validates (by building it once into a scratch scene); throws AssetError.
   const Template& LoadTemplate(const std::string& path);
+  // The template's JSON with its "extends" chain applied, undecoded: for a cheap look at a few
+  // designer values without building the template. Throws AssetError.
+  Json ResolvedTemplateJson(const std::string& path);
   // A JSON document by its path inside assets/ ("physics.json", "anim/clips/Jab.json").
   const Json& LoadJson(const std::string& file);
   bool FileExists(const std::string& file) const;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -35,6 +36,8 @@ const MeshData& SolidMesh(const FigurePart& p) {
                                      MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f, 8, 6)};
   static const MeshData box = MeshBuilder::Box(Vec3(1.0f));
   static std::map<std::array<int, 3>, MeshData> capsules;
+  // Portraits are baked on the atlas's painting threads; map nodes stay put once made.
+  static std::mutex capsulesMutex;
   const int detail = Detail(p);
   switch (p.shape) {
     case FigureShape::Sphere:
@@ -47,6 +50,7 @@ const MeshData& SolidMesh(const FigurePart& p) {
       break;
   }
   const std::array<int, 3> key{Quantize(p.size.x), Quantize(p.size.y), detail};
+  std::lock_guard lock(capsulesMutex);
   auto it = capsules.find(key);
   if (it == capsules.end()) {
     const int segments = detail == 2 ? 8 : 12;

@@ -1,10 +1,12 @@
 #include "platform/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/Math.h"
 #include "platform/ui/SpritePictures.h"
@@ -13,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Threads that paint the cells, the calling one included.
+constexpr unsigned kPaintThreads = 8;
 
 // Signed distances in cell space: the cell spans -1..1 on both axes, y up.
 float Circle(Vec2 p, Vec2 c, float r) { return glm::length(p - c) - r; }
@@ -322,31 +326,83 @@ void Paint(const Painter& paint, int cell, std::vector<uint8_t>& pixels) {
 }  // namespace
 
 SpriteAtlas::SpriteAtlas() {
+  // Every cell reserved, so a sprite found stays where it is when others are added.
+  sprites_.reserve(static_cast<size_t>(kColumns) * kColumns);
   const auto defs = Definitions();
   assert(defs.size() <= static_cast<size_t>(kColumns * kColumns) && "the sprite atlas has no cell left");
-  for (size_t i = 0; i < defs.size(); ++i) {
-    const int cell = static_cast<int>(i);
-    const float s = 1.0f / static_cast<float>(kColumns);
-    const Vec2 min(static_cast<float>(cell % kColumns) * s, static_cast<float>(cell / kColumns) * s);
-    // Half a pixel in from the cell's edge, so filtering never reads the neighbour.
-    const float inset = 0.5f / static_cast<float>(kSize);
-    sprites_.push_back({defs[i].name, {min + Vec2(inset), min + Vec2(s) - Vec2(inset)}, defs[i].border});
+  for (size_t i = 0; i < defs.size(); ++i) sprites_.push_back(CellInfo(i, defs[i].name, defs[i].border));
+  painters_.resize(sprites_.size());
+}
+
+SpriteInfo SpriteAtlas::CellInfo(size_t cell, const std::string& name, float border) const {
+  const int c = static_cast<int>(cell);
+  const float s = 1.0f / static_cast<float>(kColumns);
+  const Vec2 min(static_cast<float>(c % kColumns) * s, static_cast<float>(c / kColumns) * s);
+  // Half a pixel in from the cell's edge, so filtering never reads the neighbour.
+  const float inset = 0.5f / static_cast<float>(kSize);
+  return {name, {min + Vec2(inset), min + Vec2(s) - Vec2(inset)}, border};
+}
+
+// Called with the mutex held and the pixels allocated.
+void SpriteAtlas::PaintCell(size_t cell) const {
+  const std::vector<uint8_t> rgba = painters_[cell]();
+  const size_t row = static_cast<size_t>(kCell) * 4;
+  if (rgba.size() != row * kCell) return;  // a painter's bug; the cell stays clear
+  const size_t cx = (cell % kColumns) * kCell, cy = (cell / kColumns) * kCell;
+  for (size_t y = 0; y < static_cast<size_t>(kCell); ++y) {
+    std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                pixels_.begin() + static_cast<std::ptrdiff_t>(((cy + y) * kSize + cx) * 4));
   }
 }
 
 const std::vector<uint8_t>& SpriteAtlas::pixels() const {
-  // Painting takes longer than the rest of a headless start, which never draws.
-  std::call_once(painted_, [this] {
+  // Painting takes longer than the rest of a headless start, which never draws; a window's
+  // start waits for it, so the cells are shared out between threads (each cell is painted
+  // from its own inputs into its own pixels).
+  std::lock_guard lock(mutex_);
+  if (!painted_) {
+    painted_ = true;
     pixels_.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
     const auto defs = Definitions();
-    for (size_t i = 0; i < defs.size(); ++i) Paint(defs[i].paint, static_cast<int>(i), pixels_);
-  });
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+      for (size_t i = next++; i < sprites_.size(); i = next++) {
+        if (painters_[i]) {
+          PaintCell(i);
+        } else if (i < defs.size()) {
+          Paint(defs[i].paint, static_cast<int>(i), pixels_);
+        }
+      }
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kPaintThreads) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+  }
   return pixels_;
 }
 
-const SpriteAtlas& SpriteAtlas::Get() {
-  static const SpriteAtlas atlas;
+SpriteAtlas& SpriteAtlas::Instance() {
+  static SpriteAtlas atlas;
   return atlas;
+}
+
+const SpriteAtlas& SpriteAtlas::Get() { return Instance(); }
+
+bool SpriteAtlas::AddPainted(const std::string& name, CellPainter paint) {
+  SpriteAtlas& atlas = Instance();
+  std::lock_guard lock(atlas.mutex_);
+  size_t cell = 0;
+  while (cell < atlas.sprites_.size() && atlas.sprites_[cell].name != name) ++cell;
+  if (cell == atlas.sprites_.size()) {
+    if (cell >= static_cast<size_t>(kColumns) * kColumns) return false;
+    atlas.sprites_.push_back(atlas.CellInfo(cell, name, 0.0f));
+    atlas.painters_.emplace_back();
+  }
+  atlas.painters_[cell] = std::move(paint);
+  if (atlas.painted_) atlas.PaintCell(cell);
+  return true;
 }
 
 const SpriteInfo* SpriteAtlas::Find(const std::string& name) const {

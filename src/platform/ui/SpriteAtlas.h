@@ -3,8 +3,10 @@
 // (when its pixels are first asked for: names and places are known without them).
 // White shapes are meant to be tinted by the image colour; "Orange" and "Banana" carry their
 // own colours. Sliced sprites ("Rounded", "RoundedFrame", "Pill") stretch their middle and keep
-// their corners (border in pixels of the cell).
+// their corners (border in pixels of the cell). Other code may add sprites of its own painting
+// (the fighters' portraits), each in a cell of its own.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,8 +27,15 @@ class SpriteAtlas {
   static constexpr int kColumns = 16;
   static constexpr int kSize = kCell * kColumns;
 
+  // Paints one cell: kCell x kCell RGBA, first row at v = 0.
+  using CellPainter = std::function<std::vector<uint8_t>()>;
+
   // The one atlas, painted on first use.
   static const SpriteAtlas& Get();
+  // Adds a sprite, or repaints the one of that name, painted by `paint` when the pixels are
+  // first asked for (at once if they already were). A renderer takes the pixels when it is
+  // made, so add sprites before one exists. False when every cell is taken.
+  static bool AddPainted(const std::string& name, CellPainter paint);
 
   const SpriteInfo* Find(const std::string& name) const;
   const std::vector<SpriteInfo>& sprites() const { return sprites_; }
@@ -37,8 +46,14 @@ class SpriteAtlas {
 
  private:
   SpriteAtlas();
+  static SpriteAtlas& Instance();
+  void PaintCell(size_t cell) const;
+  SpriteInfo CellInfo(size_t cell, const std::string& name, float border) const;
+
   std::vector<SpriteInfo> sprites_;
-  mutable std::once_flag painted_;
+  std::vector<CellPainter> painters_;  // per sprite; empty for the built-in shapes
+  mutable std::mutex mutex_;
+  mutable bool painted_ = false;
   mutable std::vector<uint8_t> pixels_;
 };
 
