@@ -4,10 +4,9 @@
 // through the input layer, with the source "bot". It plays as a good player does: it guards
 // (facing the blow) when an enemy next to it winds up, keeps the enemies on one side by
 // beating the one that flanks it first, strings its blows into combos with short breathers,
-// jumps in with air attacks, grabs now and then, swings a weapon it holds and throws it once
-// worn out, lifts a breakable object near by and throws it at the nearest enemy, spends a
-// full power-up bar and walks on when the walk-on hint shows. Its choices use the engine's
-// seeded random numbers, so a seed replays.
+// jumps in with air attacks, grabs now and then, answers the onboarding's panels, swings a weapon it holds and throws
+// it once worn out, lifts a breakable object near by and throws it at the nearest enemy, spends a full power-up bar and
+// walks on when the walk-on hint shows. Its choices use the engine's seeded random numbers, so a seed replays.
 #include <vector>
 
 #include "fighter/AnimStates.h"
@@ -33,6 +32,9 @@ class AutoPlayer : public platform::Behaviour {
   // An enemy this near that starts an attack facing the player is a wind-up to answer.
   static constexpr float kThreatDistance = 1.8f;
   static constexpr float kFoeSearchPeriod = 0.5f;
+  // The onboarding's panels, which wait for a press of their button (Enter does it).
+  static constexpr const char* kLessonPanel = "EduPanel";
+  static constexpr const char* kLessonLosePanel = "LosePanel";
 
   // Percent chances of the bot's choices.
   int guardChance = 85;
@@ -73,6 +75,8 @@ class AutoPlayer : public platform::Behaviour {
   void ChooseObjectToLift(const game::CharacterControl& me);
   bool GoLift(const game::CharacterControl& me);
   bool ThrowCarried(const game::CharacterControl& me, const game::CharacterControl& foe);
+  // Presses the button of an onboarding panel that is up; false when none is.
+  bool AnswerLessonPanel();
   void Tap(platform::KeyCode key);
   void Hold(platform::KeyCode key, bool held);
   void Walk(float leftRight, float upDown);

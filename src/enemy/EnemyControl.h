@@ -29,7 +29,7 @@ namespace game {
 class CharacterControl;
 class DialogueManager;
 class MatchInfo;
-class Onbording;
+class Lessons;
 class StopWatch;
 class Weapons;
 
@@ -92,8 +92,8 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   // Found at creation. A scene without a dialogue system (the sandbox) has no opening
   // dialogue: the enemy then behaves as after the dialogue's end.
   StopWatch* stopWatch = nullptr;
-  Onbording* onBording = nullptr;  // carries no behaviour
-  bool isDialogue = false;         // carries no behaviour
+  Lessons* onBording = nullptr;  // the onboarding lessons, where the level has them
+  bool isDialogue = false;       // carries no behaviour
   MatchInfo* gamePlayManager = nullptr;
   platform::Animator* startButtonAnim = nullptr;
   DialogueManager* dialogueManager = nullptr;

@@ -35,7 +35,7 @@ inline constexpr const char* kAnalytics = "analytics";  // name, params
 inline constexpr const char* kSound = "sound";          // name
 inline constexpr const char* kMusic = "music";          // name
 inline constexpr const char* kDuel = "duel";
-inline constexpr const char* kLesson = "lesson";
+inline constexpr const char* kLesson = "lesson";  // name, what
 inline constexpr const char* kDialogue = "dialogue";
 
 // ---- fields ----
@@ -112,6 +112,20 @@ namespace powerup {
 inline constexpr const char* kStart = "start";
 inline constexpr const char* kEnd = "end";
 }  // namespace powerup
+
+// The onboarding's lessons ("name" of a lesson event) and what happened ("what").
+namespace lesson {
+inline constexpr const char* kGreeting = "greeting";
+inline constexpr const char* kDefend = "defend";
+inline constexpr const char* kPunch = "punch";
+inline constexpr const char* kKick = "kick";
+inline constexpr const char* kJump = "jump";
+inline constexpr const char* kGrab = "grab";
+inline constexpr const char* kWeapon = "weapon";
+inline constexpr const char* kEnd = "end";
+inline constexpr const char* kStart = "start";
+inline constexpr const char* kDone = "done";
+}  // namespace lesson
 
 // Values of spawn's "side" and match's "result".
 namespace value {

@@ -7,6 +7,7 @@
 #include "fighter/FighterTypes.h"
 #include "match/MatchTypes.h"
 #include "meta/MetaTypes.h"
+#include "onboarding/OnboardingTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/host/EngineTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   RegisterArenaTypes();
   RegisterMetaTypes();
   RegisterTutorialTypes();
+  RegisterOnboardingTypes();
   RegisterServicesTypes();
 }
 

@@ -22,7 +22,8 @@ void LevelScene::Build(platform::Scene& scene) {
   AddServicesObjects(scene);
   platform::Resources& resources = scene.engine().resources();
   // The street comes with the level's design (the manager builds it).
-  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD", "Match/ScreenEffects"}) {
+  for (const char* part :
+       {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/HUD", "Match/ScreenEffects", "UI/Onboarding"}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);

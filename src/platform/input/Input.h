@@ -30,6 +30,9 @@ class Input {
   bool KeyDown(KeyCode key) const { return held_[Index(key)] && !previous_[Index(key)]; }
   bool KeyUp(KeyCode key) const { return !held_[Index(key)] && previous_[Index(key)]; }
   float Axis(const std::string& axis) const;
+  // The source that last pressed a key or pushed an axis past half way ("" before any), so
+  // that prompts can name the controls the player is using.
+  const std::string& lastSource() const { return lastSource_; }
 
   // Facade over the current engine's input.
   static float GetAxis(const std::string& axis);
@@ -46,6 +49,7 @@ class Input {
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> previous_{};
   std::map<std::string, float> axes_;
+  std::string lastSource_;
 };
 
 }  // namespace platform
