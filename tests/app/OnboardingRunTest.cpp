@@ -1,0 +1,74 @@
+// The onboarding level played headless from a fresh data folder by a script that does every
+// lesson with the keys and taps a player uses, to the last panel's button.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "meta/TraceEvents.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using nlohmann::json;
+namespace lesson = game::trace::lesson;
+
+std::vector<json> RunScript(const testsupport::TempDir& dir, const std::string& script, int frames) {
+  const auto trace = dir.path() / "trace.jsonl";
+  const std::string command = std::string("'") + OA_BINARY + "' sim --level 25 --frames " + std::to_string(frames) +
+                              " --input '" + testsupport::FixturePath(script).string() + "' --data-dir '" +
+                              (dir.path() / "data").string() + "' --trace '" + trace.string() + "' > /dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  std::vector<json> lines;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(json::parse(line));
+  return lines;
+}
+
+TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
+  testsupport::TempDir dir;
+  const std::vector<json> trace = RunScript(dir, "onboarding/all_lessons.jsonl", 1600);
+
+  std::vector<std::string> steps;
+  int endFrame = -1;
+  for (const json& e : trace) {
+    if (e["event"] != game::trace::kLesson) continue;
+    steps.push_back(e["name"].get<std::string>() + " " + e["what"].get<std::string>());
+    if (e["name"] == lesson::kEnd && e["what"] == lesson::kDone) endFrame = e["frame"];
+  }
+  std::vector<std::string> expected;
+  for (const char* name : {lesson::kGreeting, lesson::kDefend, lesson::kPunch, lesson::kKick, lesson::kJump,
+                           lesson::kGrab, lesson::kWeapon, lesson::kEnd}) {
+    expected.push_back(std::string(name) + " " + lesson::kStart);
+    expected.push_back(std::string(name) + " " + lesson::kDone);
+  }
+  EXPECT_EQ(steps, expected);
+  ASSERT_GT(endFrame, 0);
+
+  // After the last panel: the win is reported and the scene changes at once, to the main menu,
+  // or, in a build without one, to level 1 as leaving any level does.
+  bool won = false;
+  std::string next;
+  int nextLevel = -1;
+  for (const json& e : trace) {
+    if (e["frame"].get<int>() < endFrame) continue;
+    won |= e["event"] == game::trace::kAnalytics && e["name"] == "onboarding_win";
+    if (e["event"] == game::trace::kScene && next.empty()) next = e["name"];
+    if (e["event"] == game::trace::kLevel && nextLevel < 0) nextLevel = e["level"];
+  }
+  EXPECT_TRUE(won);
+  if (next == "Level") {
+    EXPECT_EQ(nextLevel, 1);
+  } else {
+    EXPECT_EQ(next, "Menu");
+  }
+}
+
+}  // namespace
