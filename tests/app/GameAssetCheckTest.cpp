@@ -121,7 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"BreakableSpotNamesAMissingObject", [](Assets& a) { PlaceInLevel7(a, "Breakables/Piano"); },
                             "templates/Levels/Level7.json", "breakable object's template"},
                       Fault{"BreakableSpotNamesANonBreakable", [](Assets& a) { PlaceInLevel7(a, "Shadow"); },
-                            "templates/Levels/Level7.json", "breakable object's template"}),
+                            "templates/Levels/Level7.json", "breakable object's template"},
+                      Fault{"LessonTextNamesAnUnknownControl",
+                            [](Assets& a) {
+                              a.Edit("templates/UI/Onboarding.json",
+                                     [](Json& ui) { ui["components"][1]["fields"]["punch"] = "{Punsh} twice"; });
+                            },
+                            "templates/UI/Onboarding.json", "not {Punsh}"},
+                      Fault{"LessonArrowMissing",
+                            [](Assets& a) {
+                              a.Edit("templates/UI/Onboarding.json",
+                                     [](Json& ui) { ui["components"][1]["fields"]["arrowImage"].erase(4); });
+                            },
+                            "templates/UI/Onboarding.json", "five arrows"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameAssetCheck, TheShippedAssetsPassAndAMissingFolderDoesNot) {
