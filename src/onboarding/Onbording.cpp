@@ -126,6 +126,8 @@ void Onbording::FindSceneObjects() {
     playerControl = player->GetComponent<PlayerControl>();
   }
   HUD = FindPanel("HUD");
+  // The HUD's companion holds the pause button, whose resume would run a game a lesson holds.
+  hudCompanion_ = platform::Objects::Find(kHudCompanion);
   Defend = platform::Objects::Find("Defend");
   Punch = platform::Objects::Find("Punch");
   Kick = platform::Objects::Find("Kick");
@@ -144,7 +146,7 @@ void Onbording::FindSceneObjects() {
 }
 
 void Onbording::HideAtStart() {
-  for (GameObject* o : {HUD, Defend, Punch, Kick, Jump, Grab, startButton, closeButton, closeButtonPunch,
+  for (GameObject* o : {HUD, hudCompanion_, Defend, Punch, Kick, Jump, Grab, startButton, closeButton, closeButtonPunch,
                         closeButtonKick, closeButtonJump, closeButtonGrab, closeButtonOver, weaponButton}) {
     Show(o, false);
   }

@@ -42,6 +42,7 @@ class Onbording : public platform::Behaviour, public Lessons {
   static constexpr float kSkipWait = 1.0f;
   static constexpr const char* kMenuScene = "Menu";
   static constexpr const char* kLevelScene = "Level";
+  static constexpr const char* kHudCompanion = "HUDCompanion";
   static void DescribeFields(platform::Fields<Onbording>& f);
   void ValidateFields(platform::DecodeContext& ctx) const;
 
@@ -136,6 +137,7 @@ class Onbording : public platform::Behaviour, public Lessons {
   void LoadMenu();
   platform::Routine SkipAfterWait();
 
+  platform::GameObject* hudCompanion_ = nullptr;
   std::string shownText_;  // the panel's text as written, before the words are put in
   PromptDevice shownDevice_ = PromptDevice::Keyboard;
   bool typing_ = false;

@@ -18,11 +18,12 @@ namespace {
 using nlohmann::json;
 namespace lesson = game::trace::lesson;
 
-std::vector<json> RunScript(const testsupport::TempDir& dir, const std::string& script, int frames) {
+// `options` drive the player: an input script or the bot.
+std::vector<json> RunLevel25(const testsupport::TempDir& dir, const std::string& options, int frames) {
   const auto trace = dir.path() / "trace.jsonl";
   const std::string command = std::string("'") + OA_BINARY + "' sim --level 25 --frames " + std::to_string(frames) +
-                              " --input '" + testsupport::FixturePath(script).string() + "' --data-dir '" +
-                              (dir.path() / "data").string() + "' --trace '" + trace.string() + "' > /dev/null 2>&1";
+                              " " + options + " --data-dir '" + (dir.path() / "data").string() + "' --trace '" +
+                              trace.string() + "' > /dev/null 2>&1";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
   std::vector<json> lines;
@@ -34,7 +35,8 @@ std::vector<json> RunScript(const testsupport::TempDir& dir, const std::string& 
 
 TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
   testsupport::TempDir dir;
-  const std::vector<json> trace = RunScript(dir, "onboarding/all_lessons.jsonl", 1600);
+  const std::vector<json> trace =
+      RunLevel25(dir, "--input '" + testsupport::FixturePath("onboarding/all_lessons.jsonl").string() + "'", 1600);
 
   std::vector<std::string> steps;
   int endFrame = -1;
@@ -69,6 +71,20 @@ TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
   } else {
     EXPECT_EQ(next, "Menu");
   }
+}
+
+// The bot reads each panel and goes on, so that level 25 can be played through unattended.
+TEST(OnboardingRun, TheBotGoesOnFromEachPanel) {
+  testsupport::TempDir dir;
+  const std::vector<json> trace = RunLevel25(dir, "--autoplay --seed 2", 900);
+  float defendShown = -1.0f;
+  for (const json& e : trace) {
+    if (e["event"] == game::trace::kLesson && e["name"] == lesson::kDefend && e["what"] == lesson::kStart)
+      defendShown = e["t"];
+  }
+  ASSERT_GT(defendShown, 0.0f) << "the greeting was answered";
+  ASSERT_FALSE(trace.empty());
+  EXPECT_GT(trace.back()["t"].get<float>(), defendShown + 2.0f) << "the defend panel no longer holds the game";
 }
 
 }  // namespace
