@@ -360,6 +360,16 @@ TEST_P(PromptFor, TheLastDeviceUsedNamesItsOwnControl) {
   EXPECT_EQ(Panel().find("{Punch}"), std::string::npos);
 }
 
+TEST_F(Lessons, AFingerAnywhereOnThePanelSwitchesToTheTouchWords) {
+  Play(25);
+  world.Seconds(0.5f);
+  Press(KeyCode::Return, "keyboard");  // the start: the defend panel comes up
+  EXPECT_NE(Panel().find("Hold V"), std::string::npos) << Panel();
+  Tap("EduDim");
+  EXPECT_NE(Panel().find("Hold DEFEND"), std::string::npos) << Panel();
+  EXPECT_TRUE(Shown(lessons->closeButton)) << "the tap pressed no button";
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, PromptFor,
                          ::testing::Values(DeviceCase{"Keyboard", "keyboard", "Press Z twice"},
                                            DeviceCase{"Gamepad", "gamepad", "Press X twice"},

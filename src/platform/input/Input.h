@@ -19,6 +19,8 @@ class Input {
   // Raw writes, by source ("keyboard", "touch", "script", "bot", ...).
   void SetKey(const std::string& source, KeyCode key, bool held);
   void SetAxis(const std::string& source, const std::string& axis, float value);
+  // A source used without a key or an axis (a finger on a panel's button).
+  void NoteSource(const std::string& source) { lastSource_ = source; }
   // Releases everything a source holds (a gamepad unplugged, a touch cancelled).
   void ClearSource(const std::string& source);
 
