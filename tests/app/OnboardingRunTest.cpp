@@ -54,6 +54,12 @@ TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
   EXPECT_EQ(steps, expected);
   ASSERT_GT(endFrame, 0);
 
+  // The weapon lesson's bat is picked up and swung.
+  std::vector<std::string> batUse;
+  for (const json& e : trace)
+    if (e["event"] == game::trace::kWeapon && e["obj"] == "Player") batUse.push_back(e["what"]);
+  EXPECT_EQ(batUse, (std::vector<std::string>{"pick", "swing"}));
+
   // After the last panel: the win is reported and the scene changes at once, to the main menu,
   // or, in a build without one, to level 1 as leaving any level does.
   bool won = false;

@@ -293,6 +293,7 @@ TEST_F(Lessons, TheWeaponLessonCountsPunchesFromNothingAndHandsOverAWeapon) {
   Tap("WeaponButton");
   EXPECT_EQ(platform::Objects::FindObjectsOfType<game::Weapons>().size(), before + 1);
   Press(KeyCode::Z);
+  EXPECT_EQ(player()._characterControl->_holdedWeaopons.size(), 1u) << "the bat lands within reach";
   world.Seconds(0.6f);
   EXPECT_EQ(Traced(lesson::kWeapon, lesson::kDone), 0) << "one punch is not two";
   Press(KeyCode::Z);
