@@ -349,7 +349,8 @@ void Onbording::RefreshWords() {
     shownDevice_ = device;
     if (!typing_) SetText(shownText_);
   }
-  if (continueText) continueText->text = Words().Continue + " to go on";
+  // How to go on, once there is a button to go on with.
+  if (continueText) continueText->text = typing_ ? "" : Words().Continue + " to go on";
 }
 
 void Onbording::Lesson(const char* name, const char* what) {

@@ -183,9 +183,11 @@ TEST_F(Lessons, GreetingTypesAtItsPaceThenOffersTheStart) {
   const size_t typed = Panel().size();
   EXPECT_GE(typed, 8u);
   EXPECT_LE(typed, 11u) << "one character each 0.05 s";
+  EXPECT_EQ(lessons->continueText->text, "") << "nothing to press yet";
   world.Seconds(9.0f);
   EXPECT_EQ(Panel(), lessons->greeting);
   EXPECT_TRUE(Shown(lessons->startButton));
+  EXPECT_EQ(lessons->continueText->text, "Press Enter to go on");
   EXPECT_EQ(Traced(lesson::kGreeting, lesson::kStart), 1);
 }
 
