@@ -26,10 +26,6 @@ using platform::GameObject;
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 // The HUD's canvas carries the same name as the panel it holds; hiding the canvas would take
 // the match's menus and its fader with it, so the panel is the one meant.
 GameObject* FindPanel(const std::string& name) {
@@ -94,6 +90,10 @@ void Onbording::ValidateFields(platform::DecodeContext& ctx) const {
     platform::PathScope scope(ctx, name);
     ctx.Fail("a text whose tokens are {Defend}, {Punch}, {Kick}, {Jump}, {Grab} or {Continue}, not " + unknown);
   }
+}
+
+void Onbording::Show(GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
 }
 
 // ---- hooks ----

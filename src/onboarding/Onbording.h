@@ -128,6 +128,7 @@ class Onbording : public platform::Behaviour, public Lessons {
   void HealthChecker();
   void ButtonCheck();
 
+  static void Show(platform::GameObject* o, bool shown);  // null-safe: data may leave a part out
   void FindSceneObjects();
   void HideAtStart();
   void SetText(const std::string& text);

@@ -22,10 +22,6 @@ using platform::GameObject;
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 void Resume() { platform::Time::SetTimeScale(1.0f); }
 
 void Analytics(const std::string& name) {
