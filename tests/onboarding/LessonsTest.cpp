@@ -39,7 +39,19 @@ enum class Move { Defend, Punch, Kick, Jump, Grab };
 
 class Lessons : public ::testing::Test {
  protected:
-  Lessons() { platform::Trace::OpenMemory(); }
+  Lessons() {
+    platform::Trace::OpenMemory();
+    // Taps land inside a frame, as the window's and the scripts' do: a button that loads a
+    // scene then loads it at the frame's end, not under the button's feet.
+    world.engine().beforeFrame.push_back([this] {
+      if (pendingTap_.empty()) return;
+      platform::ScriptStep step;
+      step.line = 1;
+      step.tapName = pendingTap_;
+      pendingTap_.clear();
+      platform::ScriptedTaps::Tap(step, "test");
+    });
+  }
   ~Lessons() override {
     platform::Trace::Close();
     game::GlobalVariables::_level = 0;
@@ -72,10 +84,7 @@ class Lessons : public ::testing::Test {
   }
   // A finger on the named object, through the same hit-testing as the screen.
   void Tap(const std::string& name) {
-    platform::ScriptStep step;
-    step.line = 1;
-    step.tapName = name;
-    platform::ScriptedTaps::Tap(step, "test");
+    pendingTap_ = name;
     world.Frames(2);
   }
   void Do(Move move) {
@@ -142,6 +151,9 @@ class Lessons : public ::testing::Test {
 
   testsupport::TestWorld world;
   Onbording* lessons = nullptr;
+
+ private:
+  std::string pendingTap_;
 };
 
 // ---- other levels ----
