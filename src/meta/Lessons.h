@@ -1,15 +1,12 @@
 #pragma once
-// What the parts below the tutorial (the enemies) may ask of the onboarding lessons without
-// their header: one small interface the lessons implement.
+// The onboarding lessons as the parts below them (the enemies) find them in a scene, without
+// their header: the enemies of the onboarding level stand still wherever the lessons are.
 
 namespace game {
 
 class Lessons {
  public:
   virtual ~Lessons() = default;
-
-  // The lessons are being taught in this level.
-  virtual bool LessonsRunning() const = 0;
 };
 
 }  // namespace game

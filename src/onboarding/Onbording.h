@@ -97,7 +97,6 @@ class Onbording : public platform::Behaviour, public Lessons {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
-  bool LessonsRunning() const override { return isOnBording; }
 
   // ---- the buttons ----
   void StartButton();

@@ -17,10 +17,7 @@ namespace {
 using platform::Vec3;
 
 // The lessons as the enemies see them.
-class LessonsStandIn : public platform::Behaviour, public game::Lessons {
- public:
-  bool LessonsRunning() const override { return true; }
-};
+class LessonsStandIn : public platform::Behaviour, public game::Lessons {};
 
 struct HoldCase {
   const char* name;
