@@ -122,6 +122,8 @@ void EnemyControl::Update() {
   if (HeldForLessons()) {
     _iSaw = false;
     _dontMove = true;
+    // A held enemy never walks back, so a blow must not knock it off the street for good.
+    if (_characterControl) _characterControl->_stayInStage = true;
   }
 }
 

@@ -44,8 +44,10 @@ TEST_P(LessonsHold, KeepsTheOnboardingEnemiesStill) {
   if (c.held) {
     EXPECT_NEAR(z, 3.0f, 1e-3f);
     EXPECT_FALSE(e->_iSaw);
+    EXPECT_TRUE(e->_characterControl->_stayInStage) << "knocked back, it could never walk back";
   } else {
     EXPECT_LT(z, 2.5f) << "it walks up to the player";
+    EXPECT_FALSE(e->_characterControl->_stayInStage);
   }
 }
 
