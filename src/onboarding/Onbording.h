@@ -7,6 +7,9 @@
 //
 // The checks fire every frame while their condition holds, so each of their actions may be
 // repeated without changing anything; a lesson's button sets the flag that stops its check.
+// A check acts only once its own lesson's panel has been closed, and that close starts the
+// lesson's counts from nothing: a move tried early neither skips ahead nor pushes a count past
+// its mark. The defend lesson has a panel like the others: the `defend` text, `closeButton`.
 //
 // Keys: while a panel is up, Enter, Z or Space (the gamepad's A) press its button and the
 // fighter takes no commands, so the key that closes a panel is never counted as a move;
