@@ -7,6 +7,7 @@
 
 #include "arena/Weapons.h"
 #include "fighter/CharacterControl.h"
+#include "match/GamePlayManager.h"
 #include "meta/GlobalVariables.h"
 #include "meta/TraceEvents.h"
 #include "onboarding/Onbording.h"
@@ -346,8 +347,10 @@ TEST_F(Lessons, ABeatenPlayerRetriesLevelTwentyFive) {
   Play(25);
   ReachRunning(lesson::kPunch);
   player()._characterControl->_currentHealth = 0.0f;
-  world.Frames(2);
+  lessons->gamePlayManager->PlayerDie();
+  world.Seconds(game::GamePlayManager::kPlayerDieDelay + 0.2f);
   ASSERT_TRUE(Shown(lessons->LosePanel));
+  EXPECT_EQ(platform::Objects::Find("GameOver"), nullptr) << "the match's own game over keeps out of the lessons";
   game::GlobalVariables::_level = 3;  // whatever was set before
   Tap("LoseButton");
   world.Frames(2);
