@@ -39,6 +39,7 @@ bool CanAct(AnimStates s) { return s == AnimStates::IDLE || s == AnimStates::ATT
 }  // namespace
 
 void AutoPlayer::Update() {
+  if (AnswerLessonPanel()) return;
   CharacterControl* me = Player();
   if (!me || me->_state == AnimStates::DEATH) {
     ReleaseAll();
@@ -311,6 +312,14 @@ bool AutoPlayer::ThrowCarried(const CharacterControl& me, const CharacterControl
     return true;
   }
   Approach(me, foe);
+  return true;
+}
+
+bool AutoPlayer::AnswerLessonPanel() {
+  if (!platform::Objects::Find(kLessonPanel) && !platform::Objects::Find(kLessonLosePanel)) return false;
+  ReleaseAll();
+  // Every other frame, so that each press is a fresh one.
+  if (platform::Time::frameCount() % 2 == 0) Tap(KeyCode::Return);
   return true;
 }
 

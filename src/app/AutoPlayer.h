@@ -4,11 +4,11 @@
 // through the input layer, with the source "bot". It plays as a good player does: it guards
 // (facing the blow) when an enemy next to it winds up, keeps the enemies on one side by
 // beating the one that flanks it first, strings its blows into combos with short breathers,
-// jumps in with air attacks, grabs now and then, swings a weapon it holds and throws it once
-// worn out, lifts a breakable object near by and throws it at the nearest enemy, spends a
-// full power-up bar and walks on when the walk-on hint shows. It opens a level's opening
-// dialogue and reads it line by line. Its choices use the engine's seeded random numbers, so
-// a seed replays.
+// jumps in with air attacks, grabs now and then, answers the onboarding's panels, swings a weapon it
+// holds and throws it once worn out, lifts a breakable object near by and throws it at the nearest
+// enemy, spends a full power-up bar and walks on when the walk-on hint shows. It opens a level's
+// opening dialogue and reads it line by line. Its choices use the engine's seeded random numbers,
+// so a seed replays.
 #include <vector>
 
 #include "fighter/AnimStates.h"
@@ -37,6 +37,9 @@ class AutoPlayer : public platform::Behaviour {
   static constexpr float kFoeSearchPeriod = 0.5f;
   // Seconds between two presses in the opening dialogue: one line read, the next begun.
   static constexpr float kReadingTime = 0.4f;
+  // The onboarding's panels, which wait for a press of their button (Enter does it).
+  static constexpr const char* kLessonPanel = "EduPanel";
+  static constexpr const char* kLessonLosePanel = "LosePanel";
 
   // Percent chances of the bot's choices.
   int guardChance = 85;
@@ -77,6 +80,8 @@ class AutoPlayer : public platform::Behaviour {
   void ChooseObjectToLift(const game::CharacterControl& me);
   bool GoLift(const game::CharacterControl& me);
   bool ThrowCarried(const game::CharacterControl& me, const game::CharacterControl& foe);
+  // Presses the button of an onboarding panel that is up; false when none is.
+  bool AnswerLessonPanel();
   void Tap(platform::KeyCode key);
   void Hold(platform::KeyCode key, bool held);
   void Walk(float leftRight, float upDown);

@@ -6,6 +6,7 @@
 #include "fighter/FightStage.h"
 #include "meta/Config.h"
 #include "meta/GlobalVariables.h"
+#include "meta/Lessons.h"
 #include "meta/MatchInfo.h"
 #include "meta/StopWatch.h"
 #include "platform/anim/Animator.h"
@@ -83,6 +84,7 @@ void EnemyControl::DescribeFields(platform::Fields<EnemyControl>& f) {
 void EnemyControl::Awake() {
   gamePlayManager = platform::Objects::FindObjectOfType<MatchInfo>();
   stopWatch = platform::Objects::FindObjectOfType<StopWatch>();
+  onBording = platform::Objects::FindObjectOfType<Lessons>();
   if (platform::GameObject* image = platform::Objects::Find("StartDialogueImage")) {
     startButtonAnim = image->GetComponent<platform::Animator>();
   }
@@ -121,6 +123,8 @@ void EnemyControl::Update() {
   if (HeldForLessons()) {
     _iSaw = false;
     _dontMove = true;
+    // A held enemy never walks back, so a blow must not knock it off the street for good.
+    if (_characterControl) _characterControl->_stayInStage = true;
   }
 }
 
@@ -418,7 +422,10 @@ bool EnemyControl::HasOpeningDialogueSkipped() const {
 
 // The onboarding level's enemies stand still while its lessons run; a scene without the
 // lessons' dialogue system has nobody to release them, so there they fight as anywhere.
-bool EnemyControl::HeldForLessons() const { return CurrentLevel() == kOnboardingLevel && dialogueManager; }
+// The onboarding level's enemies stand still for the lessons, or for its (always skipped) dialogue.
+bool EnemyControl::HeldForLessons() const {
+  return CurrentLevel() == kOnboardingLevel && (onBording || dialogueManager);
+}
 
 int EnemyControl::CurrentLevel() const {
   if (gamePlayManager) return gamePlayManager->CurrentLevel();

@@ -30,7 +30,7 @@ class CharacterControl;
 class DialogueManager;
 class DialogueTrigger;
 class MatchInfo;
-class Onbording;
+class Lessons;
 class StopWatch;
 class Weapons;
 
@@ -93,8 +93,8 @@ class EnemyControl : public platform::Behaviour, public FighterController {
   // Found at creation. A scene without a dialogue system (the sandbox) has no opening
   // dialogue: the enemy then behaves as after the dialogue's end.
   StopWatch* stopWatch = nullptr;
-  Onbording* onBording = nullptr;  // carries no behaviour
-  bool isDialogue = false;         // carries no behaviour
+  Lessons* onBording = nullptr;  // the onboarding lessons, where the level has them
+  bool isDialogue = false;       // carries no behaviour
   MatchInfo* gamePlayManager = nullptr;
   platform::Animator* startButtonAnim = nullptr;
   DialogueManager* dialogueManager = nullptr;

@@ -35,9 +35,9 @@ inline constexpr const char* kAnalytics = "analytics";  // name, params
 inline constexpr const char* kSound = "sound";          // name
 inline constexpr const char* kMusic = "music";          // name
 inline constexpr const char* kSave = "save";            // writes, values (emitted by the preferences store)
-inline constexpr const char* kDuel = "duel";  // what: "search", "found" (the menu's greeting); opponent, win, lose:
-                                              // name, index; reward: punch, health, weapon
-inline constexpr const char* kLesson = "lesson";
+inline constexpr const char* kDuel = "duel";      // what: "search", "found" (the menu's greeting); opponent, win, lose:
+                                                  // name, index; reward: punch, health, weapon
+inline constexpr const char* kLesson = "lesson";  // name, what
 inline constexpr const char* kDialogue = "dialogue";  // index, speaker, what
 
 // ---- fields ----
@@ -135,6 +135,19 @@ inline constexpr const char* kWin = "win";
 inline constexpr const char* kLose = "lose";
 inline constexpr const char* kReward = "reward";
 }  // namespace duel
+// The onboarding's lessons ("name" of a lesson event) and what happened ("what").
+namespace lesson {
+inline constexpr const char* kGreeting = "greeting";
+inline constexpr const char* kDefend = "defend";
+inline constexpr const char* kPunch = "punch";
+inline constexpr const char* kKick = "kick";
+inline constexpr const char* kJump = "jump";
+inline constexpr const char* kGrab = "grab";
+inline constexpr const char* kWeapon = "weapon";
+inline constexpr const char* kEnd = "end";
+inline constexpr const char* kStart = "start";
+inline constexpr const char* kDone = "done";
+}  // namespace lesson
 
 // Values of spawn's "side" and match's "result".
 namespace value {

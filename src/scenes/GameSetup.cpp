@@ -8,6 +8,7 @@
 #include "match/MatchTypes.h"
 #include "menu/MenuTypes.h"
 #include "meta/MetaTypes.h"
+#include "onboarding/OnboardingTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/host/EngineTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
   RegisterArenaTypes();
   RegisterMetaTypes();
   RegisterTutorialTypes();
+  RegisterOnboardingTypes();
   RegisterServicesTypes();
   RegisterMenuTypes();
 }

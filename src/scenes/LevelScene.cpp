@@ -62,7 +62,7 @@ void LevelScene::Build(platform::Scene& scene) {
   AddServicesObjects(scene);
   platform::Resources& resources = scene.engine().resources();
   // The street comes with the level's design (the manager builds it).
-  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud"}) {
+  for (const char* part : {"Match/CameraRig", "UI/TouchControls", "Match/LevelHud", "UI/Onboarding"}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
   platform::GameObject* hud = resources.Instantiate(resources.LoadTemplate("UI/HUD"), scene);

@@ -153,6 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
                        [](Json& profile) { profile["components"][1]["fields"]["pvpImges"].erase(8); });
               },
               "templates/UI/DuelProfile.json", "9 avatars"},
+        Fault{"LessonTextNamesAnUnknownControl",
+              [](Assets& a) {
+                a.Edit("templates/UI/Onboarding.json",
+                       [](Json& ui) { ui["components"][1]["fields"]["punch"] = "{Punsh} twice"; });
+              },
+              "templates/UI/Onboarding.json", "not {Punsh}"},
+        Fault{"LessonArrowMissing",
+              [](Assets& a) {
+                a.Edit("templates/UI/Onboarding.json",
+                       [](Json& ui) { ui["components"][1]["fields"]["arrowImage"].erase(4); });
+              },
+              "templates/UI/Onboarding.json", "five arrows"},
         // Level 12 reads sentenceLevelMore: its lines put under level 2 would never show.
         Fault{"LevelDialogueWithoutTheLinesOfItsLevel",
               [](Assets& a) {

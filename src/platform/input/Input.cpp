@@ -10,10 +10,16 @@ void Input::SetKey(const std::string& source, KeyCode key, bool held) {
   auto& keys = rawKeys_[source];
   keys[Index(key)] = held;
   // A press released before the next latch still counts as one frame held.
-  if (held) pressed_[Index(key)] = true;
+  if (held) {
+    pressed_[Index(key)] = true;
+    lastSource_ = source;
+  }
 }
 
-void Input::SetAxis(const std::string& source, const std::string& axis, float value) { rawAxes_[source][axis] = value; }
+void Input::SetAxis(const std::string& source, const std::string& axis, float value) {
+  rawAxes_[source][axis] = value;
+  if (value > 0.5f || value < -0.5f) lastSource_ = source;
+}
 
 void Input::ClearSource(const std::string& source) {
   rawKeys_.erase(source);

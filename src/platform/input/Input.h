@@ -19,6 +19,8 @@ class Input {
   // Raw writes, by source ("keyboard", "touch", "script", "bot", ...).
   void SetKey(const std::string& source, KeyCode key, bool held);
   void SetAxis(const std::string& source, const std::string& axis, float value);
+  // A source used without a key or an axis (a finger on a panel's button).
+  void NoteSource(const std::string& source) { lastSource_ = source; }
   // Releases everything a source holds (a gamepad unplugged, a touch cancelled).
   void ClearSource(const std::string& source);
 
@@ -30,6 +32,9 @@ class Input {
   bool KeyDown(KeyCode key) const { return held_[Index(key)] && !previous_[Index(key)]; }
   bool KeyUp(KeyCode key) const { return !held_[Index(key)] && previous_[Index(key)]; }
   float Axis(const std::string& axis) const;
+  // The source that last pressed a key or pushed an axis past half way ("" before any), so
+  // that prompts can name the controls the player is using.
+  const std::string& lastSource() const { return lastSource_; }
 
   // Facade over the current engine's input.
   static float GetAxis(const std::string& axis);
@@ -46,6 +51,7 @@ class Input {
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> previous_{};
   std::map<std::string, float> axes_;
+  std::string lastSource_;
 };
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/TouchButton.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -17,6 +19,8 @@ std::vector<UiSystem*> UiEvents::Systems() {
 }
 
 bool UiEvents::PointerDown(int pointerId, const Vec2& screen) {
+  // A finger on the screen means the player is on the touch controls, wherever it lands.
+  if (pointerId != kMouse) Engine::Current().input().NoteSource(TouchButton::kSource);
   UiSystem* best = nullptr;
   std::optional<UiHit> bestHit;
   for (UiSystem* ui : Systems()) {  // persistent first: it keeps ties
