@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiSystem.h"
 
@@ -17,6 +18,8 @@ std::vector<UiSystem*> UiEvents::Systems() {
 }
 
 bool UiEvents::PointerDown(int pointerId, const Vec2& screen) {
+  // Anything but the mouse is a finger on the screen (a scripted tap stands for one).
+  if (pointerId != kMouse && Engine::HasCurrent()) Engine::Current().input().NoteTouch();
   UiSystem* best = nullptr;
   std::optional<UiHit> bestHit;
   for (UiSystem* ui : Systems()) {  // persistent first: it keeps ties
