@@ -13,6 +13,7 @@
 #include "player/PlayerTypes.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/SplashSceneBuilder.h"
 #include "services/ServicesTypes.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -38,6 +39,7 @@ void SetUpGame(platform::Engine& engine) {
   platform::RegisterEngineTypes();
   RegisterGameTypes();
   platform::ConfigureEngine(engine);
+  engine.scenes().Register(SplashSceneBuilder::kName, [](platform::Scene& scene) { SplashSceneBuilder::Build(scene); });
   engine.scenes().Register(SandboxScene::kName, [](platform::Scene& scene) { SandboxScene::Build(scene); });
   engine.scenes().Register(LevelScene::kName, [](platform::Scene& scene) { LevelScene::Build(scene); });
 }

@@ -1,17 +1,22 @@
 #include "scenes/LevelScene.h"
 
 #include "match/GamePlayManager.h"
+#include "meta/DataFunctions.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "services/ExitGameScr.h"
 #include "services/ServicesObjects.h"
 
 namespace game {
 
 void LevelScene::Build(platform::Scene& scene) {
+  // A level opened straight from the command line (or a test) has skipped the splash: a
+  // fresh install must still have its sound and music on.
+  DataFunctions::ApplyFirstStartDefaults();
   // The ground's top face is at y = 0.
   platform::GameObject* ground = scene.CreateGameObject("Ground");
   ground->layer = platform::LayerMask::NameToLayer("Environment");
@@ -27,6 +32,9 @@ void LevelScene::Build(platform::Scene& scene) {
   }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
   hub->name = "GameManager";
+  // In a fight the back key pauses; the quit offer opens from the pause menu instead.
+  platform::GameObject* exit = resources.Instantiate(resources.LoadTemplate(kExitTemplate), scene);
+  if (ExitGameScr* offer = exit->GetComponent<ExitGameScr>()) offer->_backKey = false;
 
   platform::GameObject* managerObject = scene.CreateGameObject("GamePlayManager");
   managerObject->SetActive(false);

@@ -10,6 +10,7 @@
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
 #include "match/LevelValues.h"
+#include "meta/DataFunctions.h"
 #include "meta/GlobalVariables.h"
 #include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
@@ -25,6 +26,8 @@ namespace game {
 void SandboxScene::Build(platform::Scene& scene) { Build(scene, Options()); }
 
 void SandboxScene::Build(platform::Scene& scene, const Options& options) {
+  // The sandbox skips the splash: a fresh install must still have its sound and music on.
+  DataFunctions::ApplyFirstStartDefaults();
   // The ground's top face is at y = 0.
   platform::GameObject* ground = scene.CreateGameObject("Ground");
   ground->layer = platform::LayerMask::NameToLayer("Environment");
