@@ -4,6 +4,7 @@
 #include "player/DynmJoyOnOff.h"
 #include "player/JoystickSetup.h"
 #include "player/PlayerControl.h"
+#include "player/TouchControlsOption.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterPlayerTypes() {
   OA_REGISTER(platform::ComponentRegistry, PlayerControl);
   OA_REGISTER(platform::ComponentRegistry, JoystickSetup);
   OA_REGISTER(platform::ComponentRegistry, DynmJoyOnOff);
+  OA_REGISTER(platform::ComponentRegistry, TouchControlsOption);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "services/EventManager.h"
 #include "services/ExitGameScr.h"
 #include "services/GameAnalytics.h"
+#include "services/HapticOnOff.h"
 #include "services/SplashScene.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterServicesTypes() {
   OA_REGISTER(platform::ComponentRegistry, EventManager);
   OA_REGISTER(platform::ComponentRegistry, SplashScene);
   OA_REGISTER(platform::ComponentRegistry, ExitGameScr);
+  OA_REGISTER(platform::ComponentRegistry, HapticOnOff);
 }
 
 }  // namespace game
