@@ -5,6 +5,7 @@
 #include "player/JoystickSetup.h"
 #include "player/PlayerControl.h"
 #include "player/TouchControlsOption.h"
+#include "player/TouchControlsVisibility.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterPlayerTypes() {
   OA_REGISTER(platform::ComponentRegistry, JoystickSetup);
   OA_REGISTER(platform::ComponentRegistry, DynmJoyOnOff);
   OA_REGISTER(platform::ComponentRegistry, TouchControlsOption);
+  OA_REGISTER(platform::ComponentRegistry, TouchControlsVisibility);
 }
 
 }  // namespace game
