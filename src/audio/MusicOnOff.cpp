@@ -3,12 +3,15 @@
 #include "audio/GiveMeTheMusic.h"
 #include "meta/Config.h"
 #include "platform/assets/Fields.h"
+#include "platform/ui/Image.h"
 #include "platform/core/Objects.h"
 
 namespace game {
 
 void MusicOnOff::DescribeFields(platform::Fields<MusicOnOff>& f) {
-  f.Field("_sprites", &MusicOnOff::_sprites).Message("OnClickEvent", &MusicOnOff::OnClickEvent);
+  f.Field("_image", &MusicOnOff::_image)
+      .Field("_sprites", &MusicOnOff::_sprites)
+      .Message("OnClickEvent", &MusicOnOff::OnClickEvent);
 }
 
 const std::string& MusicOnOff::Key() const { return Config::PP_Music; }

@@ -3,12 +3,15 @@
 #include "audio/MakeNoise.h"
 #include "meta/Config.h"
 #include "platform/assets/Fields.h"
+#include "platform/ui/Image.h"
 #include "platform/core/Objects.h"
 
 namespace game {
 
 void SoundOnOff::DescribeFields(platform::Fields<SoundOnOff>& f) {
-  f.Field("_sprites", &SoundOnOff::_sprites).Message("OnClickEvent", &SoundOnOff::OnClickEvent);
+  f.Field("_image", &SoundOnOff::_image)
+      .Field("_sprites", &SoundOnOff::_sprites)
+      .Message("OnClickEvent", &SoundOnOff::OnClickEvent);
 }
 
 const std::string& SoundOnOff::Key() const { return Config::PP_Sound; }

@@ -7,7 +7,7 @@
 namespace game {
 
 void OnOffSetting::Awake() {
-  _image = GetComponent<platform::Image>();
+  if (!_image) _image = GetComponent<platform::Image>();
   _ind = DataFunctions::ToggleSetting(Key());
   ShowPicture();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A settings button that switches one saved 0/1 setting and shows its state as one of two
-// pictures (entry 0 off, entry 1 on) on the button's own image. The kinds of setting say
+// pictures (entry 0 off, entry 1 on) on the button's picture: a designer-set image, or else
+// the button's own. The kinds of setting say
 // what follows a change (the mixer's volumes, for sound and music).
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 // sound players: its buttons change the saved settings, and the mixer follows at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "audio/GiveMeTheMusic.h"
@@ -10,11 +12,13 @@
 #include "meta/DataFunctions.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/GameSetup.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
@@ -44,8 +48,9 @@ class SettingsPanel : public ::testing::Test {
   std::string Label(const std::string& button) {
     return world.scene().Find(button)->GetComponentInChildren<platform::Text>()->text;
   }
+  // What the on/off button's state picture shows.
   std::string Picture(const std::string& button) {
-    return world.scene().Find(button)->GetComponent<platform::Image>()->sprite.name;
+    return world.scene().Find(button + "State")->GetComponent<platform::Image>()->sprite.name;
   }
   testsupport::TestWorld world;
   game::MakeNoise* noise = nullptr;
@@ -103,6 +108,19 @@ TEST_F(SettingsPanel, TheMusicFollowsItsSettingBothWays) {
   EXPECT_EQ(music->_source->volume, 0.0f);
   Click("MusicToggle");
   EXPECT_FLOAT_EQ(music->_source->volume, playing);
+}
+
+TEST_F(SettingsPanel, EveryButtonIsAtLeastNineMillimetresOnASixInchPhone) {
+  platform::Screen::SetSize(2400, 1080);
+  world.Frames(1);
+  const double mmPerPixel = 6.0 * 25.4 / std::hypot(2400.0, 1080.0);
+  for (const char* name :
+       {"SoundToggle", "MusicToggle", "VibrationToggle", "JoystickToggle", "TouchControlsToggle", "SettingsClose"}) {
+    const platform::Rect r = world.scene().System<platform::UiSystem>().NodeOf(world.scene().Find(name))->screenRect();
+    EXPECT_GE(std::min(r.width(), r.height()) * mmPerPixel, 9.0) << name;
+    EXPECT_GE(r.min.y, 0.0f) << name;
+    EXPECT_LE(r.max.y, 1080.0f) << name;
+  }
 }
 
 TEST_F(SettingsPanel, TheJoystickButtonSwitchesTheVariantAndSaysWhichOne) {
