@@ -40,6 +40,9 @@ const std::vector<RequiredAssets::Template>& RequiredAssets::Templates() {
         {kSandboxWeapons, nullptr},
         {kHouseAdCard, nullptr},
         {kHouseAdBanner, nullptr},
+        {kSplash, nullptr},
+        {kExitGame, "ExitGameScr"},
+        {kSettingsPanel, nullptr},
         {kDefaultPlayer, "PlayerControl"},
         {kDefaultEnemy, "CharacterControl"},
     };

@@ -2,6 +2,7 @@
 
 #include "match/GamePlayManager.h"
 #include "meta/DataFunctions.h"
+#include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +34,7 @@ void LevelScene::Build(platform::Scene& scene) {
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
   hub->name = "GameManager";
   // In a fight the back key pauses; the quit offer opens from the pause menu instead.
-  platform::GameObject* exit = resources.Instantiate(resources.LoadTemplate(kExitTemplate), scene);
+  platform::GameObject* exit = resources.Instantiate(resources.LoadTemplate(RequiredAssets::kExitGame), scene);
   if (ExitGameScr* offer = exit->GetComponent<ExitGameScr>()) offer->_backKey = false;
 
   platform::GameObject* managerObject = scene.CreateGameObject("GamePlayManager");

@@ -17,7 +17,6 @@ class LevelScene {
  public:
   static constexpr const char* kName = "Level";
   static constexpr const char* kPlayerTemplate = "Fighters/Player/Kenji";
-  static constexpr const char* kExitTemplate = "UI/ExitGame";
   static constexpr float kDepth = 6.0f;  // the ground runs x in [-kDepth, kDepth]
   static constexpr float kFrom = -45.0f;
   static constexpr float kTo = 165.0f;  // and z in [kFrom, kTo]

@@ -10,8 +10,6 @@ namespace game {
 class SplashSceneBuilder {
  public:
   static constexpr const char* kName = "Splash";
-  static constexpr const char* kSplashTemplate = "UI/Splash";
-  static constexpr const char* kExitTemplate = "UI/ExitGame";
 
   static void Build(platform::Scene& scene);
 };

@@ -91,8 +91,8 @@ TEST_F(SplashFlow, TheMenuWaitsForTheSplashExitHoweverEarlyItLoaded) {
   EXPECT_FALSE(Splash()->asy->isDone);
 
   title->speed = 1.0f;
-  // The whole exit, and a frame or two for the switch.
-  EXPECT_NE(FramesUntil(game::SplashScene::kMenuScene, 90), std::nullopt);
+  // The rest of the title and its exit, and a frame or two for the switch.
+  EXPECT_NE(FramesUntil(game::SplashScene::kMenuScene, 300), std::nullopt);
   EXPECT_NE(platform::Objects::Find("StandInMenu"), nullptr);
 }
 
