@@ -3,8 +3,8 @@
 #include "audio/GiveMeTheMusic.h"
 #include "meta/Config.h"
 #include "platform/assets/Fields.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Objects.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 

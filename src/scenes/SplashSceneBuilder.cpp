@@ -9,7 +9,8 @@ namespace game {
 
 void SplashSceneBuilder::Build(platform::Scene& scene) {
   platform::Resources& resources = scene.engine().resources();
-  for (const char* part : {RequiredAssets::kSplash, RequiredAssets::kExitGame}) resources.Instantiate(resources.LoadTemplate(part), scene);
+  for (const char* part : {RequiredAssets::kSplash, RequiredAssets::kExitGame})
+    resources.Instantiate(resources.LoadTemplate(part), scene);
 }
 
 }  // namespace game
