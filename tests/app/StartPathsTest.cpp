@@ -118,18 +118,35 @@ TEST(SimFromSplash, GoesFromTheSplashToWhatFollowsIt) {
   EXPECT_NE(run.out.find("360 frames"), std::string::npos) << run.out;
 }
 
-TEST(SimFromSplash, EndsWhenTheQuitOfferIsTaken) {
+struct QuitCase {
+  std::string name;
+  std::string options;
+  std::string scene;
+};
+
+class QuitOffer : public ::testing::TestWithParam<QuitCase> {};
+
+// Escape at frame 5, Quit tapped at frame 20: the run ends with that frame, long before its
+// seconds are up, and the paused scene has gone nowhere meanwhile.
+TEST_P(QuitOffer, EndsTheRunWhenItsQuitIsTaken) {
+  const QuitCase& c = GetParam();
   testsupport::TempDir dir;
   const std::vector<std::string> script = {R"({"frame": 5, "down": "Escape"})", R"({"frame": 7, "up": "Escape"})",
                                            R"({"frame": 20, "tap": "ExitQuitButton"})"};
-  const SimRun run = Sim(dir, "--menu", json::object(), script);
+  const SimRun run = Sim(dir, c.options + " --seconds 30", json::object(), script);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(run.Scenes(), std::vector<std::string>{"Splash"}) << "the paused splash goes nowhere";
+  EXPECT_EQ(run.Scenes(), std::vector<std::string>{c.scene});
   bool offered = false;
-  for (const json& e : run.trace) offered |= e["event"] == game::trace::kPanel && e["shown"] == true;
+  for (const json& e : run.trace)
+    offered |= e["event"] == game::trace::kPanel && e["name"] == "ExitPanel" && e["shown"] == true;
   EXPECT_TRUE(offered);
-  EXPECT_NE(run.out.find("scene Splash, 21 frames"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("scene " + c.scene + ", 21 frames"), std::string::npos) << run.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, QuitOffer,
+                         ::testing::Values(QuitCase{"the splash", "--menu", "Splash"},
+                                           QuitCase{"the sandbox", "--sandbox", "Sandbox"}),
+                         testsupport::ByName());
 
 TEST(SimFromSplash, AScriptedRunEndsAfterItsScriptAndGrace) {
   testsupport::TempDir dir;
