@@ -5,6 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/ui/TouchJoystick.h"
 #include "player/TouchControlsMode.h"
 
 namespace game {
@@ -13,6 +15,8 @@ void TouchControlsVisibility::DescribeFields(platform::Fields<TouchControlsVisib
 
 void TouchControlsVisibility::Awake() {
   _group = GetComponent<platform::CanvasGroup>();
+  _buttons = gameObject()->GetComponentsInChildren<platform::TouchButton>(true);
+  _joysticks = gameObject()->GetComponentsInChildren<platform::TouchJoystick>(true);
   Apply();
 }
 
@@ -42,7 +46,15 @@ bool TouchControlsVisibility::ShouldShow() {
 
 void TouchControlsVisibility::Apply() {
   shown = ShouldShow();
-  if (_group) _group->alpha = shown ? 1.0f : 0.0f;
+  if (_group) {
+    _group->alpha = shown ? 1.0f : 0.0f;
+    // Turned off for good, they take no press at all.
+    const bool live = SavedTouchControlsMode() != TouchControlsMode::Never;
+    _group->interactable = live;
+    _group->blocksRaycasts = live;
+  }
+  for (platform::TouchButton* b : _buttons) b->mouse = shown;
+  for (platform::TouchJoystick* j : _joysticks) j->mouse = shown;
 }
 
 }  // namespace game

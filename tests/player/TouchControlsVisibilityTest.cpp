@@ -108,4 +108,32 @@ TEST_F(TouchControlsShown, AFingerOnAHiddenButtonPressesItAndShowsThem) {
   platform::UiEvents::PointerUp(6, at);
 }
 
+struct PressCase {
+  std::string name;
+  int mode;
+  int pointer;
+  bool pressed;
+};
+
+class PressOnPunch : public TouchControlsShown, public ::testing::WithParamInterface<PressCase> {};
+
+// On a desktop (no touch screen, no touch yet) in the automatic mode the controls are hidden.
+TEST_P(PressOnPunch, TheMouseDrivesOnlyShownControlsAFingerAllButSwitchedOffOnes) {
+  const PressCase& c = GetParam();
+  game::TouchControlsVisibility* v = Spawn(c.mode);
+  platform::GameObject* punch = v->gameObject()->transform()->Find("Punch")->gameObject();
+  const Vec2 at = platform::UiEvents::CenterOf(punch).value();
+  platform::UiEvents::PointerDown(c.pointer, at);
+  world.Frames(1);
+  EXPECT_EQ(world.engine().input().KeyDown(platform::KeyCode::Z), c.pressed);
+  platform::UiEvents::PointerUp(c.pointer, at);
+}
+
+INSTANTIATE_TEST_SUITE_P(TouchControls, PressOnPunch,
+                         ::testing::Values(PressCase{"mouse on hidden", 0, platform::UiEvents::kMouse, false},
+                                           PressCase{"mouse on shown", 1, platform::UiEvents::kMouse, true},
+                                           PressCase{"finger on hidden", 0, 6, true},
+                                           PressCase{"finger when set to never", 2, 6, false}),
+                         testsupport::ByName());
+
 }  // namespace
