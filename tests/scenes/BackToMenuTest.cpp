@@ -1,5 +1,5 @@
-// Leaving a fight for the main menu: in a level the back key pauses (the quit offer stays shut)
-// and the pause menu's menu button opens the main menu once it exists.
+// Leaving a fight: in a level the back key pauses (the quit offer stays shut), the pause
+// menu's menu button opens the main menu once it exists, and its quit button the quit offer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +53,21 @@ TEST_F(BackToMenu, ThePauseMenusMenuButtonOpensTheMainMenu) {
   for (int i = 0; i < 120 && world.scene().name() != "Menu"; ++i) world.Frames(1);
   EXPECT_EQ(world.scene().name(), "Menu");
   EXPECT_NE(platform::Objects::Find("StandInMenu"), nullptr);
+}
+
+TEST_F(BackToMenu, ThePauseMenuOffersToQuitAndStayingKeepsTheFightPaused) {
+  PressBack();
+  ASSERT_TRUE(platform::UiEvents::Click(world.scene().Find("PauseQuitButton")));
+  world.Frames(1);
+  EXPECT_TRUE(Active("ExitPanel"));
+  ASSERT_TRUE(platform::UiEvents::Click(world.scene().Find("ExitStayButton")));
+  world.Frames(1);
+  EXPECT_FALSE(Active("ExitPanel"));
+  EXPECT_TRUE(Active("Pause"));
+  EXPECT_EQ(world.engine().time().timeScale, 0.0f);
+  PressBack();
+  EXPECT_FALSE(Active("Pause"));
+  EXPECT_EQ(world.engine().time().timeScale, 1.0f);
 }
 
 }  // namespace
