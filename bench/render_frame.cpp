@@ -20,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/host/EngineHost.h"
+#include "platform/input/Input.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
@@ -61,6 +62,8 @@ void AddHud(platform::Scene& scene) {
   text->fontSize = 72;
   text->color = {1.0f, 0.75f, 0.2f, 1.0f};
   text->outlineColor = {0.11f, 0.09f, 0.19f, 1.0f};
+  // The frame as a phone draws it: the on-screen controls shown.
+  platform::Engine::Current().input().touchScreen = true;
   Resources::Spawn("UI/TouchControls", Vec3(0.0f), Identity());
 }
 

@@ -26,6 +26,7 @@
 #include "platform/ui/ScriptedTaps.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/SplashSceneBuilder.h"
 
 namespace app {
 namespace {
@@ -42,7 +43,11 @@ int CountErrors() {
 int FramesFor(const SimOptions& o) {
   if (o.frames > 0) return o.frames;
   float seconds = o.seconds;
-  if (seconds < 0.0f) seconds = o.level != 0 && !o.sandbox ? SimOptions::kLevelSeconds : SimOptions::kShortSeconds;
+  if (seconds < 0.0f) {
+    seconds = o.menu                       ? SimOptions::kMenuSeconds
+              : o.level != 0 && !o.sandbox ? SimOptions::kLevelSeconds
+                                           : SimOptions::kShortSeconds;
+  }
   return static_cast<int>(std::lround(seconds * 60.0f));
 }
 
@@ -73,6 +78,7 @@ void PrintSummary(platform::Engine& engine, const std::string& fighters, const T
 
 // Which scene the run plays.
 std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
+  if (o.menu) return game::SplashSceneBuilder::kName;
   if (o.level != 0 && !o.sandbox) return PrepareLevel(engine, {o.level, o.difficulty, o.fighter});
   game::SandboxScene::Options sandbox;
   sandbox.enemies = o.enemies;
@@ -86,17 +92,20 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
 
 // Runs frames until the level's match ends (its panel opens) or the frames run out; while
 // the input script still has lines to play the run goes on, through the panels and the
-// scenes they load. Returns the active level's match manager, or null in a scene without one.
+// scenes they load. A run from the splash goes through menus and fights alike: it ends when
+// the frames run out or its script has played (and the game quits, from the quit offer).
+// Returns the active level's match manager, or null in a scene without one.
 constexpr int kAfterScriptFrames = 60;
 
-const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int frames, int scriptEnd) {
+const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int frames, int scriptEnd, bool menu) {
   const game::GamePlayManager* match = nullptr;
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
     engine.RunFrames(1);
     // A scene change replaces the manager: look it up again.
     match = engine.activeScene().FindObjectOfType<game::GamePlayManager>();
     if (match && !match->_playsLevel) match = nullptr;
-    if (match && !match->result().empty() && engine.time().frameCount > scriptEnd) break;
+    const bool scriptDone = engine.time().frameCount > scriptEnd;
+    if (menu ? scriptEnd >= 0 && scriptDone : match && !match->result().empty() && scriptDone) break;
   }
   return match;
 }
@@ -130,7 +139,7 @@ int Run(const SimOptions& options) {
         [](platform::Scene& s) { s.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>(); });
   }
   engine.scenes().LoadScene(SceneFor(options, engine));
-  const game::GamePlayManager* match = RunUntilMatchEnds(engine, FramesFor(options), scriptEnd);
+  const game::GamePlayManager* match = RunUntilMatchEnds(engine, FramesFor(options), scriptEnd, options.menu);
   // A picture of the last frame when asked for (it needs a display).
   const int shot = options.screenshot.empty() ? 0 : SaveWindowScreenshot(engine, options.screenshot);
   const int errors = CountErrors();

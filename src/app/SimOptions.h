@@ -7,9 +7,10 @@ namespace app {
 
 struct SimOptions {
   // Game seconds to run; below 0 when not given: a level runs until its match ends (at most
-  // kLevelSeconds), anything else kShortSeconds.
+  // kLevelSeconds), a run from the splash kMenuSeconds, anything else kShortSeconds.
   float seconds = -1.0f;
   static constexpr float kShortSeconds = 10.0f;
+  static constexpr float kMenuSeconds = 60.0f;
   static constexpr float kLevelSeconds = 900.0f;
   uint32_t seed = 1;
   std::string dataDir;
@@ -24,6 +25,7 @@ struct SimOptions {
   int fighter = -1;     // the player fighter's _id; -1: the level's default
   int enemies = 1;
   bool sandbox = false;
+  bool menu = false;     // start at the splash, as the game in a window does
   bool restart = false;  // the sandbox fight begins again after each match
   bool autoplay = false;
   bool noAi = false;

@@ -17,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/host/EngineHost.h"
+#include "platform/input/Input.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
@@ -24,6 +25,7 @@
 #include "scenes/GameSetup.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/SplashSceneBuilder.h"
 
 namespace app {
 namespace {
@@ -105,15 +107,16 @@ std::optional<int> RunWindow(const WindowOptions& options) {
   engine.scenes().Register(game::SandboxScene::kName,
                            [fight](platform::Scene& s) { game::SandboxScene::Build(s, fight); });
   platform::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+  // On a touch screen the on-screen fight controls show from the start.
+  engine.input().touchScreen = SDL_GetNumTouchDevices() > 0;
   // A picture run stays silent; otherwise sound plays when a device opens (else silent).
   if (options.screenshot.empty() && !options.mute) platform::AudioSystem::Of(engine).OpenDevice();
-  // Until the menus arrive the window opens on a level, the first one unless told otherwise.
-  if (options.menu) {
-    engine.scenes().LoadScene(game::MenuScene::kName);
-  } else {
-    engine.scenes().LoadScene(options.sandbox ? options.scene
-                                              : PrepareLevel(engine, {options.level != 0 ? options.level : 1}));
-  }
+  // The game opens on the splash, which goes on to the main menu; --menu, --level and --sandbox
+  // skip it.
+  engine.scenes().LoadScene(options.menu         ? std::string(game::MenuScene::kName)
+                            : options.sandbox    ? options.scene
+                            : options.level != 0 ? PrepareLevel(engine, {options.level})
+                                                 : std::string(game::SplashSceneBuilder::kName));
   return Loop(engine, *window, options, opened);
 }
 

@@ -13,7 +13,7 @@ namespace app {
 struct WindowOptions {
   std::string scene = "Sandbox";
   int enemies = 3;       // in the sandbox fight
-  int level = 0;         // the level to open; 0: level 1, until the menus arrive
+  int level = 0;         // the level to open; 0: the splash, then the main menu
   bool sandbox = false;  // the sandbox fight instead of a level
   bool menu = false;     // the main menu instead of a level
   bool mute = false;     // no sound device

@@ -42,12 +42,15 @@ void AddSimOptions(CLI::App& cmd, app::SimOptions& sim) {
   cmd.add_option("--assets", sim.assetsDir, "Folder of designer data")->check(app::ExistingFolder());
   cmd.add_option("--input", sim.inputFile, "Scripted input (JSON lines)")->check(app::ReadableFile());
   cmd.add_option("--trace", sim.traceFile, "Write a trace of events (JSON lines)")->check(app::WritableFile());
-  cmd.add_option("--level", sim.level, "Level to play")->check(app::FiniteIn(0.0, kLastLevel));
+  CLI::Option* level = cmd.add_option("--level", sim.level, "Level to play")->check(app::FiniteIn(0.0, kLastLevel));
   cmd.add_option("--difficulty", sim.difficulty, "Difficulty stored before the level loads (0-3)")
       ->check(app::FiniteIn(0.0, 3.0));
   cmd.add_option("--fighter", sim.fighter, "Id of the player's fighter")->check(app::FiniteIn(0.0, 1000.0));
   cmd.add_option("--enemies", sim.enemies, "Enemies in the sandbox")->check(app::FiniteIn(0.0, kMostEnemies));
-  cmd.add_flag("--sandbox", sim.sandbox, "Play the sandbox arena");
+  CLI::Option* sandbox = cmd.add_flag("--sandbox", sim.sandbox, "Play the sandbox arena");
+  cmd.add_flag("--menu", sim.menu, "Start at the splash and the main menu, as the game in a window does")
+      ->excludes(level)
+      ->excludes(sandbox);
   cmd.add_flag("--restart", sim.restart, "In the sandbox, a new fight a few seconds after each match ends");
   cmd.add_flag("--autoplay", sim.autoplay, "A bot plays the player");
   cmd.add_flag("--no-ai", sim.noAi, "Enemies stand still");
@@ -72,8 +75,8 @@ void AddWindowOptions(CLI::App& cli, app::WindowOptions& window) {
   cli.add_option("--enemies", window.enemies, "Enemies in the sandbox fight")->check(app::FiniteIn(0.0, kMostEnemies));
   cli.add_flag("--mute", window.mute, "No sound");
   cli.add_flag("--sandbox", window.sandbox, "Open the sandbox fight instead of a level");
-  cli.add_flag("--menu", window.menu, "Open the main menu instead of a level");
-  cli.add_option("--level", window.level, "Open this level instead of the sandbox fight")
+  cli.add_flag("--menu", window.menu, "Open the main menu without the splash");
+  cli.add_option("--level", window.level, "Open this level instead of the splash and the menu")
       ->check(app::FiniteIn(0.0, kLastLevel));
 }
 

@@ -13,6 +13,11 @@ const platform::AudioClip* AudioClips::Draw() const {
   return clip[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(clip.size())))];
 }
 
+const platform::AudioClip* AudioClips::Draw(platform::RandomGenerator& random) const {
+  if (clip.empty()) return nullptr;
+  return clip[static_cast<size_t>(random.Range(0, static_cast<int>(clip.size())))];
+}
+
 platform::Transform* ListenerTransform(platform::Transform* fallback) {
   if (platform::GameObject* tagged = platform::Objects::FindWithTag("MainCamera")) return tagged->transform();
   if (auto* camera = platform::Objects::FindObjectOfType<platform::Camera>()) return camera->transform();

@@ -5,6 +5,7 @@
 
 #include "platform/assets/CodecFwd.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 
 namespace game {
@@ -18,6 +19,8 @@ struct AudioClips {
   static void DescribeFields(platform::Fields<AudioClips>& f);
   // One clip drawn uniformly with the engine's random numbers; null for an empty group.
   const platform::AudioClip* Draw() const;
+  // The same from a generator of the caller's own.
+  const platform::AudioClip* Draw(platform::RandomGenerator& random) const;
 };
 
 // The object every pooled source sits on: the main camera's, so sounds are heard at the

@@ -2,6 +2,8 @@
 
 #include "audio/GiveMeTheMusic.h"
 #include "audio/MakeNoise.h"
+#include "audio/MusicOnOff.h"
+#include "audio/SoundOnOff.h"
 #include "platform/assets/FactoryRegistry.h"
 
 namespace game {
@@ -10,6 +12,8 @@ void RegisterAudioTypes() {
   using platform::ComponentRegistry;
   OA_REGISTER(ComponentRegistry, MakeNoise);
   OA_REGISTER(ComponentRegistry, GiveMeTheMusic);
+  OA_REGISTER(ComponentRegistry, SoundOnOff);
+  OA_REGISTER(ComponentRegistry, MusicOnOff);
 }
 
 }  // namespace game

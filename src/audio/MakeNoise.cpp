@@ -7,11 +7,13 @@
 #include "meta/DataFunctions.h"
 #include "meta/TraceEvents.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
 
 namespace game {
 
 void MakeNoise::Awake() {
+  _draws.Seed(platform::Engine::Current().options().seed);
   if (!_sourcePrefab.valid()) return;
   platform::Transform* listener = ListenerTransform(transform());
   for (int i = 0; i < _sourceCount; ++i) {
@@ -54,7 +56,7 @@ void MakeNoise::PlaySFX(const std::string& name, float pitch) {
     source->volume = group.volume * sfxVolume * static_cast<float>(setting);
     source->loop = group.loop;
     source->pitch = pitch;
-    source->PlayOneShot(group.Draw());
+    source->PlayOneShot(group.Draw(_draws));
   }
 }
 

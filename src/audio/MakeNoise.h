@@ -4,6 +4,9 @@
 // stacking; a full pool takes its first source. A fighter's voice may ask for its own pitch
 // (the playback speed of the source it plays on). Every effect asked for is also written to
 // the run trace ("sound") and counted, whether or not it is heard.
+//
+// Effects draw their clips from a generator of their own (seeded like the engine's), so that
+// turning sound on or off never changes what happens in a fight.
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "platform/assets/Prefab.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Random.h"
 
 namespace game {
 
@@ -30,6 +34,7 @@ class MakeNoise : public platform::Behaviour {
 
   std::map<std::string, int> _played;  // how often each name was asked for
   std::string _lastPlayed;
+  platform::RandomGenerator _draws;
 
   void Awake() override;
   void Update() override;

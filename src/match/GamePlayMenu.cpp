@@ -27,6 +27,7 @@
 #include "player/PlayerControl.h"
 #include "services/AdsManager.h"
 #include "services/EventManager.h"
+#include "services/ExitGameScr.h"
 #include "services/GameAnalytics.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void GamePlayMenu::DescribeFields(platform::Fields<GamePlayMenu>& f) {
       .Message("RestartLevel", &GamePlayMenu::RestartLevelButton)
       .Message("IRestartLevel", &GamePlayMenu::IRestartLevel)
       .Message("NextLevel", &GamePlayMenu::NextLevelButton)
+      .Message("QuitOffer", &GamePlayMenu::QuitOffer)
       .Message("ReviveForOrange", &GamePlayMenu::ReviveForOrange)
       .Message("WatchVideoToRevive", &GamePlayMenu::WatchVideoToRevive)
       .Message("WatchVideoToDoubleOrange", &GamePlayMenu::WatchVideoToDoubleOrange)
@@ -227,6 +229,11 @@ void GamePlayMenu::GoToMenu(GameObject* go) {
 void GamePlayMenu::GoToMenuButton() { GoToMenu(nullptr); }
 void GamePlayMenu::RestartLevelButton() { RestartLevel(nullptr); }
 void GamePlayMenu::NextLevelButton() { NextLevel(nullptr); }
+
+void GamePlayMenu::QuitOffer() {
+  Sound("Pick");
+  if (ExitGameScr* offer = platform::Objects::FindObjectOfType<ExitGameScr>()) offer->OpenCloseMenu();
+}
 
 void GamePlayMenu::GoMenu() {
   platform::SceneManager& scenes = platform::Engine::Current().scenes();

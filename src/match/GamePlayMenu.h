@@ -84,6 +84,8 @@ class GamePlayMenu : public platform::Behaviour {
   void GoToMenuButton();
   void RestartLevelButton();
   void NextLevelButton();
+  // The pause menu's quit button: the back key pauses in a fight, so the quit offer opens here.
+  void QuitOffer();
 
  private:
   int Level() const;

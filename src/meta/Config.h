@@ -45,6 +45,9 @@ class Config {
   // Written at first start; nothing reads it.
   static inline const std::string PP_Haptic = "Ha";
   static inline const std::string PP_Diffuculty = "DIFF";
+  // When the on-screen fight controls show: 0 automatically (on a touch screen, or once the
+  // player touches it), 1 always, 2 never.
+  static inline const std::string PP_TouchControls = "TC";
 
   // ---- difficulty tables, by difficulty 0..3; index them through DataFunctions::SafeDifficulty
   static inline const std::array<std::string, 4> Diffuculties = {"Easy", "Normal", "Hard", "Insane"};

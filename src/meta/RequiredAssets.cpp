@@ -44,6 +44,9 @@ const std::vector<RequiredAssets::Template>& RequiredAssets::Templates() {
         {kMenu, "MenuManager"},
         {kHouseAdCard, nullptr},
         {kHouseAdBanner, nullptr},
+        {kSplash, nullptr},
+        {kExitGame, "ExitGameScr"},
+        {kSettingsPanel, nullptr},
         {kDefaultPlayer, "PlayerControl"},
         {kDefaultEnemy, "CharacterControl"},
     };

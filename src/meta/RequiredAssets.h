@@ -34,6 +34,10 @@ class RequiredAssets {
   // The house adverts' full-screen card and bottom banner.
   static constexpr const char* kHouseAdCard = "Services/HouseAdCard";
   static constexpr const char* kHouseAdBanner = "Services/HouseAdBanner";
+  // The title of the first scene, the back key's quit offer and the settings panel of the menu.
+  static constexpr const char* kSplash = "UI/Splash";
+  static constexpr const char* kExitGame = "UI/ExitGame";
+  static constexpr const char* kSettingsPanel = "UI/Settings";
   // The settings of the advertising and analytics services.
   static constexpr const char* kSettings = "settings.json";
   // Layer names and physics settings; without them no layer mask of the game means anything.

@@ -4,15 +4,18 @@
 #include "audio/MakeNoise.h"
 #include "meta/Config.h"
 #include "meta/DataFunctions.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
 void DynmJoyOnOff::DescribeFields(platform::Fields<DynmJoyOnOff>& f) {
-  f.Field("_textsForJoysticks", &DynmJoyOnOff::_textsForJoysticks);
+  f.Field("_textsForJoysticks", &DynmJoyOnOff::_textsForJoysticks).Message("OnClickEvent", &DynmJoyOnOff::OnClickEvent);
 }
 
 void DynmJoyOnOff::Awake() {
+  _joystickText = gameObject()->GetComponentInChildren<platform::Text>(true);
   _id = DataFunctions::ToggleSetting(Config::PP_DynmJoy);
   ShowLabel();
 }
@@ -30,6 +33,7 @@ void DynmJoyOnOff::ShowLabel() {
   shownText = _id >= 0 && _id < static_cast<int>(_textsForJoysticks.size())
                   ? _textsForJoysticks[static_cast<size_t>(_id)]
                   : std::string();
+  if (_joystickText) _joystickText->text = shownText;
 }
 
 }  // namespace game

@@ -7,15 +7,19 @@
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 
+namespace platform {
+class Text;
+}
+
 namespace game {
 
 class DynmJoyOnOff : public platform::Behaviour {
  public:
   static void DescribeFields(platform::Fields<DynmJoyOnOff>& f);
 
-  // The button's label. The text widget is not part of the game yet: until it is, the label
-  // object stays null and the text it should show is kept in shownText.
-  platform::GameObject* _joystickText = nullptr;
+  // The button's label, taken from its child objects at creation (null without one); the
+  // text it shows is also kept in shownText.
+  platform::Text* _joystickText = nullptr;
   std::string shownText;
   std::vector<std::string> _textsForJoysticks;  // designer-set: the label of each variant
   int _id = 0;                                  // the current variant, 0 or 1

@@ -4,6 +4,8 @@
 #include "player/DynmJoyOnOff.h"
 #include "player/JoystickSetup.h"
 #include "player/PlayerControl.h"
+#include "player/TouchControlsOption.h"
+#include "player/TouchControlsVisibility.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ void RegisterPlayerTypes() {
   OA_REGISTER(platform::ComponentRegistry, PlayerControl);
   OA_REGISTER(platform::ComponentRegistry, JoystickSetup);
   OA_REGISTER(platform::ComponentRegistry, DynmJoyOnOff);
+  OA_REGISTER(platform::ComponentRegistry, TouchControlsOption);
+  OA_REGISTER(platform::ComponentRegistry, TouchControlsVisibility);
 }
 
 }  // namespace game

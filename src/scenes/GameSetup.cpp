@@ -17,6 +17,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/SplashSceneBuilder.h"
 #include "services/ServicesTypes.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -44,6 +45,7 @@ void SetUpGame(platform::Engine& engine) {
   platform::RegisterEngineTypes();
   RegisterGameTypes();
   platform::ConfigureEngine(engine);
+  engine.scenes().Register(SplashSceneBuilder::kName, [](platform::Scene& scene) { SplashSceneBuilder::Build(scene); });
   engine.scenes().Register(SandboxScene::kName, [](platform::Scene& scene) { SandboxScene::Build(scene); });
   engine.scenes().Register(LevelScene::kName, [](platform::Scene& scene) { LevelScene::Build(scene); });
   engine.scenes().Register(MenuScene::kName, [](platform::Scene& scene) { MenuScene::Build(scene); });

@@ -16,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "services/ExitGameScr.h"
 #include "services/ServicesObjects.h"
 
 namespace game {
@@ -52,6 +53,9 @@ void JoinDuelToHud(platform::GameObject& hud, platform::GameObject& duel) {
 }  // namespace
 
 void LevelScene::Build(platform::Scene& scene) {
+  // A level opened straight from the command line (or a test) has skipped the splash: a
+  // fresh install must still have its sound and music on.
+  DataFunctions::ApplyFirstStartDefaults();
   // The ground's top face is at y = 0.
   platform::GameObject* ground = scene.CreateGameObject("Ground");
   ground->layer = platform::LayerMask::NameToLayer("Environment");
@@ -76,6 +80,9 @@ void LevelScene::Build(platform::Scene& scene) {
   }
   platform::GameObject* hub = resources.Instantiate(resources.LoadTemplate("Audio/SoundPlayers"), scene);
   hub->name = "GameManager";
+  // In a fight the back key pauses; the quit offer opens from the pause menu instead.
+  platform::GameObject* exit = resources.Instantiate(resources.LoadTemplate(RequiredAssets::kExitGame), scene);
+  if (ExitGameScr* offer = exit->GetComponent<ExitGameScr>()) offer->_backKey = false;
 
   platform::GameObject* managerObject = scene.CreateGameObject("GamePlayManager");
   managerObject->SetActive(false);

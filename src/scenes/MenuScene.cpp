@@ -2,6 +2,8 @@
 
 #include "menu/MenuManager.h"
 #include "menu/UserChecker.h"
+#include "meta/DataFunctions.h"
+#include "meta/MenuScript.h"
 #include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -50,8 +52,13 @@ void AttachSettings(platform::Scene& scene, Transform* canvas, MenuManager& menu
                           ? resources.Instantiate(resources.LoadTemplate(MenuScene::kSettingsTemplate), scene, canvas)
                           : OwnSettingsPanel(scene, canvas, menu);
   menu._credits = panel;
-  if (Transform* info = panel->transform()->Find("Info"))
-    menu._creditsInfoText = info->gameObject()->GetComponent<platform::Text>();
+  Transform* info = panel->transform()->Find("SettingsBox/Info");
+  if (!info) info = panel->transform()->Find("Info");
+  if (info) menu._creditsInfoText = info->gameObject()->GetComponent<platform::Text>();
+  if (Transform* close = panel->transform()->Find("SettingsBox/SettingsClose")) {
+    if (auto* button = close->gameObject()->GetComponent<platform::Button>())
+      button->AddListener([&menu] { menu.OpenCloseCreditMenu(); });
+  }
 }
 
 void AttachDuelProfile(platform::Scene& scene, Transform* canvas, MenuManager& menu) {
@@ -63,11 +70,16 @@ void AttachDuelProfile(platform::Scene& scene, Transform* canvas, MenuManager& m
   // Left active so that what looks for the profile at creation finds it; the menu hides it
   // on its first frame unless a duel is being set up.
   menu.userInfoPanel = panel;
+  if (Transform* switcher = menu.transform()->Find("PanelSwitcher")) {
+    if (auto* faces = switcher->gameObject()->GetComponent<MenuScript>()) faces->userInfo = panel;
+  }
 }
 
 }  // namespace
 
 void MenuScene::Build(platform::Scene& scene) {
+  // The menu opened straight from the command line has skipped the splash.
+  DataFunctions::ApplyFirstStartDefaults();
   AddServicesObjects(scene);
   platform::Resources& resources = scene.engine().resources();
   GameObject* root = resources.Instantiate(resources.LoadTemplate(RequiredAssets::kMenu), scene);
@@ -81,6 +93,7 @@ void MenuScene::Build(platform::Scene& scene) {
     fader->SetParent(canvas, false);
   }
   scene.CreateGameObject("UserChecker")->AddComponent<UserChecker>();
+  resources.Instantiate(resources.LoadTemplate(RequiredAssets::kExitGame), scene);
 }
 
 }  // namespace game

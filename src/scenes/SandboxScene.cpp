@@ -10,6 +10,7 @@
 #include "fighter/CharacterControl.h"
 #include "match/GamePlayManager.h"
 #include "match/LevelValues.h"
+#include "meta/DataFunctions.h"
 #include "meta/GlobalVariables.h"
 #include "meta/RequiredAssets.h"
 #include "platform/assets/Resources.h"
@@ -25,6 +26,8 @@ namespace game {
 void SandboxScene::Build(platform::Scene& scene) { Build(scene, Options()); }
 
 void SandboxScene::Build(platform::Scene& scene, const Options& options) {
+  // The sandbox skips the splash: a fresh install must still have its sound and music on.
+  DataFunctions::ApplyFirstStartDefaults();
   // The ground's top face is at y = 0.
   platform::GameObject* ground = scene.CreateGameObject("Ground");
   ground->layer = platform::LayerMask::NameToLayer("Environment");
@@ -32,10 +35,11 @@ void SandboxScene::Build(platform::Scene& scene, const Options& options) {
   ground->AddComponent<platform::BoxCollider>()->size = {2.0f * kDepth, 1.0f, 2.0f * kHalfLength};
 
   // The street, the follow camera with its shake and slow motion, the on-screen controls,
-  // the sound-effect and music players of the match, and weapons to fight with.
+  // the sound-effect and music players of the match, weapons to fight with, and the quit
+  // offer on the back key (the sandbox has no pause menu of its own).
   platform::Resources& resources = scene.engine().resources();
   for (const char* part : {RequiredAssets::kStreet, RequiredAssets::kCameraRig, RequiredAssets::kTouchControls,
-                           RequiredAssets::kSoundPlayers, RequiredAssets::kSandboxWeapons}) {
+                           RequiredAssets::kSoundPlayers, RequiredAssets::kSandboxWeapons, RequiredAssets::kExitGame}) {
     resources.Instantiate(resources.LoadTemplate(part), scene);
   }
 

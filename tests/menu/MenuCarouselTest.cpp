@@ -215,7 +215,8 @@ TEST(SettingsPanel, StartsHiddenWithTheVersionAndToggles) {
   EXPECT_EQ(w.m()._creditsInfoText->text, "Settings\n" + Config::version);
   w.Tap("SettingsButton");
   EXPECT_TRUE(w.m()._credits->activeInHierarchy());
-  w.Tap("SettingsButton");
+  // The open panel dims and covers the menu: its own close button shuts it.
+  w.Tap("SettingsClose");
   EXPECT_FALSE(w.m()._credits->activeInHierarchy());
 }
 

@@ -1,6 +1,8 @@
 // The game in a real window under a virtual display: the saved frame shows a lit scene.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -139,8 +142,8 @@ class Screenshot : public ::testing::Test {
 
 TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
   const auto png = dir.path() / "frame.png";
-  // The window opens on level 1, faded in from black over its first second.
-  const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " --screenshot " + png.string() +
+  // Level 1, faded in from black over its first second.
+  const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " --level 1 --screenshot " + png.string() +
                                " --frames 90 --width 640 --height 360 --data-dir " + (dir.path() / "data").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const Picture pic = Load(png);
@@ -154,6 +157,9 @@ TEST_F(Screenshot, TheWindowShowsALitSceneNotABlankFrame) {
 // After a change of the look that is meant, OA_UPDATE_PICTURES=1 writes the new reference.
 TEST_F(Screenshot, TheSandboxLooksAsItsReference) {
   const auto png = dir.path() / "sandbox.png";
+  // The on-screen controls forced on (a desktop window hides them), so that they are checked too.
+  std::filesystem::create_directories(dir.path() / "data");
+  std::ofstream(dir.path() / "data" / "prefs.json") << R"({"TC": {"type": "int", "value": 1}})";
   const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " --screenshot " + png.string() +
                                " --frames 8 --width 640 --height 360 --sandbox --enemies 3 --data-dir " +
                                (dir.path() / "data").string());

@@ -86,10 +86,13 @@ void GamepadFeed::Update() {
   input_.SetKey(kSource, KeyCode::LeftArrow, x < -0.5f);
   input_.SetKey(kSource, KeyCode::UpArrow, y > 0.5f);
   input_.SetKey(kSource, KeyCode::DownArrow, y < -0.5f);
+  bool used = x != 0.0f || y != 0.0f || trigger_ > 0.5f;
   for (KeyCode k : boundKeys_) {
     // A key both a button and the trigger hold is down while either is.
     input_.SetKey(kSource, k, b(k) || (k == triggerKey_ && trigger_ > 0.5f));
+    used = used || b(k);
   }
+  if (used) input_.NoteKeys();
   if (triggerKey_ != KeyCode::None && !IsArrow(triggerKey_) &&
       std::find(boundKeys_.begin(), boundKeys_.end(), triggerKey_) == boundKeys_.end()) {
     input_.SetKey(kSource, triggerKey_, trigger_ > 0.5f);

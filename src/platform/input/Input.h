@@ -36,6 +36,15 @@ class Input {
   // that prompts can name the controls the player is using.
   const std::string& lastSource() const { return lastSource_; }
 
+  // Which kind of control the player used last: fingers on the screen (a scripted tap is one
+  // too), or keys and buttons (keyboard, gamepad, an input script's keys). The on-screen
+  // controls follow it; `touchScreen` is set by the window when the device has one.
+  enum class Device { None, Touch, Keys };
+  void NoteTouch() { lastDevice_ = Device::Touch; }
+  void NoteKeys() { lastDevice_ = Device::Keys; }
+  Device lastDevice() const { return lastDevice_; }
+  bool touchScreen = false;
+
   // Facade over the current engine's input.
   static float GetAxis(const std::string& axis);
   static bool GetKey(KeyCode key);
@@ -52,6 +61,7 @@ class Input {
   std::array<bool, kKeys> previous_{};
   std::map<std::string, float> axes_;
   std::string lastSource_;
+  Device lastDevice_ = Device::None;
 };
 
 }  // namespace platform

@@ -51,6 +51,7 @@ bool KeyboardFeed::Handle(const SDL_Event& event) {
   const bool down = event.type == SDL_KEYDOWN;
   held_[static_cast<size_t>(key)] = down;
   input_.SetKey(kSource, key, down);
+  if (down) input_.NoteKeys();
   UpdateAxes();
   return true;
 }

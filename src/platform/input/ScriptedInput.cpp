@@ -150,6 +150,7 @@ void ScriptedInput::ApplyUpTo(Input& input, int frame) {
     for (const auto& [axis, value] : s.axes) input.SetAxis(kSource, axis, value);
     // Downs before ups: a key pressed and released in one frame still counts as one press.
     for (KeyCode k : s.down) input.SetKey(kSource, k, true);
+    if (!s.down.empty()) input.NoteKeys();
     for (KeyCode k : s.up) input.SetKey(kSource, k, false);
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCodeCodec.h"
+#include "platform/ui/UiEvents.h"
 
 namespace platform {
 
@@ -14,7 +15,9 @@ void TouchButton::DescribeFields(Fields<TouchButton>& f) {
 
 void TouchButton::Write(bool held) { scene()->engine().input().SetKey(kSource, key, held); }
 
-void TouchButton::OnPointerDown(const PointerEvent&) { Write(true); }
+void TouchButton::OnPointerDown(const PointerEvent& e) {
+  if (mouse || e.pointerId != UiEvents::kMouse) Write(true);
+}
 
 // A release anywhere lets go: sliding off a button does not leave its key stuck.
 void TouchButton::OnPointerUp(const PointerEvent&, bool) {

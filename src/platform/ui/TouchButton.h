@@ -17,6 +17,8 @@ class TouchButton : public Selectable {
   static void DescribeFields(Fields<TouchButton>& f);
 
   KeyCode key = KeyCode::Z;
+  // Whether the mouse may press it, as a desktop stand-in for a finger; fingers always may.
+  bool mouse = true;
 
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e, bool over) override;

@@ -1,5 +1,6 @@
 #include "platform/ui/TouchJoystick.h"
 #include "platform/assets/Fields.h"
+#include "platform/ui/UiEvents.h"
 
 #include <algorithm>
 
@@ -39,6 +40,7 @@ void TouchJoystick::OnDisable() {
 
 void TouchJoystick::OnPointerDown(const PointerEvent& e) {
   if (held_) return;  // one thumb drives it; other fingers are ignored
+  if (!mouse && e.pointerId == UiEvents::kMouse) return;
   held_ = true;
   pointer_ = e.pointerId;
   UiSystem& ui = scene()->System<UiSystem>();

@@ -31,6 +31,8 @@ class TouchJoystick : public Selectable {
   bool hideWhenIdle = false;
   RectTransform* base = nullptr;
   RectTransform* knob = nullptr;
+  // Whether the mouse may drive it, as a desktop stand-in for a thumb; fingers always may.
+  bool mouse = true;
 
   // The stick's position this frame, each axis in -1..1.
   Vec2 value() const { return value_; }

@@ -19,8 +19,12 @@ std::vector<UiSystem*> UiEvents::Systems() {
 }
 
 bool UiEvents::PointerDown(int pointerId, const Vec2& screen) {
-  // A finger on the screen means the player is on the touch controls, wherever it lands.
-  if (pointerId != kMouse) Engine::Current().input().NoteSource(TouchButton::kSource);
+  // Anything but the mouse is a finger on the screen (a scripted tap stands for one), wherever
+  // it lands: the prompts name the touch controls and the on-screen controls show.
+  if (pointerId != kMouse && Engine::HasCurrent()) {
+    Engine::Current().input().NoteSource(TouchButton::kSource);
+    Engine::Current().input().NoteTouch();
+  }
   UiSystem* best = nullptr;
   std::optional<UiHit> bestHit;
   for (UiSystem* ui : Systems()) {  // persistent first: it keeps ties
