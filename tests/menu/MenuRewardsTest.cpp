@@ -146,24 +146,14 @@ TEST(FreeCharacterOffer, AlwaysShowsPositionFiveInDuelMode) {
         PlayerPrefs::SetString("CharacterChoice", "CharacterChoice");
       },
       true);
-  // With the two fighters of today the offer has no position five and waits for more: the
-  // request is served and nothing changes.
-  EXPECT_FALSE(PlayerPrefs::HasKey("CharacterChoice"));
-  EXPECT_FALSE(w.m().isPVP);
-  for (int id : {2, 3, 4, 5}) {
-    platform::GameObject* extra = platform::Resources::Spawn("Fighters/Player/Mia", platform::Vec3(0.0f),
-                                                             platform::Identity(), w.m()._playersHolder);
-    extra->GetComponent<game::PlayerControl>()->_id = id;
-    w.m()._chs.insert(w.m()._chs.end() - 1, extra);
-    w.m()._characters.insert(w.m()._characters.end() - 1, {"Fighters/Player/Mia"});
-  }
-  PlayerPrefs::SetString("CharacterChoice", "CharacterChoice");
-  w.world.Frames(2);
   EXPECT_TRUE(w.m().isPVP);
   EXPECT_EQ(w.m()._characterInd, game::MenuManager::kFreeCharacterPosition);
+  // Position five is an ad-priced fighter: until the advert has played it offers the advert.
   EXPECT_EQ(w.Shown()->_id, 5);
+  EXPECT_TRUE(w.Shown()->_isPriceAd);
   EXPECT_TRUE(w.IsShown("MenuCanvas/FreeCharacterPanel"));
-  EXPECT_TRUE(w.IsShown("MenuCanvas/PVPButton"));
+  EXPECT_TRUE(w.IsShown("MenuCanvas/WatchAdButton"));
+  EXPECT_FALSE(w.IsShown("MenuCanvas/PVPButton"));
   EXPECT_FALSE(w.IsShown("MenuCanvas/PlayButton"));
   EXPECT_FALSE(w.IsShown("MenuCanvas/ArrowObject"));
   EXPECT_TRUE(w.m().isRewarded);
