@@ -273,15 +273,22 @@ void PhysicsWorld::Sync() {
   }
   bool changed = topologyDirty_;
   if (topologyDirty_) ResolveOwners();
-  changed = PollColliders() || changed;
+  // Designer values and layers count their changes: with none since the last look, and no
+  // new owners, every shape still matches what was built.
+  const bool valuesChanged =
+      seenValueChanges_ != Collider::valueChangeCount() || seenLayerChanges_ != ObjectLayer::changeCount();
+  if (changed || valuesChanged) {
+    seenValueChanges_ = Collider::valueChangeCount();
+    seenLayerChanges_ = ObjectLayer::changeCount();
+    changed = PollColliders() || changed;
+  }
   // Owners, sizes, triggers or layers changed: any ray may answer differently.
   if (changed) rays_.TouchAll();
   if (matrixVersion_ != LayerCollisionMatrix::version()) {
     matrixVersion_ = LayerCollisionMatrix::version();
     RefreshFilters();
   }
-  // Designer values and layers are plain fields, compared above; poses follow the
-  // transforms' change counters, so a world nobody moved is left alone.
+  // Poses follow the transforms' change counters, so a world nobody moved is left alone.
   if (!changed && seenTransformChanges_ == Transform::changeCount()) return;
   for (auto& b : bodies_) SyncBody(*b);
   for (auto& s : shapes_) {
