@@ -10,16 +10,19 @@ void Transform::SetLocalPosition(const Vec3& p) {
   localPosition_ = p;
   ++version_;
   ++changes_;
+  TouchTree();
 }
 void Transform::SetLocalRotation(const Quat& q) {
   localRotation_ = glm::normalize(q);
   ++version_;
   ++changes_;
+  TouchTree();
 }
 void Transform::SetLocalScale(const Vec3& s) {
   localScale_ = s;
   ++version_;
   ++changes_;
+  TouchTree();
 }
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -49,8 +52,15 @@ Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
   return unrotated / localScale_;
 }
 
+void Transform::TouchTree() {
+  Transform* top = this;
+  while (top->parent_) top = top->parent_;
+  ++top->treeVersion_;
+}
+
 void Transform::Detach() {
   if (!parent_) return;
+  TouchTree();
   ++changes_;
   ++parentChanges_;
   auto& siblings = parent_->children_;
@@ -72,6 +82,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   ++version_;
   ++changes_;
   ++parentChanges_;
+  TouchTree();
   owner_->OnParentChanged();
 }
 

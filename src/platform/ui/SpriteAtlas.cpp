@@ -1,9 +1,12 @@
 #include "platform/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -282,7 +285,17 @@ const std::vector<uint8_t>& SpriteAtlas::pixels() const {
   std::call_once(painted_, [this] {
     pixels_.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
     const auto defs = Definitions();
-    for (size_t i = 0; i < defs.size(); ++i) Paint(defs[i].paint, static_cast<int>(i), pixels_);
+    // Cells are painted apart from each other, each into its own pixels: the window's first
+    // frame waits for them, so every core takes a share.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < defs.size(); i = next++) Paint(defs[i].paint, static_cast<int>(i), pixels_);
+    };
+    const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 1u), 8u) - 1;
+    std::vector<std::thread> pool;
+    for (unsigned h = 0; h < helpers; ++h) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
   });
   return pixels_;
 }
