@@ -14,6 +14,7 @@ GameObject::~GameObject() {
   // Children are owned by the scene too; only unhook the links.
   for (Transform* child : std::vector<Transform*>(transform_.children())) {
     child->parent_ = nullptr;
+    child->Stale();
   }
   transform_.children_.clear();
   if (transform_.parent_) {

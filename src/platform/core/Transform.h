@@ -70,6 +70,7 @@ class Transform {
   friend class GameObject;
   void Detach();
   void TouchTree();
+  void Stale();
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -78,6 +79,10 @@ class Transform {
   Vec3 localScale_{1.0f};
   unsigned long long version_ = 0;
   unsigned long long treeVersion_ = 0;
+  mutable Vec3 worldPosition_{0.0f};
+  mutable Quat worldRotation_ = Identity();
+  mutable bool positionStale_ = true;
+  mutable bool rotationStale_ = true;
   static inline unsigned long long changes_ = 0;
   static inline unsigned long long parentChanges_ = 0;
 };
