@@ -19,7 +19,7 @@ bool Before(const Component* a, const Component* b) {
 
 void HookList::Add(Component* component) {
   if (component->SkipsHook(hook_)) return;
-  if (!items_.empty() && items_.back() && !Before(items_.back(), component)) unsorted_ = true;
+  if (!items_.empty() && (!items_.back() || !Before(items_.back(), component))) unsorted_ = true;
   items_.push_back(component);
 }
 

@@ -6,7 +6,7 @@ namespace platform {
 class ObjectLayer {
  public:
   ObjectLayer() = default;
-  ObjectLayer(int value) : value_(value) {}  // NOLINT(google-explicit-constructor): reads as an int
+  ObjectLayer(int value) : value_(value) {}  // implicit: reads as an int
   ObjectLayer(const ObjectLayer& other) = default;
   ObjectLayer& operator=(const ObjectLayer& other) { return *this = other.value_; }
   ObjectLayer& operator=(int value) {
@@ -16,7 +16,7 @@ class ObjectLayer {
     }
     return *this;
   }
-  operator int() const { return value_; }  // NOLINT(google-explicit-constructor)
+  operator int() const { return value_; }
 
   // Rises with every change of any object's layer.
   static unsigned long long changeCount() { return changes_; }

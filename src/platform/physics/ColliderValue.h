@@ -16,7 +16,7 @@ template <class T>
 class ColliderValue {
  public:
   ColliderValue() = default;
-  ColliderValue(const T& value) : value_(value) {}  // NOLINT(google-explicit-constructor): reads as a T
+  ColliderValue(const T& value) : value_(value) {}  // implicit: reads as a T
   ColliderValue(const ColliderValue& other) = default;
   ColliderValue& operator=(const ColliderValue& other) { return *this = other.value_; }
   ColliderValue& operator=(const T& value) {
@@ -26,7 +26,7 @@ class ColliderValue {
     }
     return *this;
   }
-  operator const T&() const { return value_; }  // NOLINT(google-explicit-constructor)
+  operator const T&() const { return value_; }
   const T& get() const { return value_; }
 
   friend bool operator==(const ColliderValue& a, const T& b) { return a.value_ == b; }
