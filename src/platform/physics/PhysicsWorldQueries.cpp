@@ -2,6 +2,7 @@
 // in this very frame, and filter by the layer of each collider's own object.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -95,6 +96,89 @@ class ClosestHit : public btCollisionWorld::RayResultCallback {
   unsigned mask_;
 };
 
+// Where a ray from `from` to `to` (in the box's frame) first enters a box of the given half
+// extents, as a fraction of the way, with the face it crosses. False when it misses, or when it
+// starts inside or on the box: that case is left to the general cast.
+bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction,
+              btVector3& normal) {
+  const btVector3 d = to - from;
+  btScalar enter = 0.0f, leave = 1.0f;
+  int face = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (d[axis] == 0.0f) {
+      if (from[axis] <= -half[axis] || from[axis] >= half[axis]) return false;
+      continue;
+    }
+    btScalar t0 = (-half[axis] - from[axis]) / d[axis];
+    btScalar t1 = (half[axis] - from[axis]) / d[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      face = axis;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  if (face < 0) return false;
+  normal = btVector3(0, 0, 0);
+  normal[face] = d[face] > 0.0f ? -1.0f : 1.0f;
+  fraction = enter;
+  return true;
+}
+
+// Bullet's own ray walk over the broadphase, with one change: a lone box is met by an exact slab
+// test instead of the iterative convex cast, which stops up to a millimetre short of the face
+// and cost most of a fighter's ground probe (the street's ground is one box). Any other shape,
+// and a ray that starts inside a box, goes through Bullet's cast as before.
+class RayWalk : public btBroadphaseRayCallback {
+ public:
+  RayWalk(const btVector3& from, const btVector3& to, ClosestHit& result)
+      : from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to), result_(result) {
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f ? 1 : 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result_.m_closestHitFraction == 0.0f) return false;
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result_.needsCollision(o->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE || !HitBox(*o, static_cast<const btBoxShape&>(*shape))) {
+      btCollisionWorld::rayTestSingle(from_, to_, o, shape, o->getWorldTransform(), result_);
+    }
+    return true;
+  }
+
+ private:
+  // Whether the slab test settled the box (hit or missed from outside).
+  bool HitBox(const btCollisionObject& o, const btBoxShape& box) {
+    const btTransform& pose = o.getWorldTransform();
+    const btTransform toLocal = pose.inverse();
+    const btVector3 from = toLocal * from_.getOrigin(), to = toLocal * to_.getOrigin();
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    if (StartsInside(from, half)) return false;
+    btScalar fraction = 1.0f;
+    btVector3 normal;
+    if (!EnterBox(from, to, half, fraction, normal)) return true;
+    if (fraction < result_.m_closestHitFraction) {
+      btCollisionWorld::LocalRayResult hit(&o, nullptr, pose.getBasis() * normal, fraction);
+      result_.addSingleResult(hit, true);
+    }
+    return true;
+  }
+
+  static bool StartsInside(const btVector3& p, const btVector3& half) {
+    return std::abs(p.x()) <= half.x() && std::abs(p.y()) <= half.y() && std::abs(p.z()) <= half.z();
+  }
+
+  btTransform from_, to_;
+  ClosestHit& result_;
+};
+
 }  // namespace
 
 void PhysicsWorld::RefreshAabbs() {
@@ -149,7 +233,8 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
   } else {
     const btVector3 to = ToBt(origin + dir * rayLength);
     ClosestHit closest(layerMask);
-    world_->rayTest(from, to, closest);
+    RayWalk walk(from, to, closest);
+    broadphase_->rayTest(from, to, walk);
     answer = RayCache::Answer{closest.shape, closest.m_closestHitFraction, ToGlm(closest.normal)};
     rays_.Store(ray, answer);
   }
