@@ -257,7 +257,7 @@ void PhysicsWorld::WakeTouching(const std::vector<ShapeState*>& shapes) {
   }
 }
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::Sync(unsigned layers) {
   // Queries come many times a step; each looks only at what could have changed since the
   // last one.
   if (seenSceneMoves_ != Scene::moveCount()) {
@@ -289,13 +289,19 @@ void PhysicsWorld::Sync() {
     RefreshFilters();
   }
   // Poses follow the transforms' change counters, so a world nobody moved is left alone.
-  if (!changed && seenTransformChanges_ == Transform::changeCount()) return;
+  if (!changed && !bodiesLeftBehind_ && seenTransformChanges_ == Transform::changeCount()) return;
   // After new owners, values, layers or parents every pose is looked at; else only those in
   // trees where something moved (a query after one fighter stepped looks at that one).
   const bool everything = changed || seenTreeParents_ != Transform::parentChangeCount();
   seenTreeParents_ = Transform::parentChangeCount();
+  bodiesLeftBehind_ = false;
   for (auto& b : bodies_) {
     if (!everything && b->root && b->root->treeVersion() == b->rootVersion) continue;
+    // A ground probe need not place every fighter that stepped since the last one.
+    if (!everything && (b->rayLayers & layers) == 0) {
+      bodiesLeftBehind_ = true;
+      continue;
+    }
     SyncBody(*b);
     b->root = b->rigidbody->transform()->root();
     b->rootVersion = b->root->treeVersion();

@@ -47,8 +47,10 @@ class PhysicsWorld : public SceneSystem {
   // Re-applies a body's mass, drag, gravity, kinematic flag and constraints.
   void ApplySettings(BodyState& body);
 
-  // Brings Bullet up to date with what code changed since the last step or query.
-  void Sync();
+  // Brings Bullet up to date with what code changed since the last step or query. A query
+  // passes its layers: bodies with no collider on them may stay where Bullet has them until
+  // a query that can see them, or the next step.
+  void Sync(unsigned layers = ~0u);
 
   std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
                                     unsigned layerMask);
@@ -140,6 +142,7 @@ class PhysicsWorld : public SceneSystem {
   unsigned long long seenParentChanges_ = ~0ull;
   unsigned long long seenTransformChanges_ = ~0ull;
   unsigned long long seenTreeParents_ = ~0ull;
+  bool bodiesLeftBehind_ = false;  // a query's sync skipped a moved body off its layers
   unsigned long long seenValueChanges_ = ~0ull;
   unsigned long long seenLayerChanges_ = ~0ull;
 };

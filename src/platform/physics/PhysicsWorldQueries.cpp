@@ -191,7 +191,7 @@ void PhysicsWorld::RefreshAabbs() {
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
                                                 unsigned layerMask) {
-  Sync();
+  Sync(layerMask);
   RefreshAabbs();
   const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(1e-4f));
   btBoxShape box(ToBt(half));
@@ -215,7 +215,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
                            RaycastHit* hit) {
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance > 0.0f)) return false;
-  Sync();
+  Sync(layerMask);
   RefreshAabbs();
   const Vec3 dir = direction / length;
   const btVector3 from = ToBt(origin);
