@@ -263,6 +263,20 @@ INSTANTIATE_TEST_SUITE_P(Images, GameAssetFault,
                                                              [](Json& image) { image["type"] = "Simple"; });
                                                  },
                                                  "templates/UI/Onboarding.json", "on a 1240x440 rectangle"},
+                                           // The back stretches over its bar, whose size is its own.
+                                           Fault{"BarBackThatStretchesDrawnSimple",
+                                                 [](Assets& a) {
+                                                   EditImage(a, "templates/UI/Duel.json", "RivalHealthBack",
+                                                             [](Json& image) { image.erase("type"); });
+                                                 },
+                                                 "templates/UI/Duel.json", "\"Pill\" on a 300x34 rectangle"},
+                                           // The check reads designer values before their decoder has refused them.
+                                           Fault{"ImageTypeIsANumber",
+                                                 [](Assets& a) {
+                                                   EditImage(a, "templates/UI/HUD.json", "PlayerHealthBack",
+                                                             [](Json& image) { image["type"] = 5; });
+                                                 },
+                                                 "templates/UI/HUD.json", "Sliced"},
                                            // A round button is a pill on a square; on a wide button it is refused.
                                            Fault{"RoundButtonMadeWide",
                                                  [](Assets& a) {
