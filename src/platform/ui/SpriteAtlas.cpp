@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/ui/SignedDistance.h"
