@@ -83,10 +83,13 @@ uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
   vec3 base = uColor.rgb * vColor.rgb;
-  float dist = length(uCameraPos - vWorld);
+  // One square root for both the fog's distance and the view direction: every pixel of the
+  // street runs this.
+  vec3 toCamera = uCameraPos - vWorld;
+  float dist = length(toCamera);
   float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   vec3 n = normalize(vNormal);
-  vec3 v = normalize(uCameraPos - vWorld);
+  vec3 v = toCamera / max(dist, 1e-6);
   float ndl = dot(n, -uLightDir);
   float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);
   // Rim light on silhouettes only: the ground seen at a grazing angle must not glow.
