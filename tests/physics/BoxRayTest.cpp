@@ -24,7 +24,7 @@ struct BoxRay {
   Vec3 entry;       // in the box's frame, on a face; for a miss, a point the ray passes
   Vec3 direction;   // in the box's frame
   Vec3 faceNormal;  // in the box's frame; zero: the ray misses
-  float before;     // how far before the entry point the ray starts
+  float before;     // how far before the entry point the ray starts (0: at it)
   float length;     // the ray's length
 };
 
@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxRay{"OntoTheFarEnd", {0.2f, -0.3f, -2.0f}, {0.1f, 0.1f, 1.0f}, -kZ, 1.5f, 10.0f},
                       BoxRay{"ShortOfTheTop", {0.3f, 0.5f, -1.2f}, kDown, kNone, 5.0f, 4.9f},
                       BoxRay{"PastTheCorner", {1.05f, 0.5f, 2.05f}, kDown, kNone, 5.0f, 10.0f},
-                      BoxRay{"AlongTheTopJustAbove", {-3.0f, 0.51f, 0.0f}, kX, kNone, 0.0f, 10.0f}),
+                      BoxRay{"AlongTheTopJustAbove", {-3.0f, 0.51f, 0.0f}, kX, kNone, 0.0f, 10.0f},
+                      // Feet resting on the ground start in its 4 cm skin: hit where they are.
+                      BoxRay{"FromTheTopFace", {0.3f, 0.5f, -1.2f}, kDown, kUp, 0.0f, 10.0f},
+                      BoxRay{"FromTheSkinOfTheTop", {0.3f, 0.48f, -1.2f}, {0.2f, -1.0f, 0.1f}, kUp, 0.0f, 10.0f},
+                      BoxRay{"FromTheSkinOutward", {0.3f, 0.48f, -1.2f}, kUp, kNone, 0.0f, 10.0f},
+                      BoxRay{"FromDeepInside", {0.3f, 0.3f, -1.2f}, kDown, kNone, 0.0f, 10.0f}),
     [](const ::testing::TestParamInfo<BoxRay>& info) { return info.param.name; });
 
 }  // namespace

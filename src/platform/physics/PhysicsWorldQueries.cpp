@@ -98,7 +98,7 @@ class ClosestHit : public btCollisionWorld::RayResultCallback {
 
 // Where a ray from `from` to `to` (in the box's frame) first enters a box of the given half
 // extents, as a fraction of the way, with the face it crosses. False when it misses, or when it
-// starts inside or on the box: that case is left to the general cast.
+// starts inside or on the box.
 bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction,
               btVector3& normal) {
   const btVector3 d = to - from;
@@ -128,8 +128,8 @@ bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half,
 
 // Bullet's own ray walk over the broadphase, with one change: a lone box is met by an exact slab
 // test instead of the iterative convex cast, which stops up to a millimetre short of the face
-// and cost most of a fighter's ground probe (the street's ground is one box). Any other shape,
-// and a ray that starts inside a box, goes through Bullet's cast as before.
+// and cost most of a fighter's ground probe (the street's ground is one box). Any other shape
+// goes through Bullet's cast as before.
 class RayWalk : public btBroadphaseRayCallback {
  public:
   RayWalk(const btVector3& from, const btVector3& to, ClosestHit& result)
@@ -147,32 +147,47 @@ class RayWalk : public btBroadphaseRayCallback {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!result_.needsCollision(o->getBroadphaseHandle())) return true;
     const btCollisionShape* shape = o->getCollisionShape();
-    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE || !HitBox(*o, static_cast<const btBoxShape&>(*shape))) {
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      HitBox(*o, static_cast<const btBoxShape&>(*shape));
+    } else {
       btCollisionWorld::rayTestSingle(from_, to_, o, shape, o->getWorldTransform(), result_);
     }
     return true;
   }
 
  private:
-  // Whether the slab test settled the box (hit or missed from outside).
-  bool HitBox(const btCollisionObject& o, const btBoxShape& box) {
+  void HitBox(const btCollisionObject& o, const btBoxShape& box) {
     const btTransform& pose = o.getWorldTransform();
     const btTransform toLocal = pose.inverse();
     const btVector3 from = toLocal * from_.getOrigin(), to = toLocal * to_.getOrigin();
     const btVector3 half = box.getHalfExtentsWithMargin();
-    if (StartsInside(from, half)) return false;
     btScalar fraction = 1.0f;
     btVector3 normal;
-    if (!EnterBox(from, to, half, fraction, normal)) return true;
+    if (Inside(from, half)) {
+      if (!InSkin(from, to - from, box.getHalfExtentsWithoutMargin(), normal)) return;
+      fraction = 0.0f;
+    } else if (!EnterBox(from, to, half, fraction, normal)) {
+      return;
+    }
     if (fraction < result_.m_closestHitFraction) {
       btCollisionWorld::LocalRayResult hit(&o, nullptr, pose.getBasis() * normal, fraction);
       result_.addSingleResult(hit, true);
     }
-    return true;
   }
 
-  static bool StartsInside(const btVector3& p, const btVector3& half) {
+  static bool Inside(const btVector3& p, const btVector3& half) {
     return std::abs(p.x()) <= half.x() && std::abs(p.y()) <= half.y() && std::abs(p.z()) <= half.z();
+  }
+
+  // A ray that starts in a box's collision margin (a fighter's feet resting on the ground) is
+  // hit where it starts, pushed out of the core it heads for, as Bullet's cast answers it; one
+  // that starts deeper, in the core, or heads out of the box, is not hit by it at all.
+  static bool InSkin(const btVector3& p, const btVector3& dir, const btVector3& core, btVector3& normal) {
+    if (Inside(p, core)) return false;
+    const btVector3 nearest(std::clamp(p.x(), -core.x(), core.x()), std::clamp(p.y(), -core.y(), core.y()),
+                            std::clamp(p.z(), -core.z(), core.z()));
+    normal = (p - nearest).normalized();
+    return normal.dot(dir) < 0.0f;
   }
 
   btTransform from_, to_;
