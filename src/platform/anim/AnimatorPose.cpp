@@ -171,9 +171,13 @@ void AnimatorPose::AddLayer(const PoseSample* source, const PoseSample& dest, fl
 }
 
 void AnimatorPose::Write() {
+  // Bones no clip moves this frame keep their pose untouched: a write would mark the whole
+  // figure moved, for the world poses and the physics to work out again.
   for (size_t i = 0; i < slots_.size(); ++i) {
-    slots_[i].transform->SetLocalRotation(resultRot_[i]);
-    slots_[i].transform->SetLocalPosition(resultPos_[i]);
+    Transform* t = slots_[i].transform;
+    const Quat rotation = glm::normalize(resultRot_[i]);
+    if (t->localRotation() != rotation) t->SetLocalRotation(resultRot_[i]);
+    if (t->localPosition() != resultPos_[i]) t->SetLocalPosition(resultPos_[i]);
   }
   if (!root_) return;
   if (uiBound_[kScale]) root_->SetLocalScale(uiResult_.scale);
