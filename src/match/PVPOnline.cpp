@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Trace.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -115,6 +116,11 @@ void PVPOnline::Update() {
   // The HUD's own updates would bring these back.
   Show(LevelBar, false);
   Show(healthBarCancel, false);
+  // The back key does what the leave button on screen offers, and only while it is offered:
+  // a rival is not paused, and after the result there is no duel left to give up.
+  if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && exitButton && exitButton->activeInHierarchy()) {
+    ExitButton();
+  }
 }
 
 void PVPOnline::FixedUpdate() {
@@ -212,6 +218,9 @@ platform::Routine PVPOnline::LeaveDuel() {
 }
 
 void PVPOnline::BackMenu() {
+  // A second tap would start, and count, the next duel twice.
+  if (leaving_) return;
+  leaving_ = true;
   AskInterstitial();
   StartCoroutine(AnotherDuel());
 }
@@ -219,6 +228,9 @@ void PVPOnline::BackMenu() {
 platform::Routine PVPOnline::AnotherDuel() {
   AskInterstitial();
   co_await platform::WaitForSeconds(kLeaveDelay);
+  // Counted as the menu counts the first: otherwise the duels won and lost would outnumber
+  // the duels fought.
+  if (playerControl) playerControl->TotalPVPFights();
   GlobalVariables::_level = DataFunctions::DuelLevel;
   platform::Engine::Current().scenes().LoadScene(GamePlayMenu::kLevelScene);
 }

@@ -4,7 +4,8 @@
 // level scene; in the duel level it dresses the HUD for a duel (no level bar, no pause, a
 // leave button), fills the result panels' upgrade display, and serves their rewarded-ad
 // offer: one more step of punch, health and weapon technique, once the advert has closed.
-// Outside the duel level it hides its overlay.
+// Outside the duel level it hides its overlay. In a duel the back key is the leave button;
+// another duel from a result panel counts as a started duel, as the menu's start does.
 //
 // Trace: "duel" with what "opponent" (name, index) and "reward" (the three counts after it).
 #include <string>
