@@ -206,15 +206,21 @@ void PVPOnline::ExitButton() {
 platform::Routine PVPOnline::LeaveDuel() {
   AskInterstitial();
   co_await platform::WaitForSeconds(kLeaveDelay);
-  if (playerControl) playerControl->NumberPVPLoseFights();
-  platform::Trace::Emit(trace::kDuel, {{trace::field::kWhat, trace::duel::kLose},
-                                       {trace::field::kName, RivalName()},
-                                       {trace::field::kIndex, randomNumber}});
+  // A result panel that came meanwhile has counted the duel (and hid the leave button).
+  const bool resultCame = exitButton && !exitButton->activeSelf();
+  if (!resultCame) CountLeftDuel();
   if (gamePlayMenu) {
     gamePlayMenu->GoMenu();
   } else {
     platform::Engine::Current().scenes().LoadScene(GamePlayMenu::kMenuScene);
   }
+}
+
+void PVPOnline::CountLeftDuel() {
+  if (playerControl) playerControl->NumberPVPLoseFights();
+  platform::Trace::Emit(trace::kDuel, {{trace::field::kWhat, trace::duel::kLose},
+                                       {trace::field::kName, RivalName()},
+                                       {trace::field::kIndex, randomNumber}});
 }
 
 void PVPOnline::BackMenu() {

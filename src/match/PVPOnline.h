@@ -92,6 +92,7 @@ class PVPOnline : public platform::Behaviour {
   void DressForDuel();
   void ServeReward(bool win);
   platform::Routine LeaveDuel();
+  void CountLeftDuel();
   platform::Routine AnotherDuel();
 
   bool leaving_ = false;

@@ -15,6 +15,7 @@
 
 #include "meta/DataFunctions.h"
 #include "meta/TraceEvents.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,7 +23,6 @@ namespace {
 using nlohmann::json;
 namespace duel = game::trace::duel;
 
-constexpr int kSeed = 2;
 constexpr int kStartBalance = 1000;
 constexpr int kMia = 1;  // the fighter bought and sent into the duel
 
@@ -54,7 +54,7 @@ struct MenuDuelRun {
 };
 
 // Every run starts from a player who has been in the menu before and has oranges to spend.
-MenuDuelRun Play(const testsupport::TempDir& dir, const std::string& name, const std::string& options,
+MenuDuelRun Play(const testsupport::TempDir& dir, const std::string& name, uint32_t seed, const std::string& options,
                  const std::vector<json>& script) {
   const auto data = dir.path() / (name + "-data");
   std::filesystem::create_directories(data);
@@ -63,7 +63,7 @@ MenuDuelRun Play(const testsupport::TempDir& dir, const std::string& name, const
                                             .dump();
   const auto trace = dir.path() / (name + ".jsonl");
   std::string command = std::string("'") + OA_BINARY + "' sim --menu --autoplay --ads fill --seed " +
-                        std::to_string(kSeed) + " " + options + " --data-dir '" + data.string() + "' --trace '" +
+                        std::to_string(seed) + " " + options + " --data-dir '" + data.string() + "' --trace '" +
                         trace.string() + "'";
   if (!script.empty()) {
     const auto file = dir.path() / (name + "-input.jsonl");
@@ -96,16 +96,24 @@ std::vector<json> SetUpTheDuel(int menu) {
   return script;
 }
 
-TEST(DuelFromTheMenu, TheProfileTheWinAndTheRewardAreSaved) {
+struct SeedCase {
+  const char* name;
+  uint32_t seed;
+};
+
+class DuelFromTheMenu : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(DuelFromTheMenu, TheProfileTheWinAndTheRewardAreSaved) {
   testsupport::TempDir dir;
-  const int menu = Play(dir, "splash", "--frames 600", {}).Frame(game::trace::kScene, "name", "Menu");
+  const uint32_t seed = GetParam().seed;
+  const int menu = Play(dir, "splash", seed, "--frames 600", {}).Frame(game::trace::kScene, "name", "Menu");
   ASSERT_GT(menu, 0) << "the splash gives way to the menu";
   std::vector<json> script = SetUpTheDuel(menu);
-  const int won = Play(dir, "probe", "--seconds 900", script).Frame(game::trace::kDuel, "what", duel::kWin);
+  const int won = Play(dir, "probe", seed, "--seconds 900", script).Frame(game::trace::kDuel, "what", duel::kWin);
   ASSERT_GT(won, menu) << "the bot wins the duel";
   script.push_back(TapAt(won + 30, "RewardUpgradeButtonWin"));
   script.push_back(TapAt(won + 150, "WinMenuButton"));
-  const MenuDuelRun run = Play(dir, "run", "--seconds 900", script);
+  const MenuDuelRun run = Play(dir, "run", seed, "--seconds 900", script);
 
   EXPECT_EQ(run.Frame(game::trace::kDuel, "what", duel::kWin), won) << "the replay wins at the same frame";
   EXPECT_EQ(run.DuelSteps(),
@@ -132,5 +140,8 @@ TEST(DuelFromTheMenu, TheProfileTheWinAndTheRewardAreSaved) {
   EXPECT_EQ(run.Int(DataFunctions::KickPowerUpgradeKey(kMia)), 0);
   EXPECT_EQ(run.Int(DataFunctions::PunchPowerUpgradeKey(0)), 0) << "the first fighter was not the one sent";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DuelFromTheMenu, ::testing::Values(SeedCase{"Seed2", 2}, SeedCase{"Seed5", 5}),
+                         testsupport::ByName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -166,7 +167,7 @@ TEST(DuelHud, EachRivalEntersWithAFullHealthBar) {
   EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
 }
 
-enum class End { Win, Lose, Leave, BackKey, BackKeyAfterTheWin, AnotherDuel };
+enum class End { Win, Lose, Leave, LeaveAsTheLossComes, BackKey, BackKeyAfterTheWin, AnotherDuel };
 struct EndCase {
   const char* name;
   End end;
@@ -175,6 +176,9 @@ struct EndCase {
   const char* panel;  // shown afterwards; null when the scene is left
   const char* scene;  // the scene loaded when it is left
 };
+
+// A failing case is named, not dumped as bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class DuelEnds : public ::testing::TestWithParam<EndCase> {
  protected:
@@ -203,6 +207,14 @@ TEST_P(DuelEnds, CountOnlyInTheDuelsOwnCounters) {
       duel.Lose();
       break;
     case End::Leave:
+      duel.Tap("ExitButton");
+      duel.arena.world.Seconds(0.5f);
+      break;
+    case End::LeaveAsTheLossComes:
+      // The leave button is still there in the moment between the knock-out and the panel.
+      duel.m().PlayerDie();
+      duel.arena.world.Seconds(game::GamePlayManager::kPlayerDieDelay - 0.1f);
+      ASSERT_TRUE(duel.Shown("PVP Online/ExitButton"));
       duel.Tap("ExitButton");
       duel.arena.world.Seconds(0.5f);
       break;
@@ -250,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"Won", End::Win, 1, 0, 0, "PVPWinPanel", nullptr},
                       EndCase{"Lost", End::Lose, 0, 1, 0, "PVPLosePanel", nullptr},
                       EndCase{"LeftWhileAhead", End::Leave, 0, 1, 0, nullptr, "Menu"},
+                      EndCase{"LeftAsTheLossCameCountsOneLoss", End::LeaveAsTheLossComes, 0, 1, 0, nullptr, "Menu"},
                       EndCase{"BackKeyLeavesLikeTheLeaveButton", End::BackKey, 0, 1, 0, nullptr, "Menu"},
                       EndCase{"BackKeyOnTheResultDoesNothing", End::BackKeyAfterTheWin, 1, 0, 0, "PVPWinPanel",
                               nullptr},
@@ -262,6 +275,8 @@ struct RewardCase {
   int rewards;  // served one after the other
   bool won;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class DuelReward : public ::testing::TestWithParam<RewardCase> {};
 
@@ -334,6 +349,8 @@ struct CardCase {
   int level;
   bool profile;  // the HUD shows the duel profile, else the fighter's own name
 };
+
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerCard : public ::testing::TestWithParam<CardCase> {};
 
