@@ -119,6 +119,14 @@ TEST_P(DuelFromTheMenu, TheProfileTheWinAndTheRewardAreSaved) {
   EXPECT_EQ(run.DuelSteps(),
             (std::vector<std::string>{duel::kSearch, duel::kFound, duel::kOpponent, duel::kWin, duel::kReward}));
   EXPECT_EQ(run.LastScene(), "Menu");
+  // The greeting: half a second, the search shown for 1.5 s, then the find for 1.5 s more.
+  const int pressed = run.Frame(game::trace::kButton, "name", "PVPButton");
+  const int search = run.Frame(game::trace::kDuel, "what", duel::kSearch);
+  const int found = run.Frame(game::trace::kDuel, "what", duel::kFound);
+  ASSERT_GT(pressed, menu);
+  EXPECT_NEAR(search - pressed, 30, 1);
+  EXPECT_NEAR(found - search, 90, 1);
+  EXPECT_NEAR(run.Frame(game::trace::kScene, "name", "Level") - found, 90, 2);
 
   // The duel's own statistics, apart from the career's.
   EXPECT_EQ(run.Int("totalPVPFights"), 1);
