@@ -4,9 +4,7 @@
 // The frames depend on the splash and on the fight, so runs of the same seed find them: the
 // first the frame the menu opens, the second the frame the duel is won.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,6 +14,7 @@
 #include "meta/DataFunctions.h"
 #include "meta/TraceEvents.h"
 #include "support/CaseName.h"
+#include "support/SimRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,29 +26,25 @@ constexpr int kStartBalance = 1000;
 constexpr int kMia = 1;  // the fighter bought and sent into the duel
 
 struct MenuDuelRun {
-  std::vector<json> trace;
-  json prefs;
+  testsupport::SimRun sim;
 
   int Frame(const char* event, const std::string& field, const std::string& value) const {
-    for (const json& e : trace)
-      if (e["event"] == event && e.value(field, "") == value) return e["frame"];
+    for (const json& e : sim.Events(event))
+      if (e.value(field, "") == value) return e["frame"];
     return -1;
   }
   std::vector<std::string> DuelSteps() const {
     std::vector<std::string> whats;
-    for (const json& e : trace)
-      if (e["event"] == game::trace::kDuel) whats.push_back(e["what"]);
+    for (const json& e : sim.Events(game::trace::kDuel)) whats.push_back(e["what"]);
     return whats;
   }
   std::string LastScene() const {
-    std::string last;
-    for (const json& e : trace)
-      if (e["event"] == game::trace::kScene) last = e["name"];
-    return last;
+    const std::vector<json> scenes = sim.Events(game::trace::kScene);
+    return scenes.empty() ? "" : scenes.back()["name"].get<std::string>();
   }
-  int Int(const std::string& key) const { return prefs.contains(key) ? prefs[key]["value"].get<int>() : 0; }
+  int Int(const std::string& key) const { return sim.prefs.contains(key) ? sim.prefs[key]["value"].get<int>() : 0; }
   std::string String(const std::string& key) const {
-    return prefs.contains(key) ? prefs[key]["value"].get<std::string>() : "(none)";
+    return sim.prefs.contains(key) ? sim.prefs[key]["value"].get<std::string>() : "(none)";
   }
 };
 
@@ -61,25 +56,15 @@ MenuDuelRun Play(const testsupport::TempDir& dir, const std::string& name, uint3
   std::ofstream(data / "prefs.json") << json{{"user_num_one", {{"type", "string"}, {"value", "user_num_one"}}},
                                              {"OC", {{"type", "int"}, {"value", kStartBalance}}}}
                                             .dump();
-  const auto trace = dir.path() / (name + ".jsonl");
-  std::string command = std::string("'") + OA_BINARY + "' sim --menu --autoplay --ads fill --seed " +
-                        std::to_string(seed) + " " + options + " --data-dir '" + data.string() + "' --trace '" +
-                        trace.string() + "'";
+  std::string args = "sim --menu --autoplay --ads fill --seed " + std::to_string(seed) + " " + options;
   if (!script.empty()) {
     const auto file = dir.path() / (name + "-input.jsonl");
     std::ofstream out(file);
     for (const json& line : script) out << line.dump() << "\n";
-    command += " --input '" + file.string() + "'";
+    args += " --input '" + file.string() + "'";
   }
-  command += " > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  MenuDuelRun run;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) run.trace.push_back(json::parse(line));
-  std::ifstream prefs(data / "prefs.json");
-  run.prefs = json::parse(prefs, nullptr, false);
+  MenuDuelRun run{testsupport::RunSim(dir.path(), name, args)};
+  EXPECT_EQ(run.sim.exitCode, 0) << run.sim.command;
   return run;
 }
 
