@@ -133,28 +133,22 @@ void PVPOnline::FixedUpdate() {
 // ---- result panels ----
 
 void PVPOnline::FillUpgradeUI() {
-  if (playerControl) {
-    const PlayerControl& p = *playerControl;
-    Put(healthText, General(p._healthU));
-    Fill(healthFill, p._healthU / Config::MaximumPlayerHealth);
-    Put(weaponText, General(p._weaponTecniqueU * 10.0f));
-    Fill(weaponImage, p._weaponTecniqueU / Config::MaximumPlayerWeaponTecnique);
-    Put(punchText, General(p._punchPowerU));
-    Fill(punchFill, p._punchPowerU / Config::MaximumPlayerPunchPower);
-  }
-  Show(exitButton, false);
-  if (gamePlayMenu) gamePlayMenu->CloseAllMenus();
+  ShowUpgrades({healthFill, healthText, punchFill, punchText, weaponImage, weaponText});
 }
 
 void PVPOnline::FillUpgradeUIWin() {
+  ShowUpgrades({healthFillWin, healthTextWin, punchFillWin, punchTextWin, weaponImageWin, weaponTextWin});
+}
+
+void PVPOnline::ShowUpgrades(const UpgradeDisplay& panel) {
   if (playerControl) {
     const PlayerControl& p = *playerControl;
-    Put(healthTextWin, General(p._healthU));
-    Fill(healthFillWin, p._healthU / Config::MaximumPlayerHealth);
-    Put(weaponTextWin, General(p._weaponTecniqueU * 10.0f));
-    Fill(weaponImageWin, p._weaponTecniqueU / Config::MaximumPlayerWeaponTecnique);
-    Put(punchTextWin, General(p._punchPowerU));
-    Fill(punchFillWin, p._punchPowerU / Config::MaximumPlayerPunchPower);
+    Put(panel.healthText, General(p._healthU));
+    Fill(panel.healthFill, p._healthU / Config::MaximumPlayerHealth);
+    Put(panel.weaponText, General(p._weaponTecniqueU * 10.0f));
+    Fill(panel.weaponFill, p._weaponTecniqueU / Config::MaximumPlayerWeaponTecnique);
+    Put(panel.punchText, General(p._punchPowerU));
+    Fill(panel.punchFill, p._punchPowerU / Config::MaximumPlayerPunchPower);
   }
   // The duel is over: leaving now is no lost duel.
   Show(exitButton, false);

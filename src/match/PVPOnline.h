@@ -88,6 +88,16 @@ class PVPOnline : public platform::Behaviour {
   static std::string General(float value);
 
  private:
+  // One result panel's upgrade values.
+  struct UpgradeDisplay {
+    platform::Image* healthFill;
+    platform::Text* healthText;
+    platform::Image* punchFill;
+    platform::Text* punchText;
+    platform::Image* weaponFill;
+    platform::Text* weaponText;
+  };
+  void ShowUpgrades(const UpgradeDisplay& panel);
   bool InDuel() const;
   void DressForDuel();
   void ServeReward(bool win);
