@@ -79,3 +79,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// A query on other layers may leave a body that code moved where Bullet had it; the next
+// query that can see the body, and the next step, must still find it where code put it.
+TEST(QueryOnOtherLayers, LeavesAMovedBodyForTheQueryThatSeesIt) {
+  testsupport::TestWorld world;
+  MakeGround(world.scene());
+  GameObject* enemy = MakeBody(world.scene(), "Enemy", Vec3(0.0f, 1.0f, 0.0f), Layer("Enemy"));
+  enemy->GetComponent<Rigidbody>()->SetKinematic(true);
+  world.Frames(2);
+  const unsigned env = LayerMask::GetMask({"Environment"});
+  const unsigned enemies = LayerMask::GetMask({"Enemy"});
+  const Vec3 down(0.0f, -1.0f, 0.0f);
+  ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 5.0f, 0.0f), down, 10.0f, enemies));
+
+  enemy->transform()->SetPosition(Vec3(6.0f, 1.0f, 0.0f));
+  // The ground probe in between does not look at enemies.
+  EXPECT_TRUE(Physics::Raycast(Vec3(6.0f, 5.0f, 0.0f), down, 10.0f, env));
+  EXPECT_FALSE(Physics::Raycast(Vec3(0.0f, 5.0f, 0.0f), down, 10.0f, enemies));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(6.0f, 5.0f, 0.0f), down, 10.0f, enemies, hit));
+  EXPECT_EQ(hit.collider->gameObject(), enemy);
+
+  enemy->transform()->SetPosition(Vec3(-6.0f, 1.0f, 0.0f));
+  EXPECT_TRUE(Physics::Raycast(Vec3(-6.0f, 5.0f, 0.0f), down, 10.0f, env));
+  EXPECT_EQ(Physics::OverlapBox(Vec3(-6.0f, 1.0f, 0.0f), Vec3(0.6f), Identity(), enemies).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapBox(Vec3(6.0f, 1.0f, 0.0f), Vec3(0.6f), Identity(), enemies).empty());
+}
+
+}  // namespace
