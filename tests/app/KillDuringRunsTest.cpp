@@ -141,15 +141,19 @@ void ExpectSurvivesKills(const std::vector<Step>& steps, int runs) {
   std::mt19937 rng(20261223);
   std::uniform_int_distribution<long> moment(0, length.count());
   int killed = 0;
+  std::vector<int> killedAfter(states.size(), 0);  // killed runs by the saves they completed
   for (int run = 0; run < runs; ++run) {
     testsupport::TempDir dir("oa-kill");
     KilledSession session(dir.path());
     size_t completed = 0;
+    bool wasKilled = false;
     for (const StepResult& r : session.Run(steps, std::chrono::microseconds(moment(rng)))) {
       completed += r.saves.size();
-      killed += r.killed;
+      wasKilled |= r.killed;
     }
     ASSERT_LT(completed, states.size()) << "run " << run << " saved more often than the whole session";
+    killed += wasKilled;
+    if (wasKilled) ++killedAfter[completed];
     const json onDisk = LoadedValues(session.prefsFile());
     const bool lastCompleted = onDisk == states[completed];
     const bool beingWritten = completed + 1 < states.size() && onDisk == states[completed + 1];
@@ -157,8 +161,10 @@ void ExpectSurvivesKills(const std::vector<Step>& steps, int runs) {
         << "run " << run << ": after " << completed << " completed saves the file holds " << onDisk.dump();
   }
   EXPECT_GT(killed, runs / 2) << "most runs are killed before the session ends";
-  std::printf("%d runs, %d killed, %zu saves a session of %.1f s\n", runs, killed, states.size() - 1,
-              static_cast<double>(length.count()) / 1e6);
+  std::string spread;
+  for (int n : killedAfter) spread += " " + std::to_string(n);
+  std::printf("%d runs, %d killed, %zu saves a session of %.2f s; killed after 0, 1, ... saves:%s\n", runs, killed,
+              states.size() - 1, static_cast<double>(length.count()) / 1e6, spread.c_str());
 }
 
 // The scripted session of a new player's first two starts (see MenuSession): the onboarding
