@@ -92,7 +92,8 @@ TEST_F(MenuSessionRun, TheNextStartPlaysTheMenuThenLevelOneOnNormalAndComesBack)
   EXPECT_EQ(Next().Named(trace::kButton),
             (std::vector<std::string>{"OrangeRewardButton", "NextCharButton", "NextCharButton", "NextCharButton",
                                       "WatchAdButton", "UpgradeHealthButton", "DifficultyButton", "PlayButton",
-                                      "WinMenuButton"}));
+                                      "WinMenuButton", "PrewLevelButton", "NextLevelButton"}))
+      << "back in the menu on Normal the selector goes down to level 1 and up to level 2, not past it";
   const std::vector<json> levels = Next().Of(trace::kLevel);
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0]["level"], 1);

@@ -42,6 +42,16 @@ int Needed(int frame, const std::string& what) {
   return frame;
 }
 
+int EventAfter(const MenuSession::Events& events, const std::string& event, const json& fields, int frame) {
+  for (const json& e : events) {
+    if (e["event"] != event || e["frame"].get<int>() <= frame) continue;
+    bool all = true;
+    for (const auto& [key, value] : fields.items()) all = all && e.contains(key) && e[key] == value;
+    if (all) return e["frame"];
+  }
+  return -1;
+}
+
 // A tap on an advert's button asks for the advert loaded then; the next one loads once it closes.
 int AdvertReadyAfter(const MenuSession::Events& events, int frame) {
   for (const json& e : events)
@@ -65,11 +75,11 @@ const std::vector<Stage>& MenuStages() {
       {"menu/upgrade_and_play.jsonl", "the next advert ready, the fighter playable", AdvertReadyAfter},
       {"menu/back_to_menu.jsonl", "the win panel",
        [](const MenuSession::Events& e, int after) {
-         for (const json& x : e)
-           if (x["event"] == trace::kPanel && x["name"] == "LevelCompleted" && x["shown"] == true &&
-               x["frame"].get<int>() > after)
-             return x["frame"].get<int>();
-         return -1;
+         return EventAfter(e, trace::kPanel, {{"name", "LevelCompleted"}, {"shown", true}}, after);
+       }},
+      {"menu/level_selector.jsonl", "the menu again",
+       [](const MenuSession::Events& e, int after) {
+         return EventAfter(e, trace::kScene, {{"name", "Menu"}}, after);
        }},
   };
   return stages;
@@ -166,13 +176,7 @@ void MenuSession::Write(const std::filesystem::path& file, const std::vector<jso
 }
 
 int MenuSession::FirstFrame(const Events& events, const std::string& event, const json& fields) {
-  for (const json& e : events) {
-    if (e["event"] != event) continue;
-    bool all = true;
-    for (const auto& [key, value] : fields.items()) all = all && e.contains(key) && e[key] == value;
-    if (all) return e["frame"];
-  }
-  return -1;
+  return EventAfter(events, event, fields, -1);
 }
 
 }  // namespace testsupport

@@ -4,7 +4,7 @@
 //     tutorial's script, and the way out to the menu;
 //  2. the next start: the menu. The rewarded advert's hundred oranges, the carousel's arrows
 //     to the ad-priced fighter and its advert, a health upgrade, Normal, level 1 won by the bot,
-//     and back to the menu from the win panel.
+//     back to the menu from the win panel, and the level selector stepped between its levels.
 //
 // The scripts are kept in stages under fixtures/menu, each stage's frames counted from a moment
 // of the run (a rewarded advert ready, the win panel). Probe runs find those moments
