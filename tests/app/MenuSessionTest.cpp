@@ -103,6 +103,25 @@ TEST_F(MenuSessionRun, TheNextStartPlaysTheMenuThenLevelOneOnNormalAndComesBack)
   EXPECT_EQ(matches[0]["result"], trace::value::kCompleted);
 }
 
+// A returning player's menu left to the bot for a while: it is there to fight, so it presses
+// nothing, and the menu stays as it opened.
+TEST(MenuWithTheBot, TheBotLeavesTheMenuAlone) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "data");
+  std::ofstream(dir.path() / "data" / "prefs.json")
+      << json{{"user_num_one", {{"type", "string"}, {"value", "user_num_one"}}}}.dump();
+  const MenuSession::Events events = MenuSession::Sim({"sim", "--menu", "--autoplay", "--seed", "5", "--seconds", "20"},
+                                                      dir.path() / "data", dir.path() / "trace.jsonl");
+  std::vector<std::string> scenes;
+  int pressed = 0;
+  for (const json& e : events) {
+    if (e["event"] == trace::kScene) scenes.push_back(e["name"]);
+    pressed += e["event"] == trace::kButton;
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "Menu"}));
+  EXPECT_EQ(pressed, 0);
+}
+
 // Every key the two starts leave behind, and why it is there.
 TEST_F(MenuSessionRun, ThePreferencesHoldExactlyWhatTheFlowSaved) {
   ASSERT_EQ(starts_.size(), 2u);
