@@ -22,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "scenes/GameSetup.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
@@ -85,6 +86,9 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
 
 std::optional<int> RunWindow(const WindowOptions& options) {
   const double opened = Now();
+  // The UI's sprites are painted while the window and its GL driver open; the renderer
+  // waits for them only if they are not done by then.
+  std::jthread sprites([] { platform::SpriteAtlas::Get().pixels(); });
   // Checked before a window opens, so that a bad data folder is one line and no flash.
   const platform::EngineOptions engineOptions = EngineOptionsFor(options);
   platform::WindowOptions wo;

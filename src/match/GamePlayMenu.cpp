@@ -235,15 +235,7 @@ void GamePlayMenu::QuitOffer() {
   if (ExitGameScr* offer = platform::Objects::FindObjectOfType<ExitGameScr>()) offer->OpenCloseMenu();
 }
 
-void GamePlayMenu::GoMenu() {
-  platform::SceneManager& scenes = platform::Engine::Current().scenes();
-  if (scenes.Has(kMenuScene)) {
-    scenes.LoadScene(kMenuScene);
-    return;
-  }
-  GlobalVariables::_level = 1;
-  scenes.LoadScene(kLevelScene);
-}
+void GamePlayMenu::GoMenu() { platform::Engine::Current().scenes().LoadScene(GlobalVariables::MenuOrFirstLevel()); }
 
 void GamePlayMenu::RestartLevel(GameObject* go) {
   _buttonClicked = go;
