@@ -38,9 +38,7 @@ struct Start {
   }
 };
 
-json PlainValues(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  const json doc = json::parse(in, nullptr, false);
+json PlainValues(const json& doc) {
   json values = json::object();
   if (doc.is_object())
     for (const auto& [key, entry] : doc.items()) values[key] = entry["value"];
@@ -52,13 +50,10 @@ class MenuSessionRun : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = std::make_unique<testsupport::TempDir>("oa-menu-session");
     const MenuSession session(dir_->path());
-    const std::filesystem::path data = dir_->path() / "data";
-    int i = 0;
+    // Both starts on one data folder.
     for (const std::vector<std::string>& args : session.Starts()) {
-      Start s;
-      s.events = MenuSession::Sim(args, data, dir_->path() / ("start-" + std::to_string(i++) + ".jsonl"));
-      s.prefs = PlainValues(data / "prefs.json");
-      starts_.push_back(std::move(s));
+      const testsupport::SimRun run = MenuSession::Sim(dir_->path(), "session", args);
+      starts_.push_back({run.trace, PlainValues(run.prefs)});
     }
   }
   static void TearDownTestSuite() {
@@ -107,11 +102,11 @@ TEST_F(MenuSessionRun, TheNextStartPlaysTheMenuThenLevelOneOnNormalAndComesBack)
 // nothing, and the menu stays as it opened.
 TEST(MenuWithTheBot, TheBotLeavesTheMenuAlone) {
   testsupport::TempDir dir;
-  std::filesystem::create_directories(dir.path() / "data");
-  std::ofstream(dir.path() / "data" / "prefs.json")
+  std::filesystem::create_directories(dir.path() / "bot-data");
+  std::ofstream(dir.path() / "bot-data" / "prefs.json")
       << json{{"user_num_one", {{"type", "string"}, {"value", "user_num_one"}}}}.dump();
-  const MenuSession::Events events = MenuSession::Sim({"sim", "--menu", "--autoplay", "--seed", "5", "--seconds", "20"},
-                                                      dir.path() / "data", dir.path() / "trace.jsonl");
+  const MenuSession::Events events =
+      MenuSession::Sim(dir.path(), "bot", {"sim", "--menu", "--autoplay", "--seed", "5", "--seconds", "20"}).trace;
   std::vector<std::string> scenes;
   int pressed = 0;
   for (const json& e : events) {

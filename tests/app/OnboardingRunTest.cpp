@@ -89,8 +89,8 @@ TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
 TEST(OnboardingRun, AFirstStartGoesFromTheSplashThroughEveryLessonToTheMenu) {
   testsupport::TempDir dir;
   const std::filesystem::path script = testsupport::MenuSession::PlaceFirstStart(dir.path());
-  const std::vector<json> trace = testsupport::MenuSession::Sim(
-      {"sim", "--menu", "--input", script.string()}, dir.path() / "data", dir.path() / "first-start-trace.jsonl");
+  const std::vector<json> trace =
+      testsupport::MenuSession::Sim(dir.path(), "from-splash", {"sim", "--menu", "--input", script.string()}).trace;
   std::vector<std::string> scenes;
   for (const json& e : trace)
     if (e["event"] == game::trace::kScene) scenes.push_back(e["name"]);

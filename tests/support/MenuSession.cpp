@@ -1,8 +1,5 @@
 #include "support/MenuSession.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -29,8 +26,6 @@ const std::vector<std::string> kMenuOptions = {"sim",
                                                "fill",
                                                "--seconds",
                                                std::to_string(MenuSession::kSeconds)};
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -101,9 +96,10 @@ std::vector<std::vector<std::string>> MenuSession::Starts() const {
 // The tutorial's script counts from the onboarding level's start; a first start reaches the
 // level through the splash and the menu.
 std::filesystem::path MenuSession::PlaceFirstStart(const std::filesystem::path& work) {
-  const Events direct = Sim({"sim", "--level", "25", "--frames", "2"}, work / "probe-level-data", work / "p0.jsonl");
-  const Events first = Sim({"sim", "--menu", "--ads", "fill", "--frames", std::to_string(kSplashProbeFrames)},
-                           work / "probe-first-data", work / "p1.jsonl");
+  const Events direct = Sim(work, "probe-level", {"sim", "--level", "25", "--frames", "2"}).trace;
+  const Events first =
+      Sim(work, "probe-first", {"sim", "--menu", "--ads", "fill", "--frames", std::to_string(kSplashProbeFrames)})
+          .trace;
   const json level = {{trace::field::kName, "Level"}};
   const int shift = Needed(FirstFrame(first, trace::kScene, level), "the onboarding level") -
                     Needed(FirstFrame(direct, trace::kScene, level), "level 25");
@@ -115,14 +111,14 @@ std::filesystem::path MenuSession::PlaceFirstStart(const std::filesystem::path& 
 // Each stage is placed by a probe that plays the stages before it on the state the first
 // start leaves.
 void MenuSession::PlaceMenuStages() {
+  Sim(work_, "after-first", Starts()[0]);
   const std::filesystem::path afterFirst = work_ / "after-first-data";
-  Sim(Starts()[0], afterFirst, work_ / "p2.jsonl");
   std::vector<json> lines;
   int moment = -1;
   int probe = 0;
   for (const Stage& stage : MenuStages()) {
-    const std::filesystem::path data = work_ / ("probe-menu-data-" + std::to_string(probe));
-    std::filesystem::copy(afterFirst, data, std::filesystem::copy_options::recursive);
+    const std::string name = "probe-menu-" + std::to_string(probe);
+    std::filesystem::copy(afterFirst, work_ / (name + "-data"), std::filesystem::copy_options::recursive);
     std::vector<std::string> args = kMenuOptions;
     if (lines.empty()) {
       args = With(args, {"--frames", std::to_string(kSplashProbeFrames)});
@@ -134,7 +130,7 @@ void MenuSession::PlaceMenuStages() {
       Write(script, probeLines);
       args = With(args, {"--input", script.string()});
     }
-    const Events events = Sim(args, data, work_ / ("pm" + std::to_string(probe) + ".jsonl"));
+    const Events events = Sim(work_, name, args).trace;
     moment = Needed(stage.find(events, moment), stage.moment);
     for (json& line : Shifted(stage.fixture, moment)) lines.push_back(std::move(line));
     ++probe;
@@ -142,19 +138,13 @@ void MenuSession::PlaceMenuStages() {
   Write(menuScript_, lines);
 }
 
-MenuSession::Events MenuSession::Sim(const std::vector<std::string>& args, const std::filesystem::path& data,
-                                     const std::filesystem::path& trace) {
-  std::filesystem::create_directories(data);
-  std::string command = Quoted(OA_BINARY);
-  for (const std::string& a : args) command += " " + Quoted(a);
-  command += " --data-dir " + Quoted(data.string()) + " --trace " + Quoted(trace.string()) + " > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the run failed: " + command);
-  Events events;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) events.push_back(json::parse(line));
-  return events;
+SimRun MenuSession::Sim(const std::filesystem::path& dir, const std::string& name,
+                        const std::vector<std::string>& args) {
+  std::string line;
+  for (const std::string& a : args) line += (line.empty() ? "'" : " '") + a + "'";
+  SimRun run = RunSim(dir, name, line);
+  if (run.exitCode != 0) throw std::runtime_error("the run failed: " + run.command);
+  return run;
 }
 
 std::vector<json> MenuSession::Shifted(const std::string& fixture, int shift) {

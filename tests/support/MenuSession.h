@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/SimRun.h"
+
 namespace testsupport {
 
 class MenuSession {
@@ -37,9 +39,8 @@ class MenuSession {
   // onboarding level starts at after the splash and the menu) and returns its path.
   static std::filesystem::path PlaceFirstStart(const std::filesystem::path& work);
 
-  // Runs the program with `args`, the data folder and the trace; returns the trace's events.
-  static Events Sim(const std::vector<std::string>& args, const std::filesystem::path& data,
-                    const std::filesystem::path& trace);
+  // RunSim with `args` (each quoted); a run that fails throws, naming its command line.
+  static SimRun Sim(const std::filesystem::path& dir, const std::string& name, const std::vector<std::string>& args);
   // The script lines of a fixture with their frames moved by `shift`.
   static std::vector<nlohmann::json> Shifted(const std::string& fixture, int shift);
   static void Write(const std::filesystem::path& file, const std::vector<nlohmann::json>& lines);
