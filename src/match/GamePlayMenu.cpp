@@ -87,8 +87,9 @@ void GamePlayMenu::Update() {
   const std::string label = "Level: " + std::to_string(Level());
   if (loseLevelText) loseLevelText->text = label;
   if (winLevelText) winLevelText->text = label;
-  // Escape (or the gamepad's Start) pauses the fight and resumes it.
-  if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) {
+  // Escape (or the gamepad's Start) pauses the fight and resumes it; a duel has no pause (its
+  // controller takes the key as its leave button).
+  if (Level() != DataFunctions::DuelLevel && platform::Input::GetKeyDown(platform::KeyCode::Escape)) {
     if (MenuIsAlreadyOpen(kPause)) {
       HUDMenu();
     } else if (MenuIsAlreadyOpen(kHud)) {

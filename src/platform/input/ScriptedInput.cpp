@@ -30,8 +30,8 @@ class LineReader {
     if (!j.is_object()) Fail("expected an object such as {\"frame\": 30, \"down\": \"Z\"}");
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
-      if (k != "frame" && k != "axis" && k != "down" && k != "up" && k != "tap") {
-        Fail("unknown field \"" + k + "\" (expected frame, axis, down, up or tap)");
+      if (k != "frame" && k != "axis" && k != "down" && k != "up" && k != "tap" && k != "text") {
+        Fail("unknown field \"" + k + "\" (expected frame, axis, down, up, tap or text)");
       }
     }
     ScriptStep step;
@@ -41,6 +41,7 @@ class LineReader {
     if (j.contains("down")) step.down = Keys(j["down"], "down");
     if (j.contains("up")) step.up = Keys(j["up"], "up");
     if (j.contains("tap")) Tap(j["tap"], step);
+    if (j.contains("text")) step.text = Text(j["text"]);
     return step;
   }
 
@@ -91,6 +92,11 @@ class LineReader {
       Fail("\"tap\" must be a UI object's name or a point [x, y] of the 1920x1080 canvas, found " + t.dump());
     }
     step.tapAt = std::make_pair(t[0].get<float>(), t[1].get<float>());
+  }
+
+  std::string Text(const Json& t) const {
+    if (!t.is_string()) Fail("\"text\" must be a string to type, found " + t.dump());
+    return t.get<std::string>();
   }
 
   KeyCode Key(const Json& name, const char* what) const {
@@ -164,8 +170,8 @@ void ScriptedInput::Attach(Engine& engine, TapHandler tap) const {
     feed->ApplyUpTo(e->input(), e->time().frameCount);
     for (size_t i = from; i < feed->next_; ++i) {
       const ScriptStep& step = (*feed->steps_)[i];
-      if (!step.taps()) continue;
-      if (!tap) throw ScriptError(feed->name_, step.line, "a tap, but this run has no UI to tap");
+      if (!step.usesUi()) continue;
+      if (!tap) throw ScriptError(feed->name_, step.line, "a tap or text, but this run has no UI for it");
       tap(step, feed->name_);
     }
   });

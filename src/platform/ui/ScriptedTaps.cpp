@@ -32,6 +32,18 @@ const GameObject* OnScreen(const std::string& name) {
 }  // namespace
 
 void ScriptedTaps::Tap(const ScriptStep& step, const std::string& file) {
+  if (step.taps()) TapOnce(step, file);
+  if (!step.text) return;
+  // After the tap of the same line: a tap on a field and its text may come together.
+  if (!UiEvents::WantsTextInput()) {
+    throw ScriptError(file, step.line,
+                      "text \"" + *step.text + "\", but no text field has the focus at frame " +
+                          std::to_string(step.frame) + " (tap one first)");
+  }
+  UiEvents::TextInput(*step.text);
+}
+
+void ScriptedTaps::TapOnce(const ScriptStep& step, const std::string& file) {
   if (step.tapName) {
     const GameObject* target = OnScreen(*step.tapName);
     if (!target) {

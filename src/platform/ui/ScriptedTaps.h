@@ -1,6 +1,7 @@
 #pragma once
 // The taps of an input script, made through the same hit-testing as a finger: at the centre
-// of a named UI object on screen, or at a point of the reference canvas.
+// of a named UI object on screen, or at a point of the reference canvas. A script's text goes
+// to the focused text field the way a keyboard's text input does.
 #include <string>
 
 #include "platform/input/ScriptedInput.h"
@@ -11,9 +12,13 @@ class ScriptedTaps {
  public:
   // The pointer a script taps with, apart from the mouse and real fingers.
   static constexpr int kPointer = 9001;
-  // Throws ScriptError naming the line when the named object is not on screen.
+  // Throws ScriptError naming the line when the named object is not on screen, or when text
+  // comes while no text field has the focus (it would be lost without a word).
   static void Tap(const ScriptStep& step, const std::string& file);
   static ScriptedInput::TapHandler Handler() { return &Tap; }
+
+ private:
+  static void TapOnce(const ScriptStep& step, const std::string& file);
 };
 
 }  // namespace platform
