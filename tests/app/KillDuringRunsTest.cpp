@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,7 @@
 #include "meta/TraceEvents.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "support/MenuSession.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -35,15 +37,6 @@ using Clock = std::chrono::steady_clock;
 
 // One game process of the session; each gets the session's data folder and its own trace.
 using Step = std::vector<std::string>;
-
-// Two starts on one data folder: level 1 won by the bot (progress, oranges, fights counted), then
-// a part of level 2.
-std::vector<Step> Session() {
-  return {
-      {"sim", "--level", "1", "--seed", "3", "--autoplay"},
-      {"sim", "--level", "2", "--seed", "4", "--autoplay", "--seconds", "40"},
-  };
-}
 
 struct StepResult {
   bool killed = false;
@@ -76,8 +69,8 @@ class KilledSession {
   bool RunStep(const Step& step, const std::filesystem::path& trace, Clock::time_point deadline) {
     std::vector<std::string> args = {OA_BINARY};
     args.insert(args.end(), step.begin(), step.end());
-    for (const std::string& a : {std::string("--data-dir"), (dir_ / "data").string(), std::string("--trace"),
-                                 trace.string(), std::string("--ads"), std::string("fill")})
+    for (const std::string& a :
+         {std::string("--data-dir"), (dir_ / "data").string(), std::string("--trace"), trace.string()})
       args.push_back(a);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -148,15 +141,19 @@ void ExpectSurvivesKills(const std::vector<Step>& steps, int runs) {
   std::mt19937 rng(20261223);
   std::uniform_int_distribution<long> moment(0, length.count());
   int killed = 0;
+  std::vector<int> killedAfter(states.size(), 0);  // killed runs by the saves they completed
   for (int run = 0; run < runs; ++run) {
     testsupport::TempDir dir("oa-kill");
     KilledSession session(dir.path());
     size_t completed = 0;
+    bool wasKilled = false;
     for (const StepResult& r : session.Run(steps, std::chrono::microseconds(moment(rng)))) {
       completed += r.saves.size();
-      killed += r.killed;
+      wasKilled |= r.killed;
     }
     ASSERT_LT(completed, states.size()) << "run " << run << " saved more often than the whole session";
+    killed += wasKilled;
+    if (wasKilled) ++killedAfter[completed];
     const json onDisk = LoadedValues(session.prefsFile());
     const bool lastCompleted = onDisk == states[completed];
     const bool beingWritten = completed + 1 < states.size() && onDisk == states[completed + 1];
@@ -164,12 +161,24 @@ void ExpectSurvivesKills(const std::vector<Step>& steps, int runs) {
         << "run " << run << ": after " << completed << " completed saves the file holds " << onDisk.dump();
   }
   EXPECT_GT(killed, runs / 2) << "most runs are killed before the session ends";
+  std::string spread;
+  for (int n : killedAfter) spread += " " + std::to_string(n);
+  std::printf("%d runs, %d killed, %zu saves a session of %.2f s; killed after 0, 1, ... saves:%s\n", runs, killed,
+              states.size() - 1, static_cast<double>(length.count()) / 1e6, spread.c_str());
 }
 
-TEST(KillDuringRuns, EveryKilledRunLeavesTheLastCompletedSaveOrTheNextOne) { ExpectSurvivesKills(Session(), 20); }
+// The scripted session of a new player's first two starts (see MenuSession): the onboarding
+// level from the first start, then the menu, an upgrade and level 1 won by the bot.
+std::vector<Step> Session(const testsupport::TempDir& work) { return testsupport::MenuSession(work.path()).Starts(); }
+
+TEST(KillDuringRuns, EveryKilledRunLeavesTheLastCompletedSaveOrTheNextOne) {
+  testsupport::TempDir work("oa-kill-session");
+  ExpectSurvivesKills(Session(work), 20);
+}
 
 TEST(LongKillDuringRuns, TwoHundredKilledRunsLeaveTheLastCompletedSaveOrTheNextOne) {
-  ExpectSurvivesKills(Session(), 200);
+  testsupport::TempDir work("oa-kill-session");
+  ExpectSurvivesKills(Session(work), 200);
 }
 
 }  // namespace

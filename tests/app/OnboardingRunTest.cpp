@@ -1,5 +1,6 @@
-// The onboarding level played headless from a fresh data folder by a script that does every
-// lesson with the keys and taps a player uses, to the last panel's button.
+// The onboarding level played headless by a script that does every lesson with the keys and
+// taps a player uses, to the last panel's button: straight into level 25, and from the splash
+// of a first start, which goes there on its own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "meta/TraceEvents.h"
+#include "support/MenuSession.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -37,11 +39,19 @@ std::vector<json> RunLevel25(const testsupport::TempDir& dir, const std::string&
   return lines;
 }
 
-TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
-  testsupport::TempDir dir;
-  const std::vector<json> trace =
-      RunLevel25(dir, "--input '" + testsupport::FixturePath("onboarding/all_lessons.jsonl").string() + "'", 1600);
+std::vector<std::string> ExpectedLessons() {
+  std::vector<std::string> expected;
+  for (const char* name : {lesson::kGreeting, lesson::kDefend, lesson::kPunch, lesson::kKick, lesson::kJump,
+                           lesson::kGrab, lesson::kWeapon, lesson::kEnd}) {
+    expected.push_back(std::string(name) + " " + lesson::kStart);
+    expected.push_back(std::string(name) + " " + lesson::kDone);
+  }
+  return expected;
+}
 
+// Every lesson in order, the bat picked up and swung, and after the last panel the win
+// reported and the scene changed at once, to the main menu.
+void ExpectEveryLessonThenTheMenu(const std::vector<json>& trace) {
   std::vector<std::string> steps;
   int endFrame = -1;
   for (const json& e : trace) {
@@ -49,22 +59,14 @@ TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
     steps.push_back(e["name"].get<std::string>() + " " + e["what"].get<std::string>());
     if (e["name"] == lesson::kEnd && e["what"] == lesson::kDone) endFrame = e["frame"];
   }
-  std::vector<std::string> expected;
-  for (const char* name : {lesson::kGreeting, lesson::kDefend, lesson::kPunch, lesson::kKick, lesson::kJump,
-                           lesson::kGrab, lesson::kWeapon, lesson::kEnd}) {
-    expected.push_back(std::string(name) + " " + lesson::kStart);
-    expected.push_back(std::string(name) + " " + lesson::kDone);
-  }
-  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(steps, ExpectedLessons());
   ASSERT_GT(endFrame, 0);
 
-  // The weapon lesson's bat is picked up and swung.
   std::vector<std::string> batUse;
   for (const json& e : trace)
     if (e["event"] == game::trace::kWeapon && e["obj"] == "Player") batUse.push_back(e["what"]);
   EXPECT_EQ(batUse, (std::vector<std::string>{"pick", "swing"}));
 
-  // After the last panel: the win is reported and the scene changes at once, to the main menu.
   bool won = false;
   std::string next;
   for (const json& e : trace) {
@@ -74,6 +76,26 @@ TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
   }
   EXPECT_TRUE(won);
   EXPECT_EQ(next, "Menu");
+}
+
+TEST(OnboardingRun, EveryLessonInOrderThenTheWinAndTheWayOut) {
+  testsupport::TempDir dir;
+  ExpectEveryLessonThenTheMenu(
+      RunLevel25(dir, "--input '" + testsupport::FixturePath("onboarding/all_lessons.jsonl").string() + "'", 1600));
+}
+
+// A first start on a fresh data folder: the splash, the menu handing over to level 25, the
+// lessons (the script moved to the frame the level starts at) and the menu again.
+TEST(OnboardingRun, AFirstStartGoesFromTheSplashThroughEveryLessonToTheMenu) {
+  testsupport::TempDir dir;
+  const std::filesystem::path script = testsupport::MenuSession::PlaceFirstStart(dir.path());
+  const std::vector<json> trace =
+      testsupport::MenuSession::Sim(dir.path(), "from-splash", {"sim", "--menu", "--input", script.string()}).trace;
+  std::vector<std::string> scenes;
+  for (const json& e : trace)
+    if (e["event"] == game::trace::kScene) scenes.push_back(e["name"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "Menu", "Level", "Menu"}));
+  ExpectEveryLessonThenTheMenu(trace);
 }
 
 // The bot reads each panel and goes on, so that level 25 can be played through unattended.
