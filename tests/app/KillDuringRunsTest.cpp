@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -135,11 +136,12 @@ void ExpectSurvivesKills(const std::vector<Step>& steps, int runs) {
   std::vector<json> states = {nullptr};  // before the first save there is no file
   for (const StepResult& r : reference.Run(steps, std::chrono::microseconds(-1)))
     states.insert(states.end(), r.saves.begin(), r.saves.end());
-  const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
   ASSERT_GE(states.size(), 3u) << "the session saves more than once";
 
+  // Kill moments spread over the session's length. A reference slowed by a busy machine would
+  // put many of them after the end; a run that ends unkilled shows the session is shorter.
   std::mt19937 rng(20261223);
-  std::uniform_int_distribution<long> moment(0, length.count());
   int killed = 0;
   std::vector<int> killedAfter(states.size(), 0);  // killed runs by the saves they completed
   for (int run = 0; run < runs; ++run) {
@@ -147,10 +149,14 @@ void ExpectSurvivesKills(const std::vector<Step>& steps, int runs) {
     KilledSession session(dir.path());
     size_t completed = 0;
     bool wasKilled = false;
+    const Clock::time_point runStart = Clock::now();
+    std::uniform_int_distribution<long> moment(0, length.count());
     for (const StepResult& r : session.Run(steps, std::chrono::microseconds(moment(rng)))) {
       completed += r.saves.size();
       wasKilled |= r.killed;
     }
+    if (!wasKilled)
+      length = std::min(length, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - runStart));
     ASSERT_LT(completed, states.size()) << "run " << run << " saved more often than the whole session";
     killed += wasKilled;
     if (wasKilled) ++killedAfter[completed];
