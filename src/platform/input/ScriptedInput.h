@@ -10,7 +10,9 @@
 // its "up" (a key that goes down and up in the same frame is held for that one frame).
 // A line may also tap the UI: {"frame": 90, "tap": "ObjectName"} at the centre of a named
 // object, {"frame": 90, "tap": [x, y]} at a point of the 1920x1080 reference canvas (origin
-// bottom left); the taps go to the handler given to Attach.
+// bottom left); {"frame": 90, "tap-random": true} at one of the controls a finger could press
+// then, picked with the engine's seeded random ({"tap-random": {"except": ["Quit"]}} leaves
+// those names out); the taps go to the handler given to Attach.
 // Blank lines are skipped. Lines must come in frame order. The script writes through its
 // own input source, so a keyboard or a bot can play alongside it.
 #include <filesystem>
@@ -51,7 +53,9 @@ struct ScriptStep {
   std::vector<KeyCode> up;
   std::optional<std::string> tapName;
   std::optional<std::pair<float, float>> tapAt;
-  bool taps() const { return tapName || tapAt; }
+  bool tapRandom = false;
+  std::vector<std::string> tapExcept;  // names a random tap leaves out
+  bool taps() const { return tapName || tapAt || tapRandom; }
 };
 
 class ScriptedInput {

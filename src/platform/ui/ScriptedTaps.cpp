@@ -1,8 +1,13 @@
 #include "platform/ui/ScriptedTaps.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiSystem.h"
@@ -29,9 +34,30 @@ const GameObject* OnScreen(const std::string& name) {
   return nullptr;
 }
 
+// A random tap that finds nothing to press does nothing: a monkey's script must not depend on
+// what happens to be on screen.
+void TapRandom(const ScriptStep& step) {
+  std::vector<GameObject*> candidates;
+  for (GameObject* o : UiEvents::Tappable()) {
+    if (std::find(step.tapExcept.begin(), step.tapExcept.end(), o->name) == step.tapExcept.end()) {
+      candidates.push_back(o);
+    }
+  }
+  if (candidates.empty()) return;
+  const GameObject* target = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+  // Named before the press: the press may destroy it.
+  Trace::Emit(ScriptedTaps::kTapTraceEvent,
+              {{"name", std::string(target->name)}, {"of", static_cast<int>(candidates.size())}});
+  UiEvents::Click(target, ScriptedTaps::kPointer);
+}
+
 }  // namespace
 
 void ScriptedTaps::Tap(const ScriptStep& step, const std::string& file) {
+  if (step.tapRandom) {
+    TapRandom(step);
+    return;
+  }
   if (step.tapName) {
     const GameObject* target = OnScreen(*step.tapName);
     if (!target) {
