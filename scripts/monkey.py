@@ -42,6 +42,11 @@ FIGHT_STOPPERS = ["PauseButton", "PauseRestartButton", "PauseMenuButton"]
 # How often a run taps rather than presses keys: a busy finger, or one that lets the fight run.
 TAP_SHARES = (0.45, 0.2, 0.05)
 FPS = 60
+LEVELS = 26
+# How the house adverts behave in a run (None: as the settings say).
+ADS = (None, None, "fill", "no-fill", "fail-open", "off")
+# A rich start lets the upgrades, the fighters' unlocks and the shop be bought.
+RICH_PREFS = {"OC": {"type": "int", "value": 100000}}
 
 
 def parse_seeds(text):
@@ -52,14 +57,16 @@ def parse_seeds(text):
     return seeds
 
 
-def make_script(rng, frames, may_quit):
-    """Seeded lines of an input script covering `frames` frames."""
+def make_script(rng, frames, may_quit, calm):
+    """Seeded lines of an input script covering `frames` frames; a calm one leaves the fight
+    running (no pause button, few taps)."""
     lines = []
     held = {}  # key -> frame it goes up
     frame = rng.randint(20, 90)
-    except_names = ([] if may_quit else QUIT_BUTTONS) + (FIGHT_STOPPERS if rng.random() < 0.5 else [])
+    stop = not calm and rng.random() < 0.5
+    except_names = ([] if may_quit else QUIT_BUTTONS) + ([] if stop else FIGHT_STOPPERS)
     tap = {"except": except_names} if except_names else True
-    tap_share = rng.choice(TAP_SHARES)
+    tap_share = rng.choice(TAP_SHARES[1:] if calm else TAP_SHARES)
     keys, weights = zip(*KEYS.items())
     while frame < frames:
         step = {"frame": frame}
@@ -80,6 +87,10 @@ def make_script(rng, frames, may_quit):
             step["up"] = ups
         if len(step) > 1:
             lines.append(step)
+        # Now and then a second finger in the same frame: two presses before the first one's
+        # scene change or panel has happened.
+        if rng.random() < 0.05:
+            lines.append({"frame": frame, "tap-random": tap})
         frame += rng.choice((1, 2, 4, 8, 15, 30, 60))
     if held:
         lines.append({"frame": frames, "up": sorted(held)})
@@ -92,29 +103,45 @@ class Monkey:
         self.work = work
 
     def plan(self, seed):
-        """What a seed runs: its game seconds, whether the bot fights, whether Quit may be tapped."""
+        """What a seed runs: its game seconds, whether the bot fights, the adverts, whether it
+        starts rich (when its data folder is new) and its script."""
         rng = random.Random(seed * 7919 + 17)
         seconds = rng.uniform(self.args.min_seconds, self.args.max_seconds)
         autoplay = rng.random() < self.args.autoplay
+        ads = rng.choice(ADS)
+        rich = rng.random() < 0.3
         may_quit = rng.random() < 0.1
-        script = make_script(rng, int(seconds * FPS), may_quit)
-        return seconds, autoplay, script
+        # A share of the runs start in a level (the bot fighting in most), so that the ends of
+        # fights and their panels are reached often, not only by the few runs that get there.
+        level = rng.randint(1, LEVELS) if rng.random() < self.args.levels else 0
+        if level:
+            autoplay = rng.random() < 0.8
+            seconds *= 2.5  # a level takes the bot a few minutes
+        script = make_script(rng, int(seconds * FPS), may_quit, calm=bool(level and autoplay))
+        return seconds, autoplay, ads, rich, level, script
 
     def command(self, seed, data):
-        seconds, autoplay, script = self.plan(seed)
+        seconds, autoplay, ads, rich, level, script = self.plan(seed)
+        prefs = os.path.join(data, "prefs.json")
+        if rich and not os.path.exists(prefs):
+            with open(prefs, "w") as f:
+                json.dump(RICH_PREFS, f)
         base = os.path.join(self.work, f"seed{seed}")
         with open(base + "-input.jsonl", "w") as f:
             for line in script:
                 f.write(json.dumps(line) + "\n")
-        cmd = [self.args.bin, "sim", "--menu", "--seed", str(seed), "--seconds", f"{seconds:.1f}",
+        start = ["--level", str(level)] if level else ["--menu"]
+        cmd = [self.args.bin, "sim", *start, "--seed", str(seed), "--seconds", f"{seconds:.1f}",
                "--input", base + "-input.jsonl", "--data-dir", data, "--trace", base + "-trace.jsonl"]
         if autoplay:
             cmd.append("--autoplay")
+        if ads:
+            cmd += ["--ads", ads]
         return cmd, base
 
     def run(self, seed, data):
         cmd, base = self.command(seed, data)
-        code, out, err = execute(cmd, self.args.timeout)
+        code, out, err = execute(cmd, self.args.timeout, not self.args.no_memory_cap)
         kind = classify(code)
         return {"seed": seed, "kind": kind, "code": code, "cmd": cmd, "err": err,
                 "seconds": game_seconds(out), "trace": summarize_trace(base + "-trace.jsonl")}
@@ -131,11 +158,11 @@ def limit_memory():
     resource.setrlimit(resource.RLIMIT_AS, (MEMORY_LIMIT, MEMORY_LIMIT))
 
 
-def execute(cmd, timeout):
+def execute(cmd, timeout, capped=True):
     """(exit code, or None on a timeout; a signal is a negative code), stdout, stderr."""
     try:
         p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout,
-                           preexec_fn=limit_memory, text=True, errors="replace")
+                           preexec_fn=limit_memory if capped else None, text=True, errors="replace")
         return p.returncode, p.stdout, p.stderr
     except subprocess.TimeoutExpired as e:
         return None, e.stdout or "", e.stderr or ""
@@ -196,10 +223,13 @@ def main():
     ap.add_argument("--min-seconds", type=float, default=60.0, help="shortest run, game seconds")
     ap.add_argument("--max-seconds", type=float, default=120.0, help="longest run, game seconds")
     ap.add_argument("--autoplay", type=float, default=0.4, help="share of runs in which the bot fights too")
+    ap.add_argument("--levels", type=float, default=0.3, help="share of runs that start in a random level")
     ap.add_argument("--chain", type=int, default=1,
                     help="runs in a row sharing one data folder (1: each run starts fresh)")
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
     ap.add_argument("--timeout", type=float, default=300.0, help="wall seconds before a run counts as a hang")
+    ap.add_argument("--no-memory-cap", action="store_true",
+                    help="no 3 GB cap on a run's address space (a sanitizer build reserves far more)")
     ap.add_argument("--strict", action="store_true", help="exit 1 on logged errors as well")
     ap.add_argument("--keep", help="keep each run's input script in this folder (replay with sim --input)")
     ap.add_argument("-v", "--verbose", action="store_true", help="print every run's command and outcome")
@@ -230,7 +260,7 @@ def main():
     print("panels shown: " + (", ".join(f"{k} {v}" for k, v in panels.most_common(20)) or "none"))
     print("moments: " + (", ".join(f"{k} {v}" for k, v in sorted(moments.items())) or "none"))
     print(f"random taps: {sum(taps.values())} on {len(taps)} controls; most: "
-          + ", ".join(f"{k} {v}" for k, v in taps.most_common(12)))
+          + ", ".join(f"{k} {v}" for k, v in taps.most_common(12 if not args.verbose else None)))
     bad = [r for r in results if r["kind"] != OK]
     for r in bad:
         print(f"  seed {r['seed']}: {r['kind']} (exit {r['code']}): {first_lines(r['err'])}")
