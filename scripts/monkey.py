@@ -45,8 +45,9 @@ FPS = 60
 LEVELS = 26
 # How the house adverts behave in a run (None: as the settings say).
 ADS = (None, None, "fill", "no-fill", "fail-open", "off")
-# A rich start lets the upgrades, the fighters' unlocks and the shop be bought.
-RICH_PREFS = {"OC": {"type": "int", "value": 100000}}
+# A rich start lets the upgrades, the fighters' unlocks and the shop be bought; one at the brim
+# of int (a long-kept store) has every gain land at the top.
+RICH_BALANCES = (100000, 2147483600)
 
 
 def parse_seeds(text):
@@ -71,8 +72,11 @@ def make_script(rng, frames, may_quit, calm):
     while frame < frames:
         step = {"frame": frame}
         roll = rng.random()
-        if roll < tap_share:
+        if roll < tap_share * 0.9:
             step["tap-random"] = tap
+        elif roll < tap_share:
+            # A finger anywhere: on the edge of a control, on the joystick's ground, on nothing.
+            step["tap"] = [round(rng.uniform(0, 1920), 1), round(rng.uniform(0, 1080), 1)]
         elif roll < tap_share + (1.0 - tap_share) * 0.75:
             key = rng.choices(keys, weights)[0]
             if key not in held:
@@ -125,12 +129,13 @@ class Monkey:
         prefs = os.path.join(data, "prefs.json")
         if rich and not os.path.exists(prefs):
             with open(prefs, "w") as f:
-                json.dump(RICH_PREFS, f)
+                json.dump({"OC": {"type": "int", "value": RICH_BALANCES[seed % 2]}}, f)
         base = os.path.join(self.work, f"seed{seed}")
         with open(base + "-input.jsonl", "w") as f:
             for line in script:
                 f.write(json.dumps(line) + "\n")
-        start = ["--level", str(level)] if level else ["--menu"]
+        start = ["--level", str(level), "--difficulty", str(seed % 4), "--fighter", str(seed // 4 % 8)] \
+            if level else ["--menu"]
         cmd = [self.args.bin, "sim", *start, "--seed", str(seed), "--seconds", f"{seconds:.1f}",
                "--input", base + "-input.jsonl", "--data-dir", data, "--trace", base + "-trace.jsonl"]
         if autoplay:
