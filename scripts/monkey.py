@@ -235,7 +235,7 @@ def main():
     ap.add_argument("--timeout", type=float, default=300.0, help="wall seconds before a run counts as a hang")
     ap.add_argument("--no-memory-cap", action="store_true",
                     help="no 3 GB cap on a run's address space (a sanitizer build reserves far more)")
-    ap.add_argument("--strict", action="store_true", help="exit 1 on logged errors as well")
+    ap.add_argument("--strict", action="store_true", help="exit 1 on logged errors as well, and when no random tap pressed anything")
     ap.add_argument("--keep", help="keep each run's input script in this folder (replay with sim --input)")
     ap.add_argument("-v", "--verbose", action="store_true", help="print every run's command and outcome")
     args = ap.parse_args()
@@ -270,6 +270,10 @@ def main():
     for r in bad:
         print(f"  seed {r['seed']}: {r['kind']} (exit {r['code']}): {first_lines(r['err'])}")
     failing = {CRASH, HANG, REFUSED} | ({ERRORS} if args.strict else set())
+    if args.strict and not taps:
+        # Runs that pressed nothing would pass while testing nothing.
+        print("monkey: no random tap pressed anything")
+        return 1
     return 1 if any(r["kind"] in failing for r in results) else 0
 
 
