@@ -117,15 +117,18 @@ class Monkey:
         may_quit = rng.random() < 0.1
         # A share of the runs start in a level (the bot fighting in most), so that the ends of
         # fights and their panels are reached often, not only by the few runs that get there.
-        level = rng.randint(1, LEVELS) if rng.random() < self.args.levels else 0
+        start = rng.random()
+        level = rng.randint(1, LEVELS) if start < self.args.levels else 0
+        # And a few in the sandbox, a new fight after each one ends.
+        sandbox = not level and start < self.args.levels + 0.1
         if level:
             autoplay = rng.random() < 0.8
             seconds *= 2.5  # a level takes the bot a few minutes
         script = make_script(rng, int(seconds * FPS), may_quit, calm=bool(level and autoplay))
-        return seconds, autoplay, ads, rich, level, script
+        return seconds, autoplay, ads, rich, level, sandbox, script
 
     def command(self, seed, data):
-        seconds, autoplay, ads, rich, level, script = self.plan(seed)
+        seconds, autoplay, ads, rich, level, sandbox, script = self.plan(seed)
         prefs = os.path.join(data, "prefs.json")
         if rich and not os.path.exists(prefs):
             with open(prefs, "w") as f:
@@ -134,8 +137,12 @@ class Monkey:
         with open(base + "-input.jsonl", "w") as f:
             for line in script:
                 f.write(json.dumps(line) + "\n")
-        start = ["--level", str(level), "--difficulty", str(seed % 4), "--fighter", str(seed // 4 % 8)] \
-            if level else ["--menu"]
+        if level:
+            start = ["--level", str(level), "--difficulty", str(seed % 4), "--fighter", str(seed // 4 % 8)]
+        elif sandbox:
+            start = ["--sandbox", "--restart", "--enemies", str(seed % 13), "--fighter", str(seed // 4 % 8)]
+        else:
+            start = ["--menu"]
         cmd = [self.args.bin, "sim", *start, "--seed", str(seed), "--seconds", f"{seconds:.1f}",
                "--input", base + "-input.jsonl", "--data-dir", data, "--trace", base + "-trace.jsonl"]
         if autoplay:
