@@ -42,6 +42,7 @@ FIGHT_STOPPERS = ["PauseButton", "PauseRestartButton", "PauseMenuButton"]
 # How often a run taps rather than presses keys: a busy finger, or one that lets the fight run.
 TAP_SHARES = (0.45, 0.2, 0.05)
 FPS = 60
+STUCK_FRAMES = 20 * FPS
 LEVELS = 26
 # How the house adverts behave in a run (None: as the settings say).
 ADS = (None, None, "fill", "no-fill", "fail-open", "off")
@@ -199,6 +200,8 @@ def summarize_trace(path):
     """Scenes loaded, panels shown, random taps made, fights ended, lessons, dialogue lines and
     duel rivals met (each counted by name)."""
     scenes, panels, taps, moments = Counter(), Counter(), Counter(), Counter()
+    # The longest stretch of random taps that found nothing to press, and the scene it was in.
+    empty_from, scene, stuck = None, "", (0, "")
     try:
         with open(path, errors="replace") as f:
             for line in f:
@@ -209,10 +212,16 @@ def summarize_trace(path):
                 kind = e.get("event")
                 if kind == "scene":
                     scenes[e.get("name")] += 1
+                    scene, empty_from = e.get("name"), None
                 elif kind == "panel" and e.get("shown"):
                     panels[e.get("name")] += 1
+                elif kind == "tap" and e.get("of") == 0 and not e.get("leftOut"):
+                    empty_from = e["frame"] if empty_from is None else empty_from
+                    stuck = max(stuck, (e["frame"] - empty_from, scene))
                 elif kind == "tap":
-                    taps[e.get("name")] += 1
+                    if e.get("name"):
+                        taps[e.get("name")] += 1
+                    empty_from = None
                 elif kind == "match":
                     moments["fight " + str(e.get("result"))] += 1
                 elif kind in ("lesson", "dialogue", "duel"):
@@ -220,7 +229,7 @@ def summarize_trace(path):
         os.remove(path)
     except OSError:
         pass
-    return {"scenes": scenes, "panels": panels, "taps": taps, "moments": moments}
+    return {"scenes": scenes, "panels": panels, "taps": taps, "moments": moments, "stuck": stuck}
 
 
 def first_lines(text, n=3):
@@ -273,6 +282,12 @@ def main():
     print("moments: " + (", ".join(f"{k} {v}" for k, v in sorted(moments.items())) or "none"))
     print(f"random taps: {sum(taps.values())} on {len(taps)} controls; most: "
           + ", ".join(f"{k} {v}" for k, v in taps.most_common(12 if not args.verbose else None)))
+    stuck = sorted((r for r in results if r["trace"]["stuck"][0] >= STUCK_FRAMES), key=lambda r: -r["trace"]["stuck"][0])
+    where = Counter(r["trace"]["stuck"][1] for r in stuck)
+    print(f"nothing to press for {STUCK_FRAMES // FPS} s or more: {len(stuck)} runs ("
+          + ", ".join(f"{k} {v}" for k, v in where.most_common()) + ")"
+          + "".join(f"; seed {r['seed']} {r['trace']['stuck'][0] / FPS:.0f} s in {r['trace']['stuck'][1]}"
+                    for r in stuck[:8]))
     bad = [r for r in results if r["kind"] != OK]
     for r in bad:
         print(f"  seed {r['seed']}: {r['kind']} (exit {r['code']}): {first_lines(r['err'])}")

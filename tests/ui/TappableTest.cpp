@@ -121,12 +121,19 @@ TEST_F(Tappable, ARandomTapLeavesOutTheNamesItIsToldTo) {
   EXPECT_EQ(probeClicks, 3);
 }
 
-TEST_F(Tappable, ARandomTapWithNothingToPressDoesNothing) {
+TEST_F(Tappable, ARandomTapWithNothingToPressOnlySaysSo) {
   free->gameObject()->SetActive(false);
   probe->gameObject()->SetActive(false);
+  platform::Trace::OpenMemory();
   Script(R"({"frame": 1, "tap-random": true})").Attach(world.engine(), platform::ScriptedTaps::Handler());
   EXPECT_NO_THROW(world.Frames(3));
   EXPECT_EQ(freeClicks + probeClicks, 0);
+  const auto taps = platform::Trace::Events(platform::ScriptedTaps::kTapTraceEvent);
+  platform::Trace::Close();
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps[0]["name"], "");
+  EXPECT_EQ(taps[0]["of"], 0);
+  EXPECT_EQ(taps[0]["leftOut"], 0);
 }
 
 TEST_F(Tappable, RandomTapsFollowTheEnginesSeed) {

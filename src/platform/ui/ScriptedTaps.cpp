@@ -34,16 +34,23 @@ const GameObject* OnScreen(const std::string& name) {
   return nullptr;
 }
 
-// A random tap that finds nothing to press does nothing: a monkey's script must not depend on
-// what happens to be on screen.
+// A random tap that finds nothing to press does nothing (a monkey's script must not depend on
+// what happens to be on screen); it is traced with an empty name.
 void TapRandom(const ScriptStep& step) {
   std::vector<GameObject*> candidates;
-  for (GameObject* o : UiEvents::Tappable()) {
+  const std::vector<GameObject*> tappable = UiEvents::Tappable();
+  for (GameObject* o : tappable) {
     if (std::find(step.tapExcept.begin(), step.tapExcept.end(), o->name) == step.tapExcept.end()) {
       candidates.push_back(o);
     }
   }
-  if (candidates.empty()) return;
+  if (candidates.empty()) {
+    // Traced too: a run that keeps finding nothing to press may be stuck on a screen (unless
+    // what was there was only left out).
+    Trace::Emit(ScriptedTaps::kTapTraceEvent,
+                {{"name", ""}, {"of", 0}, {"leftOut", static_cast<int>(tappable.size())}});
+    return;
+  }
   const GameObject* target = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
   // Named before the press: the press may destroy it.
   Trace::Emit(ScriptedTaps::kTapTraceEvent,

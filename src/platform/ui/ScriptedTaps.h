@@ -14,7 +14,7 @@ class ScriptedTaps {
   static constexpr int kPointer = 9001;
   // A random tap is traced with the name of what it pressed and how many it chose from, so a
   // run found by chance can be replayed as plain named taps.
-  static constexpr const char* kTapTraceEvent = "tap";  // name, of
+  static constexpr const char* kTapTraceEvent = "tap";  // name ("" when nothing), of, leftOut
   // Throws ScriptError naming the line when the named object is not on screen.
   static void Tap(const ScriptStep& step, const std::string& file);
   static ScriptedInput::TapHandler Handler() { return &Tap; }
