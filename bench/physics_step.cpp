@@ -98,7 +98,8 @@ void BM_OurLayerStep(benchmark::State& state) {
   state.counters["manifolds"] = static_cast<double>(world.bullet().getDispatcher()->getNumManifolds());
   state.SetItemsProcessed(state.iterations() * kBodies);
 }
-BENCHMARK(BM_OurLayerStep)->Unit(benchmark::kMicrosecond);
+// A fixed number of steps, so that the contacts at the end compare between builds.
+BENCHMARK(BM_OurLayerStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // The same scene made directly in Bullet, as plainly as Bullet's own examples make it.
 struct BareWorld {
@@ -177,7 +178,7 @@ void BM_BareBulletStep(benchmark::State& state) {
   state.counters["manifolds"] = static_cast<double>(bare.dispatcher.getNumManifolds());
   state.SetItemsProcessed(state.iterations() * kBodies);
 }
-BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBulletStep)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

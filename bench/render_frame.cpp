@@ -52,6 +52,7 @@ void AddHud(platform::Scene& scene) {
   GameObject* bar = scene.CreateGameObject("Bar", frame->transform());
   bar->AddComponent<RectTransform>()->Place({0, 0.5f}, {12, 0}, {596, 40}, {0, 0.5f});
   Image* fill = bar->AddComponent<Image>();
+  fill->sprite = {"Pill"};
   fill->type = ImageType::Filled;
   fill->fillAmount = 0.7f;
   fill->color = {1.0f, 0.55f, 0.1f, 1.0f};

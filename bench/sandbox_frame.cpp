@@ -59,7 +59,17 @@ void BM_SandboxFrame(benchmark::State& state) {
   state.counters["pct_of_60fps"] =
       benchmark::Counter(frames * kFrame / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SandboxFrame)->Arg(1)->Arg(3)->Arg(6)->Arg(12)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+// A fixed ten seconds of fight per run: the fight changes as it goes on (more of the crowd
+// closes in, some go down), so runs of different lengths would not measure the same frames.
+BENCHMARK(BM_SandboxFrame)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(20)
+    ->Arg(40)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -93,7 +93,9 @@ std::string SceneFor(const SimOptions& o, platform::Engine& engine) {
 // Runs frames until the level's match ends (its panel opens) or the frames run out; while
 // the input script still has lines to play the run goes on, through the panels and the
 // scenes they load. A run from the splash goes through menus and fights alike: it ends when
-// the frames run out or its script has played (and the game quits, from the quit offer).
+// the frames run out or its script has played (and the game quits, from the quit offer); a
+// fight under way then is played to its match's end, so that a script that starts a fight for
+// the bot need not guess how long it lasts.
 // Returns the active level's match manager, or null in a scene without one.
 constexpr int kAfterScriptFrames = 60;
 
@@ -105,7 +107,8 @@ const game::GamePlayManager* RunUntilMatchEnds(platform::Engine& engine, int fra
     match = engine.activeScene().FindObjectOfType<game::GamePlayManager>();
     if (match && !match->_playsLevel) match = nullptr;
     const bool scriptDone = engine.time().frameCount > scriptEnd;
-    if (menu ? scriptEnd >= 0 && scriptDone : match && !match->result().empty() && scriptDone) break;
+    const bool matchOver = match && !match->result().empty();
+    if (menu ? scriptEnd >= 0 && scriptDone && (!match || matchOver) : matchOver && scriptDone) break;
   }
   return match;
 }

@@ -18,10 +18,13 @@
 #include "platform/core/Screen.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/ui/ScriptedTaps.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "scenes/GameSetup.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
@@ -85,8 +88,13 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
 
 std::optional<int> RunWindow(const WindowOptions& options) {
   const double opened = Now();
+  // The UI's sprites are painted while the window and its GL driver open; the renderer
+  // waits for them only if they are not done by then.
+  std::jthread sprites([] { platform::SpriteAtlas::Get().pixels(); });
   // Checked before a window opens, so that a bad data folder is one line and no flash.
   const platform::EngineOptions engineOptions = EngineOptionsFor(options);
+  std::optional<platform::ScriptedInput> script;
+  if (!options.inputFile.empty()) script = platform::ScriptedInput::Load(options.inputFile);
   platform::WindowOptions wo;
   wo.width = options.width;
   wo.height = options.height;
@@ -100,6 +108,7 @@ std::optional<int> RunWindow(const WindowOptions& options) {
   }
   platform::EngineHost engine(engineOptions);
   game::SetUpGame(engine);
+  if (script) script->Attach(engine, platform::ScriptedTaps::Handler());
   // The sandbox fight, for --sandbox: several enemies, starting again after each match.
   game::SandboxScene::Options fight;
   fight.enemies = options.enemies;

@@ -25,6 +25,8 @@ struct WindowOptions {
   std::string dataDir;
   std::string assetsDir;
   std::string ads;  // how the house adverts behave (fill, no-fill, fail-open, off); "": the setting
+  // Scripted input (JSON lines) played along with the devices; "": none.
+  std::string inputFile;
   // With a file: run fixed 1/60 s frames, save frame `frames` (from 1) as a PNG and quit.
   std::string screenshot;
   int frames = 1;

@@ -63,6 +63,8 @@ void AddSimOptions(CLI::App& cmd, app::SimOptions& sim) {
 void AddWindowOptions(CLI::App& cli, app::WindowOptions& window) {
   cli.add_option("--ads", window.ads, "How adverts behave: fill, no-fill, fail-open or off")->check(AdModes());
   cli.add_option("--screenshot", window.screenshot, "Save frame --frames of the window as a PNG and exit");
+  cli.add_option("--input", window.inputFile, "Scripted input (JSON lines), played along with the devices")
+      ->check(app::ReadableFile());
   cli.add_option("--frames", window.frames, "Frame to save with --screenshot (from 1)")
       ->check(app::FiniteIn(1.0, kMostFrames));
   cli.add_option("--width", window.width, "Window width")->check(app::FiniteIn(1.0, kLargestWindowSide));

@@ -87,8 +87,9 @@ void GamePlayMenu::Update() {
   const std::string label = "Level: " + std::to_string(Level());
   if (loseLevelText) loseLevelText->text = label;
   if (winLevelText) winLevelText->text = label;
-  // Escape (or the gamepad's Start) pauses the fight and resumes it.
-  if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) {
+  // Escape (or the gamepad's Start) pauses the fight and resumes it; a duel has no pause (its
+  // controller takes the key as its leave button).
+  if (Level() != DataFunctions::DuelLevel && platform::Input::GetKeyDown(platform::KeyCode::Escape)) {
     if (MenuIsAlreadyOpen(kPause)) {
       HUDMenu();
     } else if (MenuIsAlreadyOpen(kHud)) {
@@ -235,15 +236,7 @@ void GamePlayMenu::QuitOffer() {
   if (ExitGameScr* offer = platform::Objects::FindObjectOfType<ExitGameScr>()) offer->OpenCloseMenu();
 }
 
-void GamePlayMenu::GoMenu() {
-  platform::SceneManager& scenes = platform::Engine::Current().scenes();
-  if (scenes.Has(kMenuScene)) {
-    scenes.LoadScene(kMenuScene);
-    return;
-  }
-  GlobalVariables::_level = 1;
-  scenes.LoadScene(kLevelScene);
-}
+void GamePlayMenu::GoMenu() { platform::Engine::Current().scenes().LoadScene(GlobalVariables::MenuOrFirstLevel()); }
 
 void GamePlayMenu::RestartLevel(GameObject* go) {
   _buttonClicked = go;

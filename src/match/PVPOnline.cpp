@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Trace.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -115,6 +116,11 @@ void PVPOnline::Update() {
   // The HUD's own updates would bring these back.
   Show(LevelBar, false);
   Show(healthBarCancel, false);
+  // The back key does what the leave button on screen offers, and only while it is offered:
+  // a rival is not paused, and after the result there is no duel left to give up.
+  if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && exitButton && exitButton->activeInHierarchy()) {
+    ExitButton();
+  }
 }
 
 void PVPOnline::FixedUpdate() {
@@ -127,28 +133,22 @@ void PVPOnline::FixedUpdate() {
 // ---- result panels ----
 
 void PVPOnline::FillUpgradeUI() {
-  if (playerControl) {
-    const PlayerControl& p = *playerControl;
-    Put(healthText, General(p._healthU));
-    Fill(healthFill, p._healthU / Config::MaximumPlayerHealth);
-    Put(weaponText, General(p._weaponTecniqueU * 10.0f));
-    Fill(weaponImage, p._weaponTecniqueU / Config::MaximumPlayerWeaponTecnique);
-    Put(punchText, General(p._punchPowerU));
-    Fill(punchFill, p._punchPowerU / Config::MaximumPlayerPunchPower);
-  }
-  Show(exitButton, false);
-  if (gamePlayMenu) gamePlayMenu->CloseAllMenus();
+  ShowUpgrades({healthFill, healthText, punchFill, punchText, weaponImage, weaponText});
 }
 
 void PVPOnline::FillUpgradeUIWin() {
+  ShowUpgrades({healthFillWin, healthTextWin, punchFillWin, punchTextWin, weaponImageWin, weaponTextWin});
+}
+
+void PVPOnline::ShowUpgrades(const UpgradeDisplay& panel) {
   if (playerControl) {
     const PlayerControl& p = *playerControl;
-    Put(healthTextWin, General(p._healthU));
-    Fill(healthFillWin, p._healthU / Config::MaximumPlayerHealth);
-    Put(weaponTextWin, General(p._weaponTecniqueU * 10.0f));
-    Fill(weaponImageWin, p._weaponTecniqueU / Config::MaximumPlayerWeaponTecnique);
-    Put(punchTextWin, General(p._punchPowerU));
-    Fill(punchFillWin, p._punchPowerU / Config::MaximumPlayerPunchPower);
+    Put(panel.healthText, General(p._healthU));
+    Fill(panel.healthFill, p._healthU / Config::MaximumPlayerHealth);
+    Put(panel.weaponText, General(p._weaponTecniqueU * 10.0f));
+    Fill(panel.weaponFill, p._weaponTecniqueU / Config::MaximumPlayerWeaponTecnique);
+    Put(panel.punchText, General(p._punchPowerU));
+    Fill(panel.punchFill, p._punchPowerU / Config::MaximumPlayerPunchPower);
   }
   // The duel is over: leaving now is no lost duel.
   Show(exitButton, false);
@@ -200,10 +200,9 @@ void PVPOnline::ExitButton() {
 platform::Routine PVPOnline::LeaveDuel() {
   AskInterstitial();
   co_await platform::WaitForSeconds(kLeaveDelay);
-  if (playerControl) playerControl->NumberPVPLoseFights();
-  platform::Trace::Emit(trace::kDuel, {{trace::field::kWhat, trace::duel::kLose},
-                                       {trace::field::kName, RivalName()},
-                                       {trace::field::kIndex, randomNumber}});
+  // A result panel that came meanwhile has counted the duel (and hid the leave button).
+  const bool resultCame = exitButton && !exitButton->activeSelf();
+  if (!resultCame) CountLeftDuel();
   if (gamePlayMenu) {
     gamePlayMenu->GoMenu();
   } else {
@@ -211,7 +210,17 @@ platform::Routine PVPOnline::LeaveDuel() {
   }
 }
 
+void PVPOnline::CountLeftDuel() {
+  if (playerControl) playerControl->NumberPVPLoseFights();
+  platform::Trace::Emit(trace::kDuel, {{trace::field::kWhat, trace::duel::kLose},
+                                       {trace::field::kName, RivalName()},
+                                       {trace::field::kIndex, randomNumber}});
+}
+
 void PVPOnline::BackMenu() {
+  // A second tap would start, and count, the next duel twice.
+  if (leaving_) return;
+  leaving_ = true;
   AskInterstitial();
   StartCoroutine(AnotherDuel());
 }
@@ -219,6 +228,9 @@ void PVPOnline::BackMenu() {
 platform::Routine PVPOnline::AnotherDuel() {
   AskInterstitial();
   co_await platform::WaitForSeconds(kLeaveDelay);
+  // Counted as the menu counts the first: otherwise the duels won and lost would outnumber
+  // the duels fought.
+  if (playerControl) playerControl->TotalPVPFights();
   GlobalVariables::_level = DataFunctions::DuelLevel;
   platform::Engine::Current().scenes().LoadScene(GamePlayMenu::kLevelScene);
 }

@@ -4,7 +4,8 @@
 // level scene; in the duel level it dresses the HUD for a duel (no level bar, no pause, a
 // leave button), fills the result panels' upgrade display, and serves their rewarded-ad
 // offer: one more step of punch, health and weapon technique, once the advert has closed.
-// Outside the duel level it hides its overlay.
+// Outside the duel level it hides its overlay. In a duel the back key is the leave button;
+// another duel from a result panel counts as a started duel, as the menu's start does.
 //
 // Trace: "duel" with what "opponent" (name, index) and "reward" (the three counts after it).
 #include <string>
@@ -87,10 +88,21 @@ class PVPOnline : public platform::Behaviour {
   static std::string General(float value);
 
  private:
+  // One result panel's upgrade values.
+  struct UpgradeDisplay {
+    platform::Image* healthFill;
+    platform::Text* healthText;
+    platform::Image* punchFill;
+    platform::Text* punchText;
+    platform::Image* weaponFill;
+    platform::Text* weaponText;
+  };
+  void ShowUpgrades(const UpgradeDisplay& panel);
   bool InDuel() const;
   void DressForDuel();
   void ServeReward(bool win);
   platform::Routine LeaveDuel();
+  void CountLeftDuel();
   platform::Routine AnotherDuel();
 
   bool leaving_ = false;

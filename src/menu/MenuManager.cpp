@@ -239,6 +239,7 @@ void MenuManager::SetCharacterButtons() {
     ActiveDeactiveUpgradeButtons(false);
     Show(freegunButton, false);
     Show(upgradeButton, false);
+    Show(pvpButton, false);
   } else if (!isPVP) {
     ShowCareerButtons();
   } else if (!pc._isPriceAd) {
@@ -281,15 +282,25 @@ void MenuManager::Check() {
 }
 
 void MenuManager::ButtonCheck() {
-  if (!_playerControl) return;
+  if (!_playerControl) {
+    // The coming-soon stand has nobody to send into a duel.
+    if (isPVP) Show(pvpButton, false);
+    return;
+  }
   if (_playerControl->_isPriceAd) {
     Show(upgradeButton, false);
     Show(pvpButton, false);
     Show(adWatchButton, true);
   } else if (isPVP) {
     Show(upgradeButton, true);
-    Show(pvpButton, true);
+    // A fighter still to buy stays out of duels: a duel would be a free way to play it.
+    Show(pvpButton, IsPlayable(*_playerControl));
   }
+}
+
+bool MenuManager::IsPlayable(const PlayerControl& pc) {
+  // An advert's unlock sets `_unlocked` for this visit only.
+  return pc._unlocked || DataFunctions::GetIntData(DataFunctions::CharacterKey(pc._id)) != 0;
 }
 
 void MenuManager::SelectChar(int i) {

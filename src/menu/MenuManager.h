@@ -187,6 +187,8 @@ class MenuManager : public platform::Behaviour {
   void SetOrangeCount(int count);
   void PriceChecker();
   bool NotEnoughOranges(int price) const;
+  // Unlocked by design or by an advert this visit, or bought.
+  static bool IsPlayable(const PlayerControl& pc);
 
   // ---- rewards, offers and the duel request ----
   void CharacterChoice();

@@ -34,7 +34,11 @@ void MenuManager::PVPChoice() {
   platform::Log::Info("PVP Choice");
 }
 
-void MenuManager::PVPActivator() { StartCoroutine(PVPCoroutine()); }
+void MenuManager::PVPActivator() {
+  // The button hides for these, but a press in the frame it goes must not slip through.
+  if (!_playerControl || !IsPlayable(*_playerControl)) return;
+  StartCoroutine(PVPCoroutine());
+}
 
 platform::Routine MenuManager::PVPCoroutine() {
   if (!isRewarded) ShowInterstitialAd();

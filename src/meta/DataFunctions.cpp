@@ -58,7 +58,7 @@ int DataFunctions::ProgressAfterWin(int stored, int level) { return std::max(sto
 int DataFunctions::LastSelectableLevel(int stored) { return std::clamp(stored, 1, Config::CityTotalLevel); }
 
 void DataFunctions::RecordLevelWon(int difficulty, int level) {
-  if (level == DuelLevel) return;
+  if (level == DuelLevel || level == OnboardingLevel) return;
   const std::string key = LevelKey(difficulty);
   const int stored = GetIntData(key);
   const int next = ProgressAfterWin(stored, level);

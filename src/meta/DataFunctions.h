@@ -68,7 +68,9 @@ class DataFunctions {
   // What the menu offers as the last selectable level: 0 (or less) reads as 1, and values past
   // the last career level read as Config::CityTotalLevel.
   static int LastSelectableLevel(int stored);
-  // Stores ProgressAfterWin for the difficulty; the duel level unlocks nothing and is ignored.
+  // Stores ProgressAfterWin for the difficulty. The duel level and the tutorial's level unlock
+  // nothing: the tutorial's number stands after the last career level, and winning it would
+  // offer the whole career.
   static void RecordLevelWon(int difficulty, int level);
   // LastSelectableLevel of what the difficulty has stored.
   static int LastSelectableLevelFor(int difficulty);

@@ -48,6 +48,9 @@ void SelfInfo::DescribeFields(platform::Fields<SelfInfo>& f) {
 }
 
 void SelfInfo::Awake() {
+  // Read at creation, not at the first frame: the menu may hide this panel before its first
+  // frame, and the fighters copy the profile from it all the same.
+  LoadProfile();
   if (!inputField) return;
   // A typed letter and the end of an edit both validate, so that leaving the field empty
   // still offers the submit button.
@@ -56,11 +59,15 @@ void SelfInfo::Awake() {
 }
 
 void SelfInfo::Start() {
+  LoadProfile();
+  Show(infutFolder, false);
+  Show(textWell, false);
+}
+
+void SelfInfo::LoadProfile() {
   index = DataFunctions::SafeAvatarIndex(PlayerPrefs::GetInt(kIndexKey, index));
   // A hand-edited file is held to the same rule as a typed name.
   nameForPVPUser = DuelName::Clean(PlayerPrefs::GetString(kNameKey, nameForPVPUser));
-  Show(infutFolder, false);
-  Show(textWell, false);
 }
 
 void SelfInfo::Update() {

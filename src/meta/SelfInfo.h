@@ -59,6 +59,7 @@ class SelfInfo : public platform::Behaviour {
 
  private:
   void PickAvatar(int k);
+  void LoadProfile();
 };
 
 }  // namespace game

@@ -156,16 +156,7 @@ void Onbording::LoseButton() {
   platform::Engine::Current().scenes().LoadScene(kLevelScene);
 }
 
-void Onbording::LoadMenu() {
-  platform::SceneManager& scenes = platform::Engine::Current().scenes();
-  if (scenes.Has(kMenuScene)) {
-    scenes.LoadScene(kMenuScene);
-    return;
-  }
-  // No main menu in this build: as leaving any level does, go back to the first one.
-  GlobalVariables::_level = 1;
-  scenes.LoadScene(kLevelScene);
-}
+void Onbording::LoadMenu() { platform::Engine::Current().scenes().LoadScene(GlobalVariables::MenuOrFirstLevel()); }
 
 void Onbording::PressShownButton() {
   using platform::Input;

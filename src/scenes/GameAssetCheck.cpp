@@ -248,6 +248,24 @@ const ComponentEntry* OwnEntry(const TemplateNode& node, const std::string& type
   return nullptr;
 }
 
+// The duel HUD shows the profile's avatar out of the fighter's own list: without a full list
+// a chosen avatar would give way to the fighter's portrait.
+void CheckDuelAvatars(const Template& t, const ComponentEntry& entry, const PlayerControl& pc,
+                      std::vector<AssetError>& errors) {
+  const std::string path = entry.jsonPath + ".playerPVPImage";
+  if (pc.playerPVPImage.size() != static_cast<size_t>(DataFunctions::AvatarCount)) {
+    errors.emplace_back(t.file, path,
+                        std::to_string(DataFunctions::AvatarCount) + " duel avatars, one per avatar of the profile");
+    return;
+  }
+  for (size_t i = 0; i < pc.playerPVPImage.size(); ++i) {
+    if (!platform::SpriteAtlas::Get().Find(pc.playerPVPImage[i])) {
+      errors.emplace_back(t.file, path + "[" + std::to_string(i) + "]",
+                          "the name of a sprite, found \"" + pc.playerPVPImage[i] + "\"");
+    }
+  }
+}
+
 // Prices are paid and stats divide and multiply: a negative price would pay the player, a
 // stat of 0 makes a fighter that cannot be hurt or cannot hurt.
 void CheckFighterValues(const Template& t, const ComponentEntry& entry, const PlayerControl& pc,
@@ -275,6 +293,7 @@ void CheckFighterValues(const Template& t, const ComponentEntry& entry, const Pl
                         "the name of a sprite (\"" + PlayerPortraits::SpriteName(t.path) +
                             "\" is this fighter's own portrait), found \"" + pc._portrait + "\"");
   }
+  CheckDuelAvatars(t, entry, pc, errors);
 }
 
 // Saved progress is kept under the fighters' ids, so no two fighters may share one.

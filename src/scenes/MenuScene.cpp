@@ -33,6 +33,7 @@ GameObject* OwnSettingsPanel(platform::Scene& scene, Transform* canvas, MenuMana
   GameObject* panel = Panel(scene, "Settings", canvas, Vec2(900.0f, 560.0f));
   auto* back = panel->AddComponent<platform::Image>();
   back->sprite.name = "Rounded";
+  back->type = platform::ImageType::Sliced;
   back->color = platform::Color{0.11f, 0.11f, 0.17f, 0.95f};
   GameObject* info = Panel(scene, "Info", panel->transform(), Vec2(820.0f, 300.0f));
   auto* text = info->AddComponent<platform::Text>();

@@ -23,12 +23,7 @@ void SplashScene::Start() {
 void SplashScene::CallLoadScene() {
   // A second call (a replayed event) must not start a second load over the first.
   if (asy) return;
-  if (platform::Engine::Current().scenes().Has(kMenuScene)) {
-    StartCoroutine(LoadAsync(kMenuScene));
-    return;
-  }
-  GlobalVariables::_level = 1;
-  StartCoroutine(LoadAsync(kLevelScene));
+  StartCoroutine(LoadAsync(GlobalVariables::MenuOrFirstLevel()));
 }
 
 platform::Routine SplashScene::LoadAsync(std::string sceneName) {

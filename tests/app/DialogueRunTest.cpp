@@ -2,17 +2,15 @@
 // through, no enemy strikes before it ends, the fight follows, and the time until the fight is
 // reported once.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "meta/TraceEvents.h"
 #include "support/CaseName.h"
+#include "support/SimRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -28,17 +26,10 @@ struct OpeningCase {
 class OpeningDialogue : public ::testing::TestWithParam<OpeningCase> {};
 
 std::vector<json> Play(const testsupport::TempDir& dir, int level) {
-  const auto trace = dir.path() / "trace.jsonl";
-  const std::string command = std::string("'") + OA_BINARY + "' sim --level " + std::to_string(level) +
-                              " --autoplay --seed 2 --frames 1200 --data-dir '" + (dir.path() / "data").string() +
-                              "' --trace '" + trace.string() + "' > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  std::vector<json> lines;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(json::parse(line));
-  return lines;
+  const testsupport::SimRun run = testsupport::RunSim(
+      dir.path(), "run", "sim --level " + std::to_string(level) + " --autoplay --seed 2 --frames 1200");
+  EXPECT_EQ(run.exitCode, 0) << run.command;
+  return run.trace;
 }
 
 TEST_P(OpeningDialogue, TheBotReadsItThroughAndNoEnemyStrikesBeforeItsEnd) {

@@ -73,6 +73,25 @@ void EditFighter(Assets& a, const std::string& name, const std::function<void(Js
   });
 }
 
+// The object called `name` anywhere in a template's tree.
+Json* Named(Json& node, const std::string& name) {
+  if (node.value("name", std::string()) == name) return &node;
+  if (!node.contains("children")) return nullptr;
+  for (Json& child : node["children"]) {
+    if (Json* found = Named(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The Image of the object `name` in a UI template gets `change`.
+void EditImage(Assets& a, const std::string& file, const std::string& name, const std::function<void(Json&)>& change) {
+  a.Edit(file, [&](Json& ui) {
+    for (Json& c : (*Named(ui, name))["components"]) {
+      if (c["type"] == "Image") change(c["fields"]);
+    }
+  });
+}
+
 struct Fault {
   const char* name;
   std::function<void(Assets&)> apply;
@@ -220,6 +239,15 @@ INSTANTIATE_TEST_SUITE_P(
               "templates/Fighters/Player/Bruno.json", "a price of 0 oranges or more"},
         Fault{"FighterWithoutAName", [](Assets& a) { EditFighter(a, "Rosa", [](Json& pc) { pc.erase("_name"); }); },
               "templates/Fighters/Player/Rosa.json", "the fighter's name"},
+        Fault{"FighterWithEightDuelAvatars",
+              [](Assets& a) { EditFighter(a, "Omar", [](Json& pc) { pc["playerPVPImage"].erase(8); }); },
+              "templates/Fighters/Player/Omar.json", "9 duel avatars"},
+        Fault{"FighterWithoutDuelAvatars",
+              [](Assets& a) { EditFighter(a, "Kenji", [](Json& pc) { pc.erase("playerPVPImage"); }); },
+              "templates/Fighters/Player/Kenji.json", "9 duel avatars"},
+        Fault{"DuelAvatarNamesNoSprite",
+              [](Assets& a) { EditFighter(a, "Suki", [](Json& pc) { pc["playerPVPImage"][4] = "Avatar44"; }); },
+              "templates/Fighters/Player/Suki.json", "found \"Avatar44\""},
         Fault{"StatOfZero", [](Assets& a) { EditFighter(a, "Nia", [](Json& pc) { pc["_kickPower"] = 0; }); },
               "templates/Fighters/Player/Nia.json", "a stat above 0"},
         Fault{"FighterWithoutPlayerControl",
@@ -228,6 +256,48 @@ INSTANTIATE_TEST_SUITE_P(
               },
               "templates/Fighters/Player/Omar.json", "a PlayerControl on the root"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A rounded sprite stretched as a plain picture on a rectangle far from square.
+INSTANTIATE_TEST_SUITE_P(Images, GameAssetFault,
+                         ::testing::Values(Fault{"HealthBarBackDrawnSimple",
+                                                 [](Assets& a) {
+                                                   EditImage(a, "templates/UI/HUD.json", "PlayerHealthBack",
+                                                             [](Json& image) { image.erase("type"); });
+                                                 },
+                                                 "templates/UI/HUD.json",
+                                                 "\"Sliced\" (or \"Filled\") for the rounded sprite \"Pill\""},
+                                           Fault{"LessonPanelDrawnSimple",
+                                                 [](Assets& a) {
+                                                   EditImage(a, "templates/UI/Onboarding.json", "EduBox",
+                                                             [](Json& image) { image["type"] = "Simple"; });
+                                                 },
+                                                 "templates/UI/Onboarding.json", "on a 1240x440 rectangle"},
+                                           // The back stretches over its bar, whose size is its own.
+                                           Fault{"BarBackThatStretchesDrawnSimple",
+                                                 [](Assets& a) {
+                                                   EditImage(a, "templates/UI/Duel.json", "RivalHealthBack",
+                                                             [](Json& image) { image.erase("type"); });
+                                                 },
+                                                 "templates/UI/Duel.json", "\"Pill\" on a 300x34 rectangle"},
+                                           // The check reads designer values before their decoder has refused them.
+                                           Fault{"ImageTypeIsANumber",
+                                                 [](Assets& a) {
+                                                   EditImage(a, "templates/UI/HUD.json", "PlayerHealthBack",
+                                                             [](Json& image) { image["type"] = 5; });
+                                                 },
+                                                 "templates/UI/HUD.json", "Sliced"},
+                                           // A round button is a pill on a square; on a wide button it is refused.
+                                           Fault{"RoundButtonMadeWide",
+                                                 [](Assets& a) {
+                                                   a.Edit("templates/UI/HUD.json", [](Json& ui) {
+                                                     for (Json& c : (*Named(ui, "PowerUpButton"))["components"]) {
+                                                       if (c["type"] == "RectTransform")
+                                                         c["fields"]["sizeDelta"] = {300, 200};
+                                                     }
+                                                   });
+                                                 },
+                                                 "templates/UI/HUD.json", "\"Pill\" on a 300x200 rectangle"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameAssetCheck, TheShippedAssetsPassAndAMissingFolderDoesNot) {
   for (const AssetError& e : Check(OA_DEFAULT_ASSETS)) ADD_FAILURE() << e.what();

@@ -2,16 +2,13 @@
 // eaten, a crate fallen and broken, a power-up started and ended, the balance saved at the
 // end, and the same trace from the same seed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "meta/TraceEvents.h"
+#include "support/SimRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -39,22 +36,13 @@ struct LevelRun {
 
 // Level 2 on Normal until its match ends: crates drop on it and its waves are short.
 LevelRun PlayLevel(const testsupport::TempDir& dir, const std::string& name) {
-  const auto trace = dir.path() / (name + ".jsonl");
-  const auto data = dir.path() / (name + "-data");
-  const std::string command = std::string("'") + OA_BINARY +
-                              "' sim --level 2 --difficulty 1 --autoplay --seconds 300 --seed 3 --data-dir '" +
-                              data.string() + "' --trace '" + trace.string() + "' > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  const testsupport::SimRun sim =
+      testsupport::RunSim(dir.path(), name, "sim --level 2 --difficulty 1 --autoplay --seconds 300 --seed 3");
+  EXPECT_EQ(sim.exitCode, 0) << sim.command;
   LevelRun run;
-  std::ifstream in(trace);
-  std::stringstream s;
-  s << in.rdbuf();
-  run.text = s.str();
-  std::istringstream lines(run.text);
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(json::parse(line));
-  std::ifstream prefs(data / "prefs.json");
-  if (prefs) run.prefs = json::parse(prefs, nullptr, false);
+  run.text = sim.traceText;
+  run.lines = sim.trace;
+  run.prefs = sim.prefs;
   return run;
 }
 

@@ -102,6 +102,7 @@ TEST(ScriptedInput, BadLinesNameTheFileTheLineAndTheProblem) {
       {"{\"frame\": 1, \"axis\": {\"Keyboard Up-Down\": 2}}", 1, "-1..1"},
       {"{\"frame\": 1, \"axis\": {\"Keyboard Up-Down\": \"up\"}}", 1, "needs a number"},
       {"{\"frame\": 1, \"up\": 5}", 1, "key name"},
+      {"{\"frame\": 1, \"text\": 5}", 1, "a string to type"},
       {"{\"frame\": 1, \"up\": [\"Z\", 5]}", 1, "as strings"},
       {"{\"frame\": 9, \"down\": \"Z\"}\n{\"frame\": 3, \"up\": \"Z\"}", 2, "frame 3 comes after frame 9"},
       {"{\"frame\": 1}\n{\"frame\": 2, \"axis\": {\"Keyboard Up-Down\": 1e400}}", 2, "1e400"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScriptedTaps.h"
@@ -165,17 +167,32 @@ TEST(DuelHud, EachRivalEntersWithAFullHealthBar) {
   EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
 }
 
-enum class End { Win, Lose, Leave };
+enum class End { Win, Lose, Leave, LeaveAsTheLossComes, BackKey, BackKeyAfterTheWin, AnotherDuel };
 struct EndCase {
   const char* name;
   End end;
   int wins, losses;
+  int started;        // duels counted as started here (the first is counted in the menu)
   const char* panel;  // shown afterwards; null when the scene is left
+  const char* scene;  // the scene loaded when it is left
 };
 
-class DuelEnds : public ::testing::TestWithParam<EndCase> {};
+// A failing case is named, not dumped as bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
-// Career counters stay where they were, and a started duel is counted in the menu, not here.
+class DuelEnds : public ::testing::TestWithParam<EndCase> {
+ protected:
+  void PressBack(DuelArena& duel) {
+    platform::Input& input = duel.arena.world.engine().input();
+    input.SetKey("test", platform::KeyCode::Escape, true);
+    duel.arena.Frames(1);
+    input.SetKey("test", platform::KeyCode::Escape, false);
+    duel.arena.Frames(1);
+  }
+};
+
+// Career counters stay where they were. The back key is the leave button while it shows,
+// and never a pause: a rival does not wait.
 TEST_P(DuelEnds, CountOnlyInTheDuelsOwnCounters) {
   const EndCase& c = GetParam();
   DuelArena duel;
@@ -193,10 +210,36 @@ TEST_P(DuelEnds, CountOnlyInTheDuelsOwnCounters) {
       duel.Tap("ExitButton");
       duel.arena.world.Seconds(0.5f);
       break;
+    case End::LeaveAsTheLossComes:
+      // The leave button is still there in the moment between the knock-out and the panel.
+      duel.m().PlayerDie();
+      duel.arena.world.Seconds(game::GamePlayManager::kPlayerDieDelay - 0.1f);
+      ASSERT_TRUE(duel.Shown("PVP Online/ExitButton"));
+      duel.Tap("ExitButton");
+      duel.arena.world.Seconds(0.5f);
+      break;
+    case End::BackKey:
+      PressBack(duel);
+      EXPECT_FALSE(duel.m()._gamePlayMenu->MenuIsAlreadyOpen(game::GamePlayMenu::kPause));
+      EXPECT_EQ(platform::Engine::Current().time().timeScale, 1.0f);
+      duel.arena.world.Seconds(0.5f);
+      break;
+    case End::BackKeyAfterTheWin:
+      duel.Win();
+      PressBack(duel);
+      duel.arena.world.Seconds(0.5f);
+      break;
+    case End::AnotherDuel:
+      duel.Win();
+      duel.Tap("NextDuelWinButton");
+      duel.Tap("NextDuelWinButton");  // a second tap while it loads starts nothing more
+      duel.arena.world.Seconds(0.5f);
+      break;
   }
   EXPECT_EQ(DuelArena::Pref("numberWinPVP"), c.wins);
   EXPECT_EQ(DuelArena::Pref("numberLosePVP"), c.losses);
-  for (const char* key : {"totalPVPFights", "totalCareerFights", "numberWinCareer", "numberLoseCareer"}) {
+  EXPECT_EQ(DuelArena::Pref("totalPVPFights"), c.started);
+  for (const char* key : {"totalCareerFights", "numberWinCareer", "numberLoseCareer"}) {
     EXPECT_EQ(DuelArena::Pref(key), 0) << key;
   }
   EXPECT_EQ(DuelArena::Duel(c.wins ? game::trace::duel::kWin : game::trace::duel::kLose).size(), 1u);
@@ -210,15 +253,21 @@ TEST_P(DuelEnds, CountOnlyInTheDuelsOwnCounters) {
     EXPECT_FALSE(duel.Shown("PVP Online/ExitButton")) << "no loss to count once the duel is over";
     EXPECT_FALSE(duel.m()._gamePlayMenu->MenuIsAlreadyOpen(game::GamePlayMenu::kHud)) << "the panel stands alone";
   } else {
-    EXPECT_EQ(platform::Engine::Current().activeScene().name(), "Menu");
+    EXPECT_EQ(platform::Engine::Current().activeScene().name(), c.scene);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DuelEnds,
-                         ::testing::Values(EndCase{"Won", End::Win, 1, 0, "PVPWinPanel"},
-                                           EndCase{"Lost", End::Lose, 0, 1, "PVPLosePanel"},
-                                           EndCase{"LeftWhileAhead", End::Leave, 0, 1, nullptr}),
-                         testsupport::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DuelEnds,
+    ::testing::Values(EndCase{"Won", End::Win, 1, 0, 0, "PVPWinPanel", nullptr},
+                      EndCase{"Lost", End::Lose, 0, 1, 0, "PVPLosePanel", nullptr},
+                      EndCase{"LeftWhileAhead", End::Leave, 0, 1, 0, nullptr, "Menu"},
+                      EndCase{"LeftAsTheLossCameCountsOneLoss", End::LeaveAsTheLossComes, 0, 1, 0, nullptr, "Menu"},
+                      EndCase{"BackKeyLeavesLikeTheLeaveButton", End::BackKey, 0, 1, 0, nullptr, "Menu"},
+                      EndCase{"BackKeyOnTheResultDoesNothing", End::BackKeyAfterTheWin, 1, 0, 0, "PVPWinPanel",
+                              nullptr},
+                      EndCase{"AnotherDuelCountsAsStartedOnce", End::AnotherDuel, 1, 0, 1, nullptr, "Level"}),
+    testsupport::ByName());
 
 struct RewardCase {
   const char* name;
@@ -226,6 +275,8 @@ struct RewardCase {
   int rewards;  // served one after the other
   bool won;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class DuelReward : public ::testing::TestWithParam<RewardCase> {};
 
@@ -298,6 +349,8 @@ struct CardCase {
   int level;
   bool profile;  // the HUD shows the duel profile, else the fighter's own name
 };
+
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerCard : public ::testing::TestWithParam<CardCase> {};
 

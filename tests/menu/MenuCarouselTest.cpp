@@ -155,6 +155,19 @@ TEST(Carousel, SteppingLeftFromTheFirstShowsTheComingSoonPlaceholderWithNothingT
   EXPECT_TRUE(w.IsShown("MenuCanvas/PlayButton"));
 }
 
+TEST(Carousel, InDuelModeTheComingSoonPlaceholderOffersNoDuel) {
+  MenuWorld w;
+  w.Open();
+  w.Tap("DuelModeButton");
+  ASSERT_TRUE(w.IsShown("MenuCanvas/PVPButton"));
+  w.Tap("PrewCharButton");
+  ASSERT_EQ(w.Shown(), nullptr);
+  EXPECT_FALSE(w.IsShown("MenuCanvas/PVPButton"));
+  w.m().PVPActivator();
+  w.world.Seconds(4.0f);
+  EXPECT_FALSE(w.InLevel());
+}
+
 TEST(Carousel, OnlyTheShownFighterIsVisibleOnTheStand) {
   MenuWorld w;
   w.Open();
@@ -310,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, FighterButtons,
                                            ButtonsCase{"CareerLocked", false, 1, false, false, true, false, false},
                                            ButtonsCase{"CareerBought", false, 1, true, true, false, false, true},
                                            ButtonsCase{"DuelUnlocked", true, 0, false, false, false, true, false},
-                                           ButtonsCase{"DuelLocked", true, 1, false, false, true, true, false},
+                                           ButtonsCase{"DuelLocked", true, 1, false, false, true, false, false},
                                            ButtonsCase{"DuelBought", true, 1, true, false, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

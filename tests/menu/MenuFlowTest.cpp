@@ -133,6 +133,22 @@ TEST(DuelGreeting, SearchesThenFindsThenLoadsTheDuelLevel) {
   EXPECT_EQ(PlayerPrefs::GetInt("totalPVPFights", 0), duels + 1);
 }
 
+// Back from a duel the menu opens in career mode, its duel card hidden from the first frame:
+// the fighters, which copy the card into what the duel HUD shows, must copy the stored card.
+TEST(DuelCard, AHiddenCardKeepsTheStoredAvatarAndNameForTheDuelHud) {
+  MenuWorld w;
+  w.Open([] {
+    PlayerPrefs::SetInt("index", 3);
+    PlayerPrefs::SetString("nameForPVPUser", "Rico");
+  });
+  w.world.Frames(10);
+  ASSERT_FALSE(w.m().userInfoPanel->activeInHierarchy());
+  EXPECT_EQ(PlayerPrefs::GetInt("index", -1), 3);
+  EXPECT_EQ(PlayerPrefs::GetString("pvpName", ""), "Rico");
+  w.Tap("DuelModeButton");
+  EXPECT_EQ(w.TextOf("MenuCanvas/UserInfo/ProfileCard/ProfileName"), "Rico");
+}
+
 TEST(DuelRequest, ALevelsDuelOfferOpensTheDuelSetUpOnce) {
   MenuWorld w;
   w.Open([] { PlayerPrefs::SetString("onlinePVPChoice", "onlinePVPChoice"); });

@@ -129,6 +129,27 @@ TEST_F(MenuInAWindow, AnAdvertUnlockLastsUntilTheMenuIsMadeAgain) {
   EXPECT_TRUE(w.IsShown("MenuCanvas/UnlockButton"));
 }
 
+// A duel is a fight too: a fighter still to be paid for, in oranges or by an advert, gets no
+// duel button, and a press of the duel start does nothing for it.
+TEST_F(MenuInAWindow, InDuelModeOnlyAPlayableFighterGetsTheDuelButton) {
+  Open();
+  w.Tap("DuelModeButton");
+  MakeMiaAdPriced(w);
+  EXPECT_FALSE(w.IsShown("MenuCanvas/PVPButton"));
+  WatchAdvert("WatchAdButton");
+  EXPECT_TRUE(w.IsShown("MenuCanvas/PVPButton")) << "unlocked by the advert for this visit";
+  w.Reopen();
+  w.Tap("DuelModeButton");
+  w.Tap("NextCharButton");
+  ASSERT_TRUE(w.IsShown("MenuCanvas/UnlockButton"));
+  EXPECT_FALSE(w.IsShown("MenuCanvas/PVPButton"));
+  const int duels = PlayerPrefs::GetInt("totalPVPFights", 0);
+  w.m().PVPActivator();
+  w.world.Seconds(4.0f);
+  EXPECT_FALSE(w.InLevel());
+  EXPECT_EQ(PlayerPrefs::GetInt("totalPVPFights", 0), duels);
+}
+
 TEST_F(MenuInAWindow, ARewardWaitsWhileNoAdvertHasClosed) {
   Open();
   w.Tap("OrangeRewardButton");

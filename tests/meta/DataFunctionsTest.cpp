@@ -165,10 +165,14 @@ TEST_F(Progress, EachDifficultyKeepsItsOwnLevel) {
   EXPECT_EQ(PlayerPrefs::GetInt("CityLVL"), 2);
 }
 
-TEST_F(Progress, TheDuelLevelUnlocksNothing) {
-  DataFunctions::RecordLevelWon(0, DataFunctions::DuelLevel);
-  EXPECT_FALSE(PlayerPrefs::HasKey("CityLVL"));
-  EXPECT_EQ(DataFunctions::LastSelectableLevelFor(0), 1);
+// The duel is no career level; the tutorial's level stands after the last career level, so
+// counting it as won would offer every level of the career at once.
+TEST_F(Progress, TheDuelAndTheTutorialLevelsUnlockNothing) {
+  for (int level : {DataFunctions::DuelLevel, DataFunctions::OnboardingLevel}) {
+    DataFunctions::RecordLevelWon(0, level);
+    EXPECT_FALSE(PlayerPrefs::HasKey("CityLVL")) << "level " << level;
+    EXPECT_EQ(DataFunctions::LastSelectableLevelFor(0), 1);
+  }
 }
 
 TEST_F(Progress, TypedWritesReachTheDiskAtTheNextFlushOrACleanExit) {

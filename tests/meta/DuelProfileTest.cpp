@@ -2,18 +2,22 @@
 // driven the way a finger and a keyboard drive it, and the menu's career/duel switch.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "meta/DuelName.h"
 #include "meta/MenuScript.h"
 #include "meta/SelfInfo.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScriptedTaps.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "scenes/GameSetup.h"
@@ -187,6 +191,49 @@ TEST_F(DuelProfilePanel, AHandEditedNameIsHeldToTheRuleToo) {
   PlayerPrefs::SetString("nameForPVPUser", "Line\nBreak-and-far-too-long");
   Open();
   EXPECT_EQ(CardName(), "LineBreak-and-fa");
+}
+
+// An input script sets the profile as a finger and a keyboard would: the tap focuses the
+// field and the text of the same line goes into it.
+TEST_F(DuelProfilePanel, AScriptsTextGoesIntoTheFieldItsTapFocused) {
+  Open();
+  const int at = world.engine().time().frameCount;
+  std::istringstream lines;
+  std::string script;
+  for (const auto& [offset, step] : {std::pair<int, std::string>{1, R"("tap": "ProfileCard")"},
+                                     {4, R"("tap": "AvatarButton4")"},
+                                     {7, R"("tap": "NameInput", "text": "Ri")"},
+                                     {9, R"("text": "co")"},
+                                     {12, R"("tap": "SubmitButton")"}}) {
+    script += "{\"frame\": " + std::to_string(at + offset) + ", " + step + "}\n";
+  }
+  lines.str(script);
+  platform::ScriptedInput::Parse(lines, "profile.jsonl").Attach(world.engine(), platform::ScriptedTaps::Handler());
+  world.Frames(16);
+  EXPECT_EQ(PlayerPrefs::GetInt("index", -1), 3);
+  EXPECT_EQ(PlayerPrefs::GetString("nameForPVPUser", ""), "Rico");
+  EXPECT_FALSE(Shown("Popup"));
+  EXPECT_EQ(CardName(), "Rico");
+}
+
+TEST_F(DuelProfilePanel, ScriptTextWithNoFocusedFieldIsAnErrorNamingTheLine) {
+  Open();
+  Edit();
+  const std::string before = info->nameForPVPUser;
+  platform::ScriptStep step;
+  step.line = 7;
+  step.frame = 40;
+  step.text = "Rico";
+  try {
+    platform::ScriptedTaps::Tap(step, "profile.jsonl");
+    ADD_FAILURE() << "text with nowhere to go was accepted";
+  } catch (const platform::ScriptError& e) {
+    EXPECT_EQ(e.line, 7);
+    EXPECT_NE(e.problem.find("no text field has the focus"), std::string::npos) << e.what();
+  }
+  world.Frames(2);
+  EXPECT_EQ(info->nameForPVPUser, before);
+  EXPECT_FALSE(Shown("SubmitButton"));
 }
 
 TEST(MenuFaces, TheDuelFaceAndTheCareerFaceShowTheirOwnParts) {

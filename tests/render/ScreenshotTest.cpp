@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -195,6 +196,25 @@ TEST_F(Screenshot, AHeadlessRunCanSaveItsLastFrame) {
   const Picture pic = Load(png);
   ASSERT_EQ(pic.width, 1280) << r.output;
   ExpectLitScene(pic);
+}
+
+// The window plays an input script as a headless run does: its taps and its typed name set
+// the duel card, which is saved as soon as it is set.
+TEST_F(Screenshot, TheWindowPlaysAnInputScript) {
+  const auto data = dir.path() / "data";
+  std::filesystem::create_directories(data);
+  // Started before: the menu stays instead of sending a first start to the tutorial.
+  std::ofstream(data / "prefs.json") << R"({"user_num_one": {"type": "string", "value": "user_num_one"}})";
+  const auto script = std::filesystem::path(OA_TEST_FIXTURES) / "duel" / "card_and_greeting.jsonl";
+  const ShellRun r = UnderXvfb(std::string(OA_BINARY) + " --menu --input " + script.string() + " --screenshot " +
+                               (dir.path() / "greeting.png").string() + " --frames 190 --width 640 --height 360" +
+                               " --data-dir " + data.string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::ifstream in(data / "prefs.json");
+  const nlohmann::json prefs = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(prefs.is_object());
+  EXPECT_EQ(prefs.value("nameForPVPUser", nlohmann::json::object()).value("value", ""), "Rico") << prefs.dump();
+  EXPECT_EQ(prefs.value("index", nlohmann::json::object()).value("value", -1), 3) << prefs.dump();
 }
 
 TEST(NoDisplay, TheGameFallsBackToTheHeadlessDemo) {

@@ -2,6 +2,7 @@
 // A component attached to a scene object. Behaviours (and engine components such as
 // colliders and animators) override the hooks they need; the scene calls them in the
 // frame order the engine documents.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Collision.h"
@@ -30,15 +31,26 @@ class Component {
   template <class T>
   T* GetComponent() const;
 
+  bool started() const { return started_; }
+  bool destroyPending() const { return destroyPending_; }
+  // Rises with every component added to an object: an object's components are in this order.
+  unsigned long long attachOrder() const { return attachOrder_; }
+
+  // The per-frame hooks a scene walks only for the components that take them.
+  static constexpr std::uint8_t kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4;
+  // Whether the component left this hook to the empty default (known once it was called).
+  bool SkipsHook(std::uint8_t hook) const { return (skippedHooks_ & hook) != 0; }
+
   // Hooks. Constructors must not touch the scene or the engine: templates are also built
   // into a scratch scene to validate them, where no hook ever runs.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The defaults tell the scene that this component needs no further calls of them.
+  virtual void Update() { skippedHooks_ |= kUpdateHook; }
+  virtual void FixedUpdate() { skippedHooks_ |= kFixedUpdateHook; }
+  virtual void LateUpdate() { skippedHooks_ |= kLateUpdateHook; }
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
   virtual void OnDestroy() {}
@@ -52,6 +64,8 @@ class Component {
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable delivered and no OnDisable since
   bool destroyPending_ = false;
+  std::uint8_t skippedHooks_ = 0;
+  unsigned long long attachOrder_ = 0;
 };
 
 }  // namespace platform

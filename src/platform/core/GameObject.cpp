@@ -14,6 +14,7 @@ GameObject::~GameObject() {
   // Children are owned by the scene too; only unhook the links.
   for (Transform* child : std::vector<Transform*>(transform_.children())) {
     child->parent_ = nullptr;
+    child->Stale();
   }
   transform_.children_.clear();
   if (transform_.parent_) {
@@ -27,7 +28,9 @@ bool GameObject::c_destroyPending(const Component* c) { return c->destroyPending
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
+  static unsigned long long attached = 0;
   raw->owner_ = this;
+  raw->attachOrder_ = ++attached;
   components_.push_back(std::move(component));
   scene_->IndexAdded(*this, *raw);
   if (live_) scene_->DeliverAdded(*raw);

@@ -8,6 +8,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/core/ObjectLabel.h"
+#include "platform/core/ObjectLayer.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ class GameObject {
 
   ObjectLabel name;
   ObjectLabel tag{this, "Untagged"};
-  int layer = 0;
+  ObjectLayer layer;
 
   Transform* transform() { return &transform_; }
   const Transform* transform() const { return &transform_; }

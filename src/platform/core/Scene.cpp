@@ -48,6 +48,7 @@ void Scene::Unload() {
   }
   live_ = false;
   pendingStart_.clear();
+  for (HookList* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) list->Clear();
 }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent, bool deferHooks) {
@@ -180,24 +181,16 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) c
   return out;
 }
 
-template <class Hook>
-void Scene::ForEachRunnable(Hook hook) {
-  // Objects created during the pass wait for the next frame.
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.live_ || !o.activeInHierarchy_ || o.destroyPending_) continue;
-    const size_t components = o.components_.size();
-    for (size_t k = 0; k < components; ++k) {
-      Component& c = *o.components_[k];
-      if (!c.enabled_ || !c.started_ || c.destroyPending_ || !o.activeInHierarchy_) continue;
-      hook(c);
-    }
-  }
+void Scene::JoinHooks(Component& c) {
+  for (HookList* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) list->Add(&c);
+}
+
+void Scene::LeaveHooks(const Component& c) {
+  for (HookList* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) list->Remove(&c);
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+  fixedUpdaters_.Walk([](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunSystemsFixedStep(float dt) {
@@ -210,13 +203,14 @@ void Scene::RunStart() {
     Component* c = pendingStart_[i];
     if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    c->scene()->JoinHooks(*c);
     c->Start();
   }
   pendingStart_.clear();
 }
 
 void Scene::RunUpdate() {
-  ForEachRunnable([](Component& c) { c.Update(); });
+  updaters_.Walk([](Component& c) { c.Update(); });
 }
 
 void Scene::RunScheduler() { scheduler_.Run(); }
@@ -226,7 +220,7 @@ void Scene::RunSystemsAnimate(float dt) {
 }
 
 void Scene::RunLateUpdate() {
-  ForEachRunnable([](Component& c) { c.LateUpdate(); });
+  lateUpdaters_.Walk([](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::Teardown(GameObject& o) {
@@ -251,6 +245,7 @@ void Scene::FlushDestroys() {
       if (o.live_ && c->awoken_) c->OnDestroy();
       scheduler_.Forget(c);
       std::erase(pendingStart_, c);
+      LeaveHooks(*c);
       std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
   }
@@ -277,6 +272,7 @@ void Scene::FlushDestroys() {
       if (o->destroyPending_) gone.push_back(o.get());
     }
     labels_.Remove(gone);
+    for (HookList* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) list->RemoveDestroyed();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
   }
 }
@@ -299,12 +295,16 @@ void Scene::MoveTo(GameObject* root, Scene& target) {
     for (auto& c : owned->components_) {
       scheduler_.MoveOwner(c.get(), target.scheduler_);
       if (std::erase(pendingStart_, c.get()) > 0) target.pendingStart_.push_back(c.get());
+      LeaveHooks(*c);
     }
     owned->scene_ = &target;
     owned->order_ = target.nextOrder_++;
     target.objects_.push_back(std::move(owned));
     target.index_.Joined(*target.objects_.back());
     target.labels_.Add(*target.objects_.back());
+    for (auto& c : target.objects_.back()->components_) {
+      if (c->started_) target.JoinHooks(*c);
+    }
   }
 }
 

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookList.h"
 #include "platform/core/LabelIndex.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/routine/Scheduler.h"
@@ -117,8 +119,9 @@ class Scene {
   const std::vector<GameObject*>& Candidates() const {
     return index_.Candidates(std::type_index(typeid(T)), &Holds<T>, objects_);
   }
-  template <class Hook>
-  void ForEachRunnable(Hook hook);
+  // The per-frame hook lists a started component belongs to.
+  void JoinHooks(Component& component);
+  void LeaveHooks(const Component& component);
   void Teardown(GameObject& object);
   void Collect(GameObject* root, std::vector<GameObject*>& out) const;
 
@@ -133,6 +136,9 @@ class Scene {
   // Searches by type leave the objects alone; the index they build is no part of the scene.
   mutable ComponentIndex index_;
   LabelIndex labels_;
+  HookList updaters_{Component::kUpdateHook};
+  HookList fixedUpdaters_{Component::kFixedUpdateHook};
+  HookList lateUpdaters_{Component::kLateUpdateHook};
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;

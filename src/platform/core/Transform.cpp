@@ -10,16 +10,19 @@ void Transform::SetLocalPosition(const Vec3& p) {
   localPosition_ = p;
   ++version_;
   ++changes_;
+  TouchTree();
 }
 void Transform::SetLocalRotation(const Quat& q) {
   localRotation_ = glm::normalize(q);
   ++version_;
   ++changes_;
+  TouchTree();
 }
 void Transform::SetLocalScale(const Vec3& s) {
   localScale_ = s;
   ++version_;
   ++changes_;
+  TouchTree();
 }
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -28,9 +31,32 @@ Mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+// Kept until this transform or one above it changes: the same sums as ever, done once. A
+// transform's pose is only ever fresh under a fresh parent, so marking a subtree stale can
+// stop at a transform that already is.
+Vec3 Transform::position() const {
+  if (positionStale_) {
+    if (parent_) parent_->position();
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    positionStale_ = false;
+  }
+  return worldPosition_;
+}
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+  if (rotationStale_) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationStale_ = false;
+  }
+  return worldRotation_;
+}
+
+void Transform::Stale() {
+  if (positionStale_ && rotationStale_) return;
+  positionStale_ = true;
+  rotationStale_ = true;
+  for (Transform* child : children_) child->Stale();
+}
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
@@ -49,8 +75,16 @@ Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
   return unrotated / localScale_;
 }
 
+void Transform::TouchTree() {
+  Stale();
+  Transform* top = this;
+  while (top->parent_) top = top->parent_;
+  ++top->treeVersion_;
+}
+
 void Transform::Detach() {
   if (!parent_) return;
+  TouchTree();
   ++changes_;
   ++parentChanges_;
   auto& siblings = parent_->children_;
@@ -72,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   ++version_;
   ++changes_;
   ++parentChanges_;
+  TouchTree();
   owner_->OnParentChanged();
 }
 

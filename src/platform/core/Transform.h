@@ -61,11 +61,16 @@ class Transform {
   // Count every change of any transform, and every change of any parent: while neither
   // moved, whoever mirrors transforms (the physics world) has nothing to look at.
   static unsigned long long changeCount() { return changes_; }
+  // On a root: counts every change of a transform in its tree (local values, parents), so
+  // that a mirror of many trees looks only into the ones that moved.
+  unsigned long long treeVersion() const { return treeVersion_; }
   static unsigned long long parentChangeCount() { return parentChanges_; }
 
  private:
   friend class GameObject;
   void Detach();
+  void TouchTree();
+  void Stale();
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -73,6 +78,11 @@ class Transform {
   Quat localRotation_ = Identity();
   Vec3 localScale_{1.0f};
   unsigned long long version_ = 0;
+  unsigned long long treeVersion_ = 0;
+  mutable Vec3 worldPosition_{0.0f};
+  mutable Quat worldRotation_ = Identity();
+  mutable bool positionStale_ = true;
+  mutable bool rotationStale_ = true;
   static inline unsigned long long changes_ = 0;
   static inline unsigned long long parentChanges_ = 0;
 };

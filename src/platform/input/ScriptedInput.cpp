@@ -30,8 +30,8 @@ class LineReader {
     if (!j.is_object()) Fail("expected an object such as {\"frame\": 30, \"down\": \"Z\"}");
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
-      if (k != "frame" && k != "axis" && k != "down" && k != "up" && k != "tap" && k != "tap-random") {
-        Fail("unknown field \"" + k + "\" (expected frame, axis, down, up, tap or tap-random)");
+      if (k != "frame" && k != "axis" && k != "down" && k != "up" && k != "tap" && k != "tap-random" && k != "text") {
+        Fail("unknown field \"" + k + "\" (expected frame, axis, down, up, tap, tap-random or text)");
       }
     }
     ScriptStep step;
@@ -43,6 +43,7 @@ class LineReader {
     if (j.contains("tap")) Tap(j["tap"], step);
     if (j.contains("tap-random")) TapRandom(j["tap-random"], step);
     if (step.tapRandom && (step.tapName || step.tapAt)) Fail("a line taps once: \"tap\" or \"tap-random\", not both");
+    if (j.contains("text")) step.text = Text(j["text"]);
     return step;
   }
 
@@ -107,6 +108,11 @@ class LineReader {
       step.tapExcept.push_back(name.get<std::string>());
     }
     step.tapRandom = true;
+  }
+
+  std::string Text(const Json& t) const {
+    if (!t.is_string()) Fail("\"text\" must be a string to type, found " + t.dump());
+    return t.get<std::string>();
   }
 
   KeyCode Key(const Json& name, const char* what) const {
@@ -180,8 +186,8 @@ void ScriptedInput::Attach(Engine& engine, TapHandler tap) const {
     feed->ApplyUpTo(e->input(), e->time().frameCount);
     for (size_t i = from; i < feed->next_; ++i) {
       const ScriptStep& step = (*feed->steps_)[i];
-      if (!step.taps()) continue;
-      if (!tap) throw ScriptError(feed->name_, step.line, "a tap, but this run has no UI to tap");
+      if (!step.usesUi()) continue;
+      if (!tap) throw ScriptError(feed->name_, step.line, "a tap or text, but this run has no UI for it");
       tap(step, feed->name_);
     }
   });

@@ -12,7 +12,8 @@
 // object, {"frame": 90, "tap": [x, y]} at a point of the 1920x1080 reference canvas (origin
 // bottom left); {"frame": 90, "tap-random": true} at one of the controls a finger could press
 // then, picked with the engine's seeded random ({"tap-random": {"except": ["Quit"]}} leaves
-// those names out); the taps go to the handler given to Attach.
+// those names out); {"frame": 95, "text": "Rico"} types the text into the UI's focused text
+// field, as a keyboard's text input does. Taps and text go to the handler given to Attach.
 // Blank lines are skipped. Lines must come in frame order. The script writes through its
 // own input source, so a keyboard or a bot can play alongside it.
 #include <filesystem>
@@ -55,7 +56,9 @@ struct ScriptStep {
   std::optional<std::pair<float, float>> tapAt;
   bool tapRandom = false;
   std::vector<std::string> tapExcept;  // names a random tap leaves out
+  std::optional<std::string> text;     // typed into the focused text field
   bool taps() const { return tapName || tapAt || tapRandom; }
+  bool usesUi() const { return taps() || text; }
 };
 
 class ScriptedInput {
@@ -75,7 +78,8 @@ class ScriptedInput {
   void ApplyUpTo(Input& input, int frame);
   // Feeds the engine: each frame, before input is latched, the steps of that frame are written.
   // The engine keeps its own copy of the script.
-  // Taps go to `tap`, with the script's name for messages; a script with taps needs one.
+  // Taps and typed text go to `tap`, with the script's name for messages; a script with
+  // either needs one.
   using TapHandler = std::function<void(const ScriptStep& step, const std::string& file)>;
   void Attach(Engine& engine, TapHandler tap = {}) const;
   const std::string& name() const { return name_; }

@@ -10,6 +10,7 @@
 namespace platform {
 
 class Rigidbody;
+class Transform;
 struct ShapeState;
 
 class PhysicsWorld;
@@ -34,6 +35,9 @@ struct BodyState {
   Quat rotation = Identity();
   Vec3 scale{1.0f};
   int layer = 0;
+  // The root of the body's tree and its tree's change count at the last sync.
+  const Transform* root = nullptr;
+  unsigned long long rootVersion = 0;
   // The layers of the body and its colliders, whose ray answers its moves may change.
   unsigned rayLayers = ~0u;
   // Linear velocity before this step and before the previous one: contacts report the

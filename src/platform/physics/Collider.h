@@ -6,6 +6,7 @@
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/ColliderValue.h"
 
 namespace platform {
 
@@ -26,8 +27,8 @@ class Collider : public Component {
   enum class Shape { Box = 0, Capsule = 1, Sphere = 2 };
 
   ~Collider() override;
-  bool isTrigger = false;
-  Vec3 center{0.0f};  // in the object's local space
+  ColliderValue<bool> isTrigger = false;
+  ColliderValue<Vec3> center{Vec3(0.0f)};  // in the object's local space
 
   Rigidbody* attachedRigidbody() const;
   // World-space box around the collider.
@@ -40,6 +41,8 @@ class Collider : public Component {
   // Rises with every collider made: queries list colliders in this (creation) order.
   unsigned long long serial() const { return serial_; }
   Shape shape() const { return shape_; }
+  // Rises with every change of any collider's designer value.
+  static unsigned long long valueChangeCount() { return collider_values::changes; }
 
  protected:
   explicit Collider(Shape shape);
@@ -55,7 +58,7 @@ class BoxCollider : public Collider {
  public:
   BoxCollider() : Collider(Shape::Box) {}
   static void DescribeFields(Fields<BoxCollider>& f);
-  Vec3 size{1.0f};
+  ColliderValue<Vec3> size{Vec3(1.0f)};
 };
 
 // Axis: 0 = x, 1 = y, 2 = z. Height includes the two caps.
@@ -63,16 +66,16 @@ class CapsuleCollider : public Collider {
  public:
   CapsuleCollider() : Collider(Shape::Capsule) {}
   static void DescribeFields(Fields<CapsuleCollider>& f);
-  float radius = 0.5f;
-  float height = 2.0f;
-  int direction = 1;
+  ColliderValue<float> radius = 0.5f;
+  ColliderValue<float> height = 2.0f;
+  ColliderValue<int> direction = 1;
 };
 
 class SphereCollider : public Collider {
  public:
   SphereCollider() : Collider(Shape::Sphere) {}
   static void DescribeFields(Fields<SphereCollider>& f);
-  float radius = 0.5f;
+  ColliderValue<float> radius = 0.5f;
 };
 
 }  // namespace platform

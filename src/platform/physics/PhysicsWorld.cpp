@@ -273,24 +273,42 @@ void PhysicsWorld::Sync() {
   }
   bool changed = topologyDirty_;
   if (topologyDirty_) ResolveOwners();
-  changed = PollColliders() || changed;
+  // Designer values and layers count their changes: with none since the last look, and no
+  // new owners, every shape still matches what was built.
+  const bool valuesChanged =
+      seenValueChanges_ != Collider::valueChangeCount() || seenLayerChanges_ != ObjectLayer::changeCount();
+  if (changed || valuesChanged) {
+    seenValueChanges_ = Collider::valueChangeCount();
+    seenLayerChanges_ = ObjectLayer::changeCount();
+    changed = PollColliders() || changed;
+  }
   // Owners, sizes, triggers or layers changed: any ray may answer differently.
   if (changed) rays_.TouchAll();
   if (matrixVersion_ != LayerCollisionMatrix::version()) {
     matrixVersion_ = LayerCollisionMatrix::version();
     RefreshFilters();
   }
-  // Designer values and layers are plain fields, compared above; poses follow the
-  // transforms' change counters, so a world nobody moved is left alone.
+  // Poses follow the transforms' change counters, so a world nobody moved is left alone.
   if (!changed && seenTransformChanges_ == Transform::changeCount()) return;
-  for (auto& b : bodies_) SyncBody(*b);
+  // After new owners, values, layers or parents every pose is looked at; else only those in
+  // trees where something moved (a query after one fighter stepped looks at that one).
+  const bool everything = changed || seenTreeParents_ != Transform::parentChangeCount();
+  seenTreeParents_ = Transform::parentChangeCount();
+  for (auto& b : bodies_) {
+    if (!everything && b->root && b->root->treeVersion() == b->rootVersion) continue;
+    SyncBody(*b);
+    b->root = b->rigidbody->transform()->root();
+    b->rootVersion = b->root->treeVersion();
+  }
   for (auto& s : shapes_) {
     if (s->owner) continue;
     if (s->needsBuild) {
       BuildStatic(*s);
-    } else {
+    } else if (everything || !s->root || s->root->treeVersion() != s->rootVersion) {
       SyncStatic(*s);
     }
+    s->root = s->collider->transform()->root();
+    s->rootVersion = s->root->treeVersion();
   }
   seenTransformChanges_ = Transform::changeCount();
 }

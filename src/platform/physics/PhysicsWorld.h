@@ -139,6 +139,9 @@ class PhysicsWorld : public SceneSystem {
   unsigned long long seenSceneMoves_ = ~0ull;
   unsigned long long seenParentChanges_ = ~0ull;
   unsigned long long seenTransformChanges_ = ~0ull;
+  unsigned long long seenTreeParents_ = ~0ull;
+  unsigned long long seenValueChanges_ = ~0ull;
+  unsigned long long seenLayerChanges_ = ~0ull;
 };
 
 // Hashes the transform chain from `t` up to (not including) `stop`: any change of a local

@@ -9,6 +9,7 @@
 namespace platform {
 
 class Collider;
+class Transform;
 struct BodyState;
 
 // What a collider's designer values say about its shape; a change rebuilds it.
@@ -47,6 +48,9 @@ struct ShapeState {
   // The chain of parents when the owner was last looked up: a new parent may mean a new owner.
   unsigned long long lineage = 0;
   int layer = 0;
+  // For a static collider: the root of its tree and its tree's change count at the last sync.
+  const Transform* root = nullptr;
+  unsigned long long rootVersion = 0;
   bool needsBuild = true;  // static object (re)built at the next sync
 };
 

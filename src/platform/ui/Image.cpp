@@ -59,10 +59,15 @@ void Image::AppendGeometry(const UiNode& node, UiMesh& mesh) const {
       if (fillMethod == FillMethod::Radial360) {
         AppendRadialFill(screen, c, mesh);
       } else {
-        AppendLinearFill(screen, c, mesh);
+        AppendLinearFill(screen, node.pixelsPerUnit(), c, mesh);
       }
       break;
   }
+}
+
+float Image::SliceBorder(const SpriteInfo& s, const Rect& screen, float pixelsPerUnit) {
+  // One sprite pixel is one canvas unit; corners never overlap on a small rectangle.
+  return std::min({s.border * pixelsPerUnit, screen.width() * 0.5f, screen.height() * 0.5f});
 }
 
 void Image::AppendSliced(const Rect& screen, float pixelsPerUnit, const Color& c, UiMesh& mesh) const {
@@ -71,34 +76,59 @@ void Image::AppendSliced(const Rect& screen, float pixelsPerUnit, const Color& c
     mesh.Quad(screen, SpriteUv(sprite), c);
     return;
   }
-  // One sprite pixel is one canvas unit; corners never overlap on a small rectangle.
-  const float b = std::min({s->border * pixelsPerUnit, screen.width() * 0.5f, screen.height() * 0.5f});
-  const float ub = s->uv.size().x * s->border / static_cast<float>(SpriteAtlas::kCell);
-  const float xs[4] = {screen.min.x, screen.min.x + b, screen.max.x - b, screen.max.x};
-  const float ys[4] = {screen.min.y, screen.min.y + b, screen.max.y - b, screen.max.y};
-  const float us[4] = {s->uv.min.x, s->uv.min.x + ub, s->uv.max.x - ub, s->uv.max.x};
-  const float vs[4] = {s->uv.min.y, s->uv.min.y + ub, s->uv.max.y - ub, s->uv.max.y};
+  AppendSlicedCells(*s, screen, SliceBorder(*s, screen, pixelsPerUnit), screen, c, mesh);
+}
+
+// The nine cells of the sprite laid on `laid` with corners of `b` pixels, each cut to `clip`.
+void Image::AppendSlicedCells(const SpriteInfo& s, const Rect& laid, float b, const Rect& clip, const Color& c,
+                              UiMesh& mesh) {
+  const float ub = s.uv.size().x * s.border / static_cast<float>(SpriteAtlas::kCell);
+  const float xs[4] = {laid.min.x, laid.min.x + b, laid.max.x - b, laid.max.x};
+  const float ys[4] = {laid.min.y, laid.min.y + b, laid.max.y - b, laid.max.y};
+  const float us[4] = {s.uv.min.x, s.uv.min.x + ub, s.uv.max.x - ub, s.uv.max.x};
+  const float vs[4] = {s.uv.min.y, s.uv.min.y + ub, s.uv.max.y - ub, s.uv.max.y};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-      mesh.Quad({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, c);
+      const Rect cell{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
+      const Rect part{glm::max(cell.min, clip.min), glm::min(cell.max, clip.max)};
+      if (part.max.x <= part.min.x || part.max.y <= part.min.y) continue;
+      const Rect cellUv{{us[x], vs[y]}, {us[x + 1], vs[y + 1]}};
+      // An uncut cell keeps its own corners exactly; a cut one reads the texture where it was cut.
+      const bool whole = part.min == cell.min && part.max == cell.max;
+      mesh.Quad(part, whole ? cellUv : Rect{UvAt(cell, cellUv, part.min), UvAt(cell, cellUv, part.max)}, c);
     }
   }
 }
 
-void Image::AppendLinearFill(const Rect& screen, const Color& c, UiMesh& mesh) const {
+void Image::AppendLinearFill(const Rect& screen, float pixelsPerUnit, const Color& c, UiMesh& mesh) const {
   const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
   if (fill <= 0.0f) return;
-  const Rect uv = SpriteUv(sprite);
-  Rect part = screen;
   const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
   const float length = screen.size()[axis] * fill;
-  if (fillOrigin == 1) {
-    part.min[axis] = screen.max[axis] - length;
-  } else {
-    part.max[axis] = screen.min[axis] + length;
+  const SpriteInfo* s = SpriteAtlas::Get().Find(sprite.name);
+  if (!s || s->border <= 0.0f) {
+    const Rect part = FromOrigin(screen, axis, length);
+    const Rect uv = SpriteUv(sprite);
+    mesh.Quad(part, {UvAt(screen, uv, part.min), UvAt(screen, uv, part.max)}, c);
+    return;
   }
-  mesh.Quad(part, {UvAt(screen, uv, part.min), UvAt(screen, uv, part.max)}, c);
+  // A rounded bar shortens with both ends round. Once it is shorter than its two end caps it
+  // stops shrinking and is cut instead, so the last sliver is the start of the bar's own
+  // rounded end and never pokes out of the back it sits on.
+  const float b = SliceBorder(*s, screen, pixelsPerUnit);
+  const Rect laid = FromOrigin(screen, axis, std::max(length, 2.0f * b));
+  AppendSlicedCells(*s, laid, b, FromOrigin(screen, axis, length), c, mesh);
+}
+
+// The part of `r` that is `length` long along `axis`, from the fill origin's side.
+Rect Image::FromOrigin(const Rect& r, int axis, float length) const {
+  Rect part = r;
+  if (fillOrigin == 1) {
+    part.min[axis] = std::max(r.min[axis], r.max[axis] - length);
+  } else {
+    part.max[axis] = std::min(r.max[axis], r.min[axis] + length);
+  }
+  return part;
 }
 
 void Image::AppendRadialFill(const Rect& screen, const Color& c, UiMesh& mesh) const {

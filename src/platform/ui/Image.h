@@ -1,6 +1,7 @@
 #pragma once
 // A picture in the UI: a sprite drawn by code (see SpriteAtlas), tinted by its colour, simple,
-// sliced or filled (health bars, the power-up bar, radial timers).
+// sliced or filled (health bars, the power-up bar, radial timers). A Horizontal or Vertical fill
+// of a sliced sprite is itself sliced, so a rounded bar stays rounded as it drains.
 //
 // Template fields: "sprite", "color", "raycastTarget", "type" ("Simple", "Sliced", "Filled"),
 // "fillMethod" ("Horizontal", "Vertical", "Radial360"), "fillOrigin", "fillClockwise",
@@ -11,6 +12,8 @@
 #include "platform/ui/Sprite.h"
 
 namespace platform {
+
+struct SpriteInfo;
 
 class Image : public Graphic {
  public:
@@ -26,8 +29,12 @@ class Image : public Graphic {
   void AppendGeometry(const UiNode& node, UiMesh& mesh) const override;
 
  private:
+  static float SliceBorder(const SpriteInfo& s, const Rect& screen, float pixelsPerUnit);
+  static void AppendSlicedCells(const SpriteInfo& s, const Rect& laid, float b, const Rect& clip, const Color& c,
+                                UiMesh& mesh);
   void AppendSliced(const Rect& screen, float pixelsPerUnit, const Color& c, UiMesh& mesh) const;
-  void AppendLinearFill(const Rect& screen, const Color& c, UiMesh& mesh) const;
+  void AppendLinearFill(const Rect& screen, float pixelsPerUnit, const Color& c, UiMesh& mesh) const;
+  Rect FromOrigin(const Rect& r, int axis, float length) const;
   void AppendRadialFill(const Rect& screen, const Color& c, UiMesh& mesh) const;
 };
 

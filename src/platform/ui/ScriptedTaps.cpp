@@ -61,6 +61,18 @@ void TapRandom(const ScriptStep& step) {
 }  // namespace
 
 void ScriptedTaps::Tap(const ScriptStep& step, const std::string& file) {
+  if (step.taps()) TapOnce(step, file);
+  if (!step.text) return;
+  // After the tap of the same line: a tap on a field and its text may come together.
+  if (!UiEvents::WantsTextInput()) {
+    throw ScriptError(file, step.line,
+                      "text \"" + *step.text + "\", but no text field has the focus at frame " +
+                          std::to_string(step.frame) + " (tap one first)");
+  }
+  UiEvents::TextInput(*step.text);
+}
+
+void ScriptedTaps::TapOnce(const ScriptStep& step, const std::string& file) {
   if (step.tapRandom) {
     TapRandom(step);
     return;

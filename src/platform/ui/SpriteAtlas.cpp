@@ -7,43 +7,20 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/ui/SignedDistance.h"
 #include "platform/ui/SpritePictures.h"
 
 namespace platform {
 namespace {
 
+using namespace sdf;  // NOLINT(google-build-using-namespace): the pictures are written in its words
+
 constexpr float kPi = 3.14159265358979f;
 // Threads that paint the cells, the calling one included.
 constexpr unsigned kPaintThreads = 8;
-
-// Signed distances in cell space: the cell spans -1..1 on both axes, y up.
-float Circle(Vec2 p, Vec2 c, float r) { return glm::length(p - c) - r; }
-float Box(Vec2 p, Vec2 c, Vec2 half) {
-  const Vec2 d = glm::abs(p - c) - half;
-  return glm::length(glm::max(d, Vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f);
-}
-float RoundBox(Vec2 p, Vec2 c, Vec2 half, float r) { return Box(p, c, half - Vec2(r)) - r; }
-float Segment(Vec2 p, Vec2 a, Vec2 b, float r) {
-  const Vec2 pa = p - a, ba = b - a;
-  const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * h) - r;
-}
-float Polygon(Vec2 p, const std::vector<Vec2>& v) {
-  float d = glm::dot(p - v[0], p - v[0]);
-  float s = 1.0f;
-  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-    const Vec2 e = v[j] - v[i], w = p - v[i];
-    const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-    d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-  }
-  return s * std::sqrt(d);
-}
-float Union(float a, float b) { return std::min(a, b); }
-float Cut(float a, float b) { return std::max(a, -b); }
 
 std::vector<Vec2> StarPoints(int points, float outer, float inner, Vec2 c) {
   std::vector<Vec2> v;

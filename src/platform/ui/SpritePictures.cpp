@@ -3,28 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/SignedDistance.h"
+
 namespace platform {
 namespace {
 
-float Circle(Vec2 p, Vec2 c, float r) { return glm::length(p - c) - r; }
-float Ellipse(Vec2 p, Vec2 c, Vec2 r) {
-  // Close enough to a true distance for shapes this round.
-  const Vec2 q = (p - c) / r;
-  return (glm::length(q) - 1.0f) * std::min(r.x, r.y);
-}
-float Box(Vec2 p, Vec2 c, Vec2 half) {
-  const Vec2 d = glm::abs(p - c) - half;
-  return glm::length(glm::max(d, Vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f);
-}
-float RoundBox(Vec2 p, Vec2 c, Vec2 half, float r) { return Box(p, c, half - Vec2(r)) - r; }
-float Segment(Vec2 p, Vec2 a, Vec2 b, float r) {
-  const Vec2 pa = p - a, ba = b - a;
-  const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * h) - r;
-}
-float Union(float a, float b) { return std::min(a, b); }
-float Cut(float a, float b) { return std::max(a, -b); }
-float Meet(float a, float b) { return std::max(a, b); }
+using namespace sdf;  // NOLINT(google-build-using-namespace): the pictures are written in its words
 
 Vec4 Rgb(unsigned hex) {
   return Vec4(static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,

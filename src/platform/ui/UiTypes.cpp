@@ -1,11 +1,13 @@
 #include "platform/ui/UiTypes.h"
 
+#include "platform/assets/AssetChecks.h"
 #include "platform/assets/FactoryRegistry.h"
 #include "platform/input/KeyCodeCodec.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageChecks.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -24,6 +26,7 @@ void RegisterUiTypes() {
   OA_REGISTER(ComponentRegistry, InputField);
   OA_REGISTER(ComponentRegistry, TouchButton);
   OA_REGISTER(ComponentRegistry, TouchJoystick);
+  AssetChecks::Register("ui images", &ImageChecks::Check);
 }
 
 }  // namespace platform
