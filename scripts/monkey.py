@@ -42,6 +42,9 @@ FIGHT_STOPPERS = ["PauseButton", "PauseRestartButton", "PauseMenuButton"]
 # How often a run taps rather than presses keys: a busy finger, or one that lets the fight run.
 TAP_SHARES = (0.45, 0.2, 0.05)
 FPS = 60
+# Names a player might type: plain, long, accented, wide characters, emoji, blanks and markup.
+TEXTS = ("Rico", "x" * 300, "Ay\u015fe \u00c7elik", "\u5c0f\u660e", "\U0001F34A\U0001F34A", "   ", "\"}{<b>",
+         "\u0301\u200b", "a\nb\tc")
 STUCK_FRAMES = 20 * FPS
 LEVELS = 26
 # How the house adverts behave in a run (None: as the settings say).
@@ -75,6 +78,9 @@ def make_script(rng, frames, may_quit, calm):
         roll = rng.random()
         if roll < tap_share * 0.9:
             step["tap-random"] = tap
+            # Typed only when the tap lands on a text field (the duel profile's name).
+            if rng.random() < 0.3:
+                step["text"] = rng.choice(TEXTS)
         elif roll < tap_share:
             # A finger anywhere: on the edge of a control, on the joystick's ground, on nothing.
             step["tap"] = [round(rng.uniform(0, 1920), 1), round(rng.uniform(0, 1080), 1)]

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScriptedTaps.h"
 #include "support/CaseName.h"
 
@@ -134,6 +135,22 @@ TEST_F(Tappable, ARandomTapWithNothingToPressOnlySaysSo) {
   EXPECT_EQ(taps[0]["name"], "");
   EXPECT_EQ(taps[0]["of"], 0);
   EXPECT_EQ(taps[0]["leftOut"], 0);
+}
+
+TEST_F(Tappable, TextBesideARandomTapIsTypedOnlyWhenTheTapFocusedAField) {
+  platform::GameObject* o = Element("Field", canvas, {0, 0}, {1500, 800}, {400, 100});
+  o->AddComponent<platform::Image>();
+  auto* field = o->AddComponent<platform::InputField>();
+  field->textComponent = Element("Label", o, {0.5f, 0.5f}, {0, 0}, {380, 90})->AddComponent<platform::Text>();
+  Script(R"({"frame": 1, "tap-random": {"except": ["Field"]}, "text": "Rico"}
+{"frame": 2, "tap-random": {"except": ["Free", "Probe"]}, "text": "Rico"})")
+      .Attach(world.engine(), platform::ScriptedTaps::Handler());
+  EXPECT_NO_THROW(world.Frames(2));
+  EXPECT_EQ(freeClicks + probeClicks, 1);
+  EXPECT_EQ(field->text, "");
+  world.Frames(1);
+  EXPECT_EQ(field->text, "Rico");
+  field->EndEdit();
 }
 
 TEST_F(Tappable, RandomTapsFollowTheEnginesSeed) {

@@ -13,7 +13,8 @@
 // bottom left); {"frame": 90, "tap-random": true} at one of the controls a finger could press
 // then, picked with the engine's seeded random ({"tap-random": {"except": ["Quit"]}} leaves
 // those names out); {"frame": 95, "text": "Rico"} types the text into the UI's focused text
-// field, as a keyboard's text input does. Taps and text go to the handler given to Attach.
+// field, as a keyboard's text input does (beside a "tap-random", only when the tap focused one).
+// Taps and text go to the handler given to Attach.
 // Blank lines are skipped. Lines must come in frame order. The script writes through its
 // own input source, so a keyboard or a bot can play alongside it.
 #include <filesystem>

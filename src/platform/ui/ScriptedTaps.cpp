@@ -63,7 +63,9 @@ void TapRandom(const ScriptStep& step) {
 void ScriptedTaps::Tap(const ScriptStep& step, const std::string& file) {
   if (step.taps()) TapOnce(step, file);
   if (!step.text) return;
-  // After the tap of the same line: a tap on a field and its text may come together.
+  // After the tap of the same line: a tap on a field and its text may come together. A random
+  // tap may have pressed anything: its text is typed only if a field took the focus.
+  if (step.tapRandom && !UiEvents::WantsTextInput()) return;
   if (!UiEvents::WantsTextInput()) {
     throw ScriptError(file, step.line,
                       "text \"" + *step.text + "\", but no text field has the focus at frame " +
