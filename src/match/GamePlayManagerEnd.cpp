@@ -137,7 +137,7 @@ void GamePlayManager::LevelCompLeted() {
   Music("GameOver");
   CancelInvoke(kDropCrate);
   const int p = PlayerPrefs::GetInt(kPlayTime, 0);
-  playtime = p + 1;
+  playtime = DataFunctions::AddToCount(p, 1);
   if (ReviewDue(p)) ShowPanel(kReviewPanel, true);
   PlayerPrefs::SetInt(kPlayTime, playtime);
   PlayerPrefs::Save();

@@ -94,8 +94,8 @@ Orange* GamePlayManager::TakeOrange() {
 
 void GamePlayManager::PickOrange(Orange* orange) {
   std::erase(_oranges, orange);
-  _collectedOranges += orange->_orangeCount;
-  _totalOranges += orange->_orangeCount;
+  _collectedOranges = DataFunctions::AddToCount(_collectedOranges, orange->_orangeCount);
+  _totalOranges = DataFunctions::AddToCount(_totalOranges, orange->_orangeCount);
   if (_hUDScript) _hUDScript->ChangeCollectedCoin(_collectedOranges);
   if (_makeNoise) _makeNoise->PlaySFX(kPick);
   platform::Trace::Emit(trace::kPickup, {{"what", "orange"},
@@ -110,7 +110,7 @@ void GamePlayManager::EmitOranges() const {
 }
 
 void GamePlayManager::DoubleOranges() {
-  _totalOranges += _collectedOranges;
+  _totalOranges = DataFunctions::AddToCount(_totalOranges, _collectedOranges);
   DataFunctions::SaveData(Config::PP_Orange_Count, _totalOranges);
   if (_levelCompletedScript) {
     _levelCompletedScript->ValueFiller(_collectedOranges, _collectedOranges, _totalOranges);
@@ -125,7 +125,7 @@ void GamePlayManager::DoubleOranges() {
 }
 
 void GamePlayManager::GetOranges(int value) {
-  _totalOranges += value;
+  _totalOranges = DataFunctions::AddToCount(_totalOranges, value);
   DataFunctions::SaveData(Config::PP_Orange_Count, _totalOranges);
   EmitOranges();
 }

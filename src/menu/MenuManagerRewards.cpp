@@ -44,7 +44,7 @@ void MenuManager::FixedUpdate() {
 void MenuManager::ClearRewardIsOver() { AdsManager::instance->rewardIsOver = false; }
 
 void MenuManager::ServeCoinReward() {
-  _orangeCount += kCoinRewardOranges;
+  _orangeCount = DataFunctions::AddToCount(_orangeCount, kCoinRewardOranges);
   DataFunctions::SaveData(Config::PP_Orange_Count, _orangeCount);
   UpdateOrangeCountText();
   if (coinReward) coinReward->interactable = false;

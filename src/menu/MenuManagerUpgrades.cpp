@@ -108,7 +108,7 @@ void MenuManager::UpgradePlayer(const std::string& key, int value, int price) {
 }
 
 void MenuManager::SetOrangeCount(int count) {
-  _orangeCount += count;
+  _orangeCount = DataFunctions::AddToCount(_orangeCount, count);
   DataFunctions::SaveData(Config::PP_Orange_Count, _orangeCount);
   UpdateOrangeCountText();
   PlaySound("ButtonStart");

@@ -1,6 +1,7 @@
 #include "meta/DataFunctions.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "meta/Config.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -15,6 +16,11 @@ int DataFunctions::GetIntData(const std::string& Key) { return PlayerPrefs::GetI
 float DataFunctions::GetFloatData(const std::string& Key) { return PlayerPrefs::GetFloat(Key, 0.0f); }
 bool DataFunctions::HasData(const std::string& Key) { return PlayerPrefs::HasKey(Key); }
 void DataFunctions::DeleteAll() { PlayerPrefs::DeleteAll(); }
+
+int DataFunctions::AddToCount(int count, int change) {
+  const long long sum = static_cast<long long>(count) + change;
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int DataFunctions::SafeDifficulty(int difficulty) { return std::clamp(difficulty, 0, DifficultyCount - 1); }
 

@@ -26,6 +26,10 @@ class DataFunctions {
   static float GetFloatData(const std::string& Key);  // 0.0 when absent
   static bool HasData(const std::string& Key);
   static void DeleteAll();
+  // A stored count plus a change, held within the range of int: a balance or a counter read
+  // from a long-kept (or hand-edited) store may already sit at the top, and going on from
+  // there must neither wrap to a negative balance nor be undefined.
+  static int AddToCount(int count, int change);
 
   // ---- safe indices ----
   // A stored "DIFF" or "index" only leaves its range through a hand-edited file or a newer

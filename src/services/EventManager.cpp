@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "meta/DataFunctions.h"
 #include "platform/assets/Fields.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/GameAnalytics.h"
@@ -44,13 +45,13 @@ std::string EventManager::RewardMilestone(int count) {
 
 // Stored without a flush: the store is written at the next flush or a clean exit.
 void EventManager::InterNumber() {
-  ++_interNumber;
+  _interNumber = DataFunctions::AddToCount(_interNumber, 1);
   PlayerPrefs::SetInt(kInterNumberKey, _interNumber);
   Send(InterMilestone(_interNumber));
 }
 
 void EventManager::RewardNumber() {
-  ++_rewardNumber;
+  _rewardNumber = DataFunctions::AddToCount(_rewardNumber, 1);
   PlayerPrefs::SetInt(kRewardNumberKey, _rewardNumber);
   Send(RewardMilestone(_rewardNumber));
 }

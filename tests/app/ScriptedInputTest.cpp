@@ -109,6 +109,10 @@ TEST(ScriptedInput, BadLinesNameTheFileTheLineAndTheProblem) {
       {"{\"frame\": 1}\n{\"frame\": 1e400}", 2, "1e400"},
       {"{\"frame\": 1, \"down\": " + std::string(100000, '[') + "\"Z\"" + std::string(100000, ']') + "}", 1,
        "nesting deeper than"},
+      {"{\"frame\": 1, \"tap-random\": 1}", 1, "\"tap-random\" must be true or"},
+      {"{\"frame\": 1, \"tap-random\": {\"but\": []}}", 1, "\"tap-random\" must be true or"},
+      {"{\"frame\": 1, \"tap-random\": {\"except\": [\"Quit\", 3]}}", 1, "names as strings, found 3"},
+      {"{\"frame\": 1, \"tap\": \"Go\", \"tap-random\": true}", 1, "not both"},
   };
   for (const Case& c : cases) {
     try {

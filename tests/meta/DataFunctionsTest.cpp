@@ -98,6 +98,24 @@ TEST(WeaponNames, StartWithTheirOwnIndex) {
   }
 }
 
+// ---- counts ----------------------------------------------------------------------------
+
+TEST(Counts, AddingStopsAtTheEndsOfIntInsteadOfWrapping) {
+  struct Case {
+    int count, change, expected;
+  };
+  for (const Case& c : std::vector<Case>{{10, 7, 17},
+                                         {10, -25, -15},
+                                         {INT_MAX - 3, 7, INT_MAX},
+                                         {INT_MAX, 1, INT_MAX},
+                                         {INT_MAX, INT_MAX, INT_MAX},
+                                         {INT_MAX, -1, INT_MAX - 1},
+                                         {INT_MIN + 2, -5, INT_MIN},
+                                         {INT_MIN, INT_MAX, -1}}) {
+    EXPECT_EQ(DataFunctions::AddToCount(c.count, c.change), c.expected) << c.count << " + " << c.change;
+  }
+}
+
 // ---- level progress --------------------------------------------------------------------
 
 TEST(LevelProgressRules, WinningRaisesButNeverLowers) {

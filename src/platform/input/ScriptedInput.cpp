@@ -30,8 +30,8 @@ class LineReader {
     if (!j.is_object()) Fail("expected an object such as {\"frame\": 30, \"down\": \"Z\"}");
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
-      if (k != "frame" && k != "axis" && k != "down" && k != "up" && k != "tap" && k != "text") {
-        Fail("unknown field \"" + k + "\" (expected frame, axis, down, up, tap or text)");
+      if (k != "frame" && k != "axis" && k != "down" && k != "up" && k != "tap" && k != "tap-random" && k != "text") {
+        Fail("unknown field \"" + k + "\" (expected frame, axis, down, up, tap, tap-random or text)");
       }
     }
     ScriptStep step;
@@ -41,6 +41,8 @@ class LineReader {
     if (j.contains("down")) step.down = Keys(j["down"], "down");
     if (j.contains("up")) step.up = Keys(j["up"], "up");
     if (j.contains("tap")) Tap(j["tap"], step);
+    if (j.contains("tap-random")) TapRandom(j["tap-random"], step);
+    if (step.tapRandom && (step.tapName || step.tapAt)) Fail("a line taps once: \"tap\" or \"tap-random\", not both");
     if (j.contains("text")) step.text = Text(j["text"]);
     return step;
   }
@@ -92,6 +94,20 @@ class LineReader {
       Fail("\"tap\" must be a UI object's name or a point [x, y] of the 1920x1080 canvas, found " + t.dump());
     }
     step.tapAt = std::make_pair(t[0].get<float>(), t[1].get<float>());
+  }
+
+  void TapRandom(const Json& t, ScriptStep& step) const {
+    constexpr const char* kExpected = "\"tap-random\" must be true or {\"except\": [names]}, found ";
+    if (t.is_boolean()) {
+      step.tapRandom = t.get<bool>();
+      return;
+    }
+    if (!t.is_object() || t.size() != 1 || !t.contains("except") || !t["except"].is_array()) Fail(kExpected + t.dump());
+    for (const Json& name : t["except"]) {
+      if (!name.is_string()) Fail(std::string("\"except\" lists names as strings, found ") + name.dump());
+      step.tapExcept.push_back(name.get<std::string>());
+    }
+    step.tapRandom = true;
   }
 
   std::string Text(const Json& t) const {

@@ -10,8 +10,11 @@
 // its "up" (a key that goes down and up in the same frame is held for that one frame).
 // A line may also tap the UI: {"frame": 90, "tap": "ObjectName"} at the centre of a named
 // object, {"frame": 90, "tap": [x, y]} at a point of the 1920x1080 reference canvas (origin
-// bottom left); {"frame": 95, "text": "Rico"} types the text into the UI's focused text
-// field, as a keyboard's text input does. Taps and text go to the handler given to Attach.
+// bottom left); {"frame": 90, "tap-random": true} at one of the controls a finger could press
+// then, picked with the engine's seeded random ({"tap-random": {"except": ["Quit"]}} leaves
+// those names out); {"frame": 95, "text": "Rico"} types the text into the UI's focused text
+// field, as a keyboard's text input does (beside a "tap-random", only when the tap focused one).
+// Taps and text go to the handler given to Attach.
 // Blank lines are skipped. Lines must come in frame order. The script writes through its
 // own input source, so a keyboard or a bot can play alongside it.
 #include <filesystem>
@@ -52,8 +55,10 @@ struct ScriptStep {
   std::vector<KeyCode> up;
   std::optional<std::string> tapName;
   std::optional<std::pair<float, float>> tapAt;
-  std::optional<std::string> text;  // typed into the focused text field
-  bool taps() const { return tapName || tapAt; }
+  bool tapRandom = false;
+  std::vector<std::string> tapExcept;  // names a random tap leaves out
+  std::optional<std::string> text;     // typed into the focused text field
+  bool taps() const { return tapName || tapAt || tapRandom; }
   bool usesUi() const { return taps() || text; }
 };
 

@@ -36,6 +36,10 @@ class UiEvents {
   static bool Click(const GameObject* object, int pointerId = kMouse);
   // Centre of an object's rectangle on screen (null when it is on no active canvas).
   static std::optional<Vec2> CenterOf(const GameObject* object);
+  // The controls a finger could press now: interactable, not fully faded out, their centre on
+  // the screen and not covered there by anything else. Persistent scene first, each scene in
+  // drawing order, so the list is the same from run to run.
+  static std::vector<GameObject*> Tappable();
 
  private:
   static std::vector<UiSystem*> Systems();
