@@ -49,6 +49,8 @@ double Now() {
 
 int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions& options, double opened) {
   platform::Renderer renderer;
+  // The driver holds its own copy of the sprites now; hit tests need only their alpha.
+  platform::SpriteAtlas::ReleasePixels();
   WindowEvents events(engine, window);
   engine.beforeFrame.push_back([&events] { events.Pump(); });
   const bool capture = !options.screenshot.empty();

@@ -98,7 +98,7 @@ double CellDifference(const platform::SpriteInfo& a, const platform::SpriteInfo&
   const std::vector<uint8_t>& px = SpriteAtlas::Get().pixels();
   const auto origin = [](const platform::SpriteInfo& s) {
     return std::pair<size_t, size_t>(static_cast<size_t>(s.uv.min.x * SpriteAtlas::kSize),
-                                     static_cast<size_t>(s.uv.min.y * SpriteAtlas::kSize));
+                                     static_cast<size_t>(s.uv.min.y * static_cast<float>(SpriteAtlas::Get().height())));
   };
   const auto [ax, ay] = origin(a);
   const auto [bx, by] = origin(b);

@@ -146,6 +146,8 @@ class RoundedBar : public ImageFill {
   static platform::Rect PillUv() { return platform::SpriteAtlas::Get().Find("Pill")->uv; }
   // The width of the pill's end cap in the atlas.
   static float CapU() { return PillUv().width() * 60.0f / static_cast<float>(platform::SpriteAtlas::kCell); }
+  // Its height: the atlas need not be square.
+  static float CapV() { return PillUv().height() * 60.0f / static_cast<float>(platform::SpriteAtlas::kCell); }
   static constexpr float kBarArea = 400.0f * 80.0f;
 };
 
@@ -218,7 +220,7 @@ TEST_F(RoundedBar, AVerticalFillSlicesAlongTheHeight) {
   // Half of an 80-high bar is one cap: the bottom half of the pill, its left and right ends too.
   float highestV = 0.0f;
   for (const platform::UiVertex& v : m.vertices) highestV = std::max(highestV, v.uv.y);
-  EXPECT_NEAR(highestV, PillUv().min.y + CapU(), 1e-6f);
+  EXPECT_NEAR(highestV, PillUv().min.y + CapV(), 1e-6f);
 }
 
 }  // namespace

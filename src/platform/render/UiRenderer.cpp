@@ -18,12 +18,12 @@
 namespace platform {
 namespace {
 
-GLuint MakeTexture(GLint internalFormat, GLenum format, int size, const void* pixels) {
+GLuint MakeTexture(GLint internalFormat, GLenum format, int width, int height, const void* pixels) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size, size, 0, format, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -55,11 +55,12 @@ UiRenderer::UiRenderer()
   glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
   glBindVertexArray(0);
   const SpriteAtlas& atlas = SpriteAtlas::Get();
-  sprites_ = MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kSize, atlas.pixels().data());
+  const std::vector<uint8_t>& pixels = atlas.pixels();
+  sprites_ = MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kSize, atlas.height(), pixels.data());
   const Font* font = Font::Default();
   static const uint8_t kBlank = 0;
-  font_ = font ? MakeTexture(GL_R8, GL_RED, Font::kAtlasSize, font->atlas().data())
-               : MakeTexture(GL_R8, GL_RED, 1, &kBlank);
+  font_ = font ? MakeTexture(GL_R8, GL_RED, Font::kAtlasSize, Font::kAtlasSize, font->atlas().data())
+               : MakeTexture(GL_R8, GL_RED, 1, 1, &kBlank);
 }
 
 UiRenderer::~UiRenderer() {

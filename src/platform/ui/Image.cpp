@@ -82,11 +82,13 @@ void Image::AppendSliced(const Rect& screen, float pixelsPerUnit, const Color& c
 // The nine cells of the sprite laid on `laid` with corners of `b` pixels, each cut to `clip`.
 void Image::AppendSlicedCells(const SpriteInfo& s, const Rect& laid, float b, const Rect& clip, const Color& c,
                               UiMesh& mesh) {
+  // The atlas is wider than tall, so a border is a different share of u and of v.
   const float ub = s.uv.size().x * s.border / static_cast<float>(SpriteAtlas::kCell);
+  const float vb = s.uv.size().y * s.border / static_cast<float>(SpriteAtlas::kCell);
   const float xs[4] = {laid.min.x, laid.min.x + b, laid.max.x - b, laid.max.x};
   const float ys[4] = {laid.min.y, laid.min.y + b, laid.max.y - b, laid.max.y};
   const float us[4] = {s.uv.min.x, s.uv.min.x + ub, s.uv.max.x - ub, s.uv.max.x};
-  const float vs[4] = {s.uv.min.y, s.uv.min.y + ub, s.uv.max.y - ub, s.uv.max.y};
+  const float vs[4] = {s.uv.min.y, s.uv.min.y + vb, s.uv.max.y - vb, s.uv.max.y};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect cell{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};

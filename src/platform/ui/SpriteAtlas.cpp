@@ -304,60 +304,89 @@ void Paint(const Painter& paint, int cell, std::vector<uint8_t>& pixels) {
 
 SpriteAtlas::SpriteAtlas() {
   // Every cell reserved, so a sprite found stays where it is when others are added.
-  sprites_.reserve(static_cast<size_t>(kColumns) * kColumns);
+  sprites_.reserve(static_cast<size_t>(kColumns) * kRows);
   const auto defs = Definitions();
-  assert(defs.size() <= static_cast<size_t>(kColumns * kColumns) && "the sprite atlas has no cell left");
-  for (size_t i = 0; i < defs.size(); ++i) sprites_.push_back(CellInfo(i, defs[i].name, defs[i].border));
+  assert(defs.size() <= static_cast<size_t>(kColumns * kRows) && "the sprite atlas has no cell left");
+  for (const SpriteDef& def : defs) sprites_.push_back({def.name, {}, def.border});
   painters_.resize(sprites_.size());
+  PlaceAll();
+}
+
+int SpriteAtlas::Rows() const { return std::max(1, static_cast<int>((sprites_.size() + kColumns - 1) / kColumns)); }
+
+int SpriteAtlas::height() const {
+  std::lock_guard lock(mutex_);
+  return Rows() * kCell;
+}
+
+void SpriteAtlas::PlaceAll() {
+  for (size_t i = 0; i < sprites_.size(); ++i) sprites_[i].uv = CellInfo(i, sprites_[i].name, 0.0f).uv;
 }
 
 SpriteInfo SpriteAtlas::CellInfo(size_t cell, const std::string& name, float border) const {
   const int c = static_cast<int>(cell);
-  const float s = 1.0f / static_cast<float>(kColumns);
-  const Vec2 min(static_cast<float>(c % kColumns) * s, static_cast<float>(c / kColumns) * s);
+  const float height = static_cast<float>(Rows() * kCell);
+  const Vec2 size(1.0f / static_cast<float>(kColumns), static_cast<float>(kCell) / height);
+  const Vec2 min(static_cast<float>(c % kColumns) * size.x, static_cast<float>(c / kColumns) * size.y);
   // Half a pixel in from the cell's edge, so filtering never reads the neighbour.
-  const float inset = 0.5f / static_cast<float>(kSize);
-  return {name, {min + Vec2(inset), min + Vec2(s) - Vec2(inset)}, border};
+  const Vec2 inset(0.5f / static_cast<float>(kSize), 0.5f / height);
+  return {name, {min + inset, min + size - inset}, border};
 }
 
-// Called with the mutex held and the pixels allocated.
+// Called with the mutex held and the alpha plane allocated.
 void SpriteAtlas::PaintCell(size_t cell) const {
   const std::vector<uint8_t> rgba = painters_[cell]();
   const size_t row = static_cast<size_t>(kCell) * 4;
   if (rgba.size() != row * kCell) return;  // a painter's bug; the cell stays clear
   const size_t cx = (cell % kColumns) * kCell, cy = (cell / kColumns) * kCell;
   for (size_t y = 0; y < static_cast<size_t>(kCell); ++y) {
-    std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                pixels_.begin() + static_cast<std::ptrdiff_t>(((cy + y) * kSize + cx) * 4));
+    const size_t at = (cy + y) * kSize + cx;
+    if (!pixels_.empty()) {
+      std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(at * 4));
+    }
+    for (size_t x = 0; x < static_cast<size_t>(kCell); ++x) alpha_[at + x] = rgba[y * row + x * 4 + 3];
   }
 }
 
-const std::vector<uint8_t>& SpriteAtlas::pixels() const {
+// Called with the mutex held.
+void SpriteAtlas::PaintAll() const {
   // Painting takes longer than the rest of a headless start, which never draws; a window's
   // start waits for it, so the cells are shared out between threads (each cell is painted
   // from its own inputs into its own pixels).
-  std::lock_guard lock(mutex_);
-  if (!painted_) {
-    painted_ = true;
-    pixels_.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
-    const auto defs = Definitions();
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-      for (size_t i = next++; i < sprites_.size(); i = next++) {
-        if (painters_[i]) {
-          PaintCell(i);
-        } else if (i < defs.size()) {
-          Paint(defs[i].paint, static_cast<int>(i), pixels_);
-        }
+  const size_t area = static_cast<size_t>(kSize) * static_cast<size_t>(Rows() * kCell);
+  pixels_.assign(area * 4, 0);
+  alpha_.assign(area, 0);
+  const auto defs = Definitions();
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < sprites_.size(); i = next++) {
+      if (painters_[i]) {
+        PaintCell(i);
+      } else if (i < defs.size()) {
+        Paint(defs[i].paint, static_cast<int>(i), pixels_);
       }
-    };
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kPaintThreads) - 1;
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
-  }
+    }
+  };
+  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kPaintThreads) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < area; ++i) alpha_[i] = pixels_[i * 4 + 3];
+  painted_ = true;
+}
+
+const std::vector<uint8_t>& SpriteAtlas::pixels() const {
+  std::lock_guard lock(mutex_);
+  if (pixels_.empty()) PaintAll();
   return pixels_;
+}
+
+void SpriteAtlas::ReleasePixels() {
+  SpriteAtlas& atlas = Instance();
+  std::lock_guard lock(atlas.mutex_);
+  std::vector<uint8_t>().swap(atlas.pixels_);
 }
 
 SpriteAtlas& SpriteAtlas::Instance() {
@@ -373,13 +402,25 @@ bool SpriteAtlas::AddPainted(const std::string& name, CellPainter paint) {
   size_t cell = 0;
   while (cell < atlas.sprites_.size() && atlas.sprites_[cell].name != name) ++cell;
   if (cell == atlas.sprites_.size()) {
-    if (cell >= static_cast<size_t>(kColumns) * kColumns) return false;
-    atlas.sprites_.push_back(atlas.CellInfo(cell, name, 0.0f));
+    if (cell >= static_cast<size_t>(kColumns) * kRows) return false;
+    const int rows = atlas.Rows();
+    atlas.sprites_.push_back({name, {}, 0.0f});
     atlas.painters_.emplace_back();
+    if (atlas.Rows() != rows) atlas.Grow();
+    atlas.sprites_.back().uv = atlas.CellInfo(cell, name, 0.0f).uv;
   }
   atlas.painters_[cell] = std::move(paint);
   if (atlas.painted_) atlas.PaintCell(cell);
   return true;
+}
+
+// A new row goes below the others, so the painted cells keep their bytes; only the v of
+// every sprite changes with the height.
+void SpriteAtlas::Grow() {
+  const size_t area = static_cast<size_t>(kSize) * static_cast<size_t>(Rows() * kCell);
+  if (!pixels_.empty()) pixels_.resize(area * 4, 0);
+  if (painted_) alpha_.resize(area, 0);
+  PlaceAll();
 }
 
 const SpriteInfo* SpriteAtlas::Find(const std::string& name) const {
@@ -392,10 +433,13 @@ const SpriteInfo* SpriteAtlas::Find(const std::string& name) const {
 float SpriteAtlas::AlphaAt(const std::string& name, float u, float v) const {
   const SpriteInfo* s = Find(name);
   if (!s) return 0.0f;
+  std::lock_guard lock(mutex_);
+  if (!painted_) PaintAll();
+  const int height = Rows() * kCell;
   const Vec2 uv = s->uv.min + s->uv.size() * Vec2(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f));
   const int x = std::min(kSize - 1, static_cast<int>(uv.x * kSize));
-  const int y = std::min(kSize - 1, static_cast<int>(uv.y * kSize));
-  return static_cast<float>(pixels()[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4 + 3]) / 255.0f;
+  const int y = std::min(height - 1, static_cast<int>(uv.y * static_cast<float>(height)));
+  return static_cast<float>(alpha_[static_cast<size_t>(y) * kSize + static_cast<size_t>(x)]) / 255.0f;
 }
 
 }  // namespace platform
