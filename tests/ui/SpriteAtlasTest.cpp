@@ -117,4 +117,25 @@ TEST(SpriteAtlasHits, ANewRowMovesNoPaintedCell) {
   EXPECT_NEAR(circle->uv.max.y * static_cast<float>(SpriteAtlas::Get().height()), SpriteAtlas::kCell - 0.5f, 1e-2f);
 }
 
+TEST(SpriteAtlasHits, ReleasedColoursRefuseANewRowAndKeepTheHeight) {
+  SpriteAtlas::Get().pixels();
+  SpriteAtlas::ReleasePixels();
+  const int height = SpriteAtlas::Get().height();
+  size_t added = 0;
+  while (SpriteAtlas::AddPainted("Test/Late" + std::to_string(added),
+                                 [] { return std::vector<uint8_t>(128 * 128 * 4, 90); })) {
+    ASSERT_LT(++added, static_cast<size_t>(SpriteAtlas::kColumns)) << "no row was ever refused";
+  }
+  EXPECT_EQ(SpriteAtlas::Get().height(), height);
+  EXPECT_EQ(SpriteAtlas::Get().sprites().size() % SpriteAtlas::kColumns, 0u);
+  if (added > 0) {
+    EXPECT_FLOAT_EQ(SpriteAtlas::Get().AlphaAt("Test/Late0", 0.5f, 0.5f), 90.0f / 255.0f);
+  }
+  // With the colours painted again the image may grow.
+  SpriteAtlas::Get().pixels();
+  EXPECT_TRUE(SpriteAtlas::AddPainted("Test/Late" + std::to_string(added),
+                                      [] { return std::vector<uint8_t>(128 * 128 * 4, 90); }));
+  EXPECT_EQ(SpriteAtlas::Get().height(), height + SpriteAtlas::kCell);
+}
+
 }  // namespace

@@ -404,6 +404,10 @@ bool SpriteAtlas::AddPainted(const std::string& name, CellPainter paint) {
   if (cell == atlas.sprites_.size()) {
     if (cell >= static_cast<size_t>(kColumns) * kRows) return false;
     const int rows = atlas.Rows();
+    // Released colours sit in a renderer's texture of the old height, where a taller image's
+    // v would misplace every sprite.
+    const bool released = atlas.painted_ && atlas.pixels_.empty();
+    if (released && cell % kColumns == 0) return false;
     atlas.sprites_.push_back({name, {}, 0.0f});
     atlas.painters_.emplace_back();
     if (atlas.Rows() != rows) atlas.Grow();

@@ -39,7 +39,8 @@ class SpriteAtlas {
   // Adds a sprite, or repaints the one of that name, painted by `paint` when the pixels are
   // first asked for (at once if they already were). A renderer takes the pixels when it is
   // made, so add sprites before one exists. False when every cell is taken. A sprite that starts
-  // a new row makes the image taller, and so moves every sprite's v (not its pixels).
+  // a new row makes the image taller, and so moves every sprite's v (not its pixels); once the
+  // colours are released it is refused (false), as a renderer holds them at the old height.
   static bool AddPainted(const std::string& name, CellPainter paint);
   // Frees the colours and keeps the alpha plane; pixels() paints them again if asked. Called
   // once the renderer has taken them; a reference from pixels() is not valid after it.
