@@ -139,6 +139,20 @@ TEST_P(HudTopRow, TheLevelBarsLabelsFitTheirLongestTextsWithoutOverlapping) {
   ExpectSideBySide(labels);
 }
 
+TEST_P(HudTopRow, TheBossBarHangsClearOfTheLevelBarAndTheSecondRow) {
+  SpawnHud(false);
+  platform::Resources& res = world.engine().resources();
+  platform::GameObject* levelHud = res.Instantiate(res.LoadTemplate("Match/LevelHud"), scene());
+  world.Frames(1);
+  // Shown once a boss has walked in.
+  platform::GameObject* boss = Part(levelHud, "BossHealthBar");
+  boss->SetActive(true);
+  ExpectSideBySide({{"BossHealthBar", boss},
+                    {"LevelBar", Part(hud, "HUD/LevelBar")},
+                    {"OrangePanel", Part(hud, "HUD/OrangePanel")},
+                    {"LevelLabel", Part(hud, "HUD/LevelLabel")}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudTopRow,
                          ::testing::Values(ScreenShape{"16x9 at 1920x1080", 1920, 1080},
                                            ScreenShape{"4x3 at 1024x768", 1024, 768},
