@@ -2,9 +2,7 @@
 // input script's tap. A first run finds the frame at which the duel is won; the same seed then
 // replays to it and the tap follows, so the script does not hang on the fight's length.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,6 +12,7 @@
 #include "meta/DataFunctions.h"
 #include "meta/TraceEvents.h"
 #include "support/CaseName.h"
+#include "support/SimRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -34,28 +33,13 @@ struct DuelRun {
 
 DuelRun Play(const std::filesystem::path& dir, const std::string& name, uint32_t seed, const std::string& options,
              const std::vector<std::string>& script = {}) {
-  const auto data = dir / (name + "-data");
-  std::filesystem::create_directories(data);
-  const auto trace = dir / (name + ".jsonl");
   // On Normal, the difficulty the menu's button picks.
-  std::string command = std::string("'") + OA_BINARY + "' sim --level 26 --difficulty 1 --autoplay --seed " +
-                        std::to_string(seed) + " " + options + " --data-dir '" + data.string() + "' --trace '" +
-                        trace.string() + "'";
-  if (!script.empty()) {
-    const auto file = dir / (name + "-input.jsonl");
-    std::ofstream out(file);
-    for (const std::string& line : script) out << line << "\n";
-    command += " --input '" + file.string() + "'";
-  }
-  command += " > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  const testsupport::SimRun sim = testsupport::RunSim(
+      dir, name, "sim --level 26 --difficulty 1 --autoplay --seed " + std::to_string(seed) + " " + options, script);
+  EXPECT_EQ(sim.exitCode, 0) << sim.command;
   DuelRun run;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) run.trace.push_back(json::parse(line));
-  std::ifstream prefs(data / "prefs.json");
-  run.prefs = json::parse(prefs, nullptr, false);
+  run.trace = sim.trace;
+  run.prefs = sim.prefs;
   return run;
 }
 

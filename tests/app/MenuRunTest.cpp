@@ -2,16 +2,15 @@
 // the frame at which the panel opens; the same seed then replays to that frame, and the taps
 // follow it, so the script does not hang on the level's balance.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "meta/TraceEvents.h"
+#include "support/SimRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,26 +53,13 @@ class MenuRun {
  public:
   // Every run starts from the same saved balance.
   RunLog Play(const std::string& name, const std::string& options, const std::vector<std::string>& script = {}) {
-    const auto data = dir_.path() / (name + "-data");
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "prefs.json") << json{{"OC", {{"type", "int"}, {"value", kStartBalance}}}}.dump();
-    std::string command = std::string("'") + OA_BINARY + "' sim --level 1 --seed 3 " + options + " --data-dir '" +
-                          data.string() + "' --trace '" + (dir_.path() / (name + ".jsonl")).string() + "'";
-    if (!script.empty()) {
-      const auto file = dir_.path() / (name + "-input.jsonl");
-      std::ofstream out(file);
-      for (const std::string& line : script) out << line << "\n";
-      command += " --input '" + file.string() + "'";
-    }
-    command += " > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::ofstream(testsupport::SimDataDir(dir_.path(), name) / "prefs.json")
+        << json{{"OC", {{"type", "int"}, {"value", kStartBalance}}}}.dump();
+    const testsupport::SimRun sim = testsupport::RunSim(dir_.path(), name, "sim --level 1 --seed 3 " + options, script);
+    EXPECT_EQ(sim.exitCode, 0) << sim.command;
     RunLog run;
-    std::ifstream in(dir_.path() / (name + ".jsonl"));
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty()) run.trace.push_back(json::parse(line));
-    std::ifstream prefs(data / "prefs.json");
-    run.prefs = json::parse(prefs, nullptr, false);
+    run.trace = sim.trace;
+    run.prefs = sim.prefs;
     return run;
   }
   static std::string TapAt(int frame, const std::string& name) { return json{{"frame", frame}, {"tap", name}}.dump(); }

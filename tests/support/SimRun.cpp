@@ -15,12 +15,26 @@ std::vector<nlohmann::json> SimRun::Events(const std::string& event) const {
   return out;
 }
 
-SimRun RunSim(const std::filesystem::path& dir, const std::string& name, const std::string& args) {
+std::filesystem::path SimDataDir(const std::filesystem::path& dir, const std::string& name) {
+  const std::filesystem::path data = dir / (name + "-data");
+  std::filesystem::create_directories(data);
+  return data;
+}
+
+SimRun RunSim(const std::filesystem::path& dir, const std::string& name, const std::string& args,
+              const std::vector<std::string>& script) {
   const std::filesystem::path trace = dir / (name + ".jsonl");
   const std::filesystem::path data = dir / (name + "-data");
   SimRun run;
   run.command = std::string("'") + OA_BINARY + "' " + args + " --data-dir '" + data.string() + "' --trace '" +
-                trace.string() + "' > /dev/null 2>&1";
+                trace.string() + "'";
+  if (!script.empty()) {
+    const std::filesystem::path input = dir / (name + "-input.jsonl");
+    std::ofstream out(input);
+    for (const std::string& line : script) out << line << "\n";
+    run.command += " --input '" + input.string() + "'";
+  }
+  run.command += " > /dev/null 2>&1";
   const int status = std::system(run.command.c_str());
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   std::ifstream in(trace);

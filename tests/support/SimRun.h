@@ -20,6 +20,10 @@ struct SimRun {
 
 // Runs `orange-alley <args> --data-dir <dir>/<name>-data --trace <dir>/<name>.jsonl` with its
 // output thrown away. A data folder left by an earlier run of the same name is used again.
-SimRun RunSim(const std::filesystem::path& dir, const std::string& name, const std::string& args);
+// Lines of an input script, when given, are written to <dir>/<name>-input.jsonl and played.
+SimRun RunSim(const std::filesystem::path& dir, const std::string& name, const std::string& args,
+              const std::vector<std::string>& script = {});
+// The data folder RunSim uses for `name`, made if missing, to be filled before the run.
+std::filesystem::path SimDataDir(const std::filesystem::path& dir, const std::string& name);
 
 }  // namespace testsupport
