@@ -1,6 +1,7 @@
 // The level HUD's top row (templates "UI/HUD" and, in the duel, "UI/Duel"): the player panel,
 // the level bar, the enemy or rival card and the pause or exit button sit side by side on
-// every screen shape the canvas fits to, and the level bar's labels fit their longest texts.
+// every screen shape the canvas fits to; the level bar's labels fit their longest texts, and a
+// boss's health bar hangs below the row.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -105,6 +106,7 @@ TEST_P(HudTopRow, TheDuelsRivalCardAndExitButtonKeepClearOfThePlayerPanel) {
 TEST_P(HudTopRow, TheLevelBarsLabelsFitTheirLongestTextsWithoutOverlapping) {
   SpawnHud(false);
   auto* script = hud->GetComponent<game::HUDScript>();
+  // The widest texts each label can get: a two-digit level, a finished level, a crowded wave.
   script->LevelNameChanger(99);
   script->LevelStatusChanger(100.0f);
   auto text = [&](const char* path) { return Part(hud, path)->GetComponent<platform::Text>(); };
