@@ -25,11 +25,11 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScriptedTaps.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "player/PlayerControl.h"
 #include "support/CaseName.h"
+#include "support/Taps.h"
 
 namespace matchtest {
 namespace {
@@ -78,10 +78,7 @@ class DuelArena {
     return count == 1 ? shown : -1;
   }
   void Tap(const std::string& name) {
-    platform::ScriptStep step;
-    step.line = 1;
-    step.tapName = name;
-    platform::ScriptedTaps::Tap(step, "test");
+    testsupport::TapByName(name);
     arena.Frames(2);
   }
   void Win() {

@@ -21,12 +21,12 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ScriptedTaps.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "services/AdsManager.h"
 #include "services/EventManager.h"
 #include "services/ServiceSettings.h"
+#include "support/Taps.h"
 
 namespace matchtest {
 namespace {
@@ -55,10 +55,7 @@ class Menus : public ::testing::Test {
 
   // The name must be on screen, as for a finger.
   void Tap(const std::string& name) {
-    platform::ScriptStep step;
-    step.line = 1;
-    step.tapName = name;
-    platform::ScriptedTaps::Tap(step, "test");
+    testsupport::TapByName(name);
     arena.Frames(2);
   }
   void LoseWith(int balance) {

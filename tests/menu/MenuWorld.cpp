@@ -18,11 +18,11 @@
 #include "platform/core/Transform.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/ScriptedTaps.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "player/PlayerControl.h"
 #include "scenes/GameSetup.h"
+#include "support/Taps.h"
 
 namespace menutest {
 
@@ -75,10 +75,7 @@ std::string MenuWorld::TextOf(const std::string& path) {
 }
 
 void MenuWorld::Tap(const std::string& name) {
-  platform::ScriptStep step;
-  step.line = 1;
-  step.tapName = name;
-  platform::ScriptedTaps::Tap(step, "test");
+  testsupport::TapByName(name);
   world.Frames(2);
 }
 
