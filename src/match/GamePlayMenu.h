@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/GlobalVariables.h"
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/routine/Routine.h"
@@ -30,8 +31,8 @@ class GamePlayMenu : public platform::Behaviour {
  public:
   enum Panel { kHud = 0, kPause = 1, kGameOver = 2, kLevelCompleted = 3, kHudCompanion = 4 };
   static constexpr const char* kGoMenu = "GoMenu";
-  static constexpr const char* kMenuScene = "Menu";
-  static constexpr const char* kLevelScene = "Level";
+  static constexpr const char* kMenuScene = GlobalVariables::kMenuScene;
+  static constexpr const char* kLevelScene = GlobalVariables::kLevelScene;
   static constexpr float kGoMenuDelay = 0.5f;
   static constexpr float kPausedMusicShare = 0.25f;
   static void DescribeFields(platform::Fields<GamePlayMenu>& f);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/GlobalVariables.h"
 #include "meta/Lessons.h"
 #include "onboarding/PromptWords.h"
 #include "platform/assets/CodecFwd.h"
@@ -43,8 +44,8 @@ class Onbording : public platform::Behaviour, public Lessons {
   static constexpr float kTypeDelay = 0.05f;  // game seconds a character
   static constexpr int kDefendFrames = 25;
   static constexpr float kSkipWait = 1.0f;
-  static constexpr const char* kMenuScene = "Menu";
-  static constexpr const char* kLevelScene = "Level";
+  static constexpr const char* kMenuScene = GlobalVariables::kMenuScene;
+  static constexpr const char* kLevelScene = GlobalVariables::kLevelScene;
   static constexpr const char* kHudCompanion = "HUDCompanion";
   static void DescribeFields(platform::Fields<Onbording>& f);
   void ValidateFields(platform::DecodeContext& ctx) const;

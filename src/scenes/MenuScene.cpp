@@ -10,8 +10,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/ServicesObjects.h"
 
@@ -20,42 +18,13 @@ namespace {
 
 using platform::GameObject;
 using platform::Transform;
-using platform::Vec2;
-
-GameObject* Panel(platform::Scene& scene, const char* name, Transform* parent, Vec2 size) {
-  GameObject* o = scene.CreateGameObject(name, parent);
-  o->AddComponent<platform::RectTransform>()->Place(Vec2(0.5f), Vec2(0.0f), size);
-  return o;
-}
-
-// The settings panel when no settings template exists: the version label and a close button.
-GameObject* OwnSettingsPanel(platform::Scene& scene, Transform* canvas, MenuManager& menu) {
-  GameObject* panel = Panel(scene, "Settings", canvas, Vec2(900.0f, 560.0f));
-  auto* back = panel->AddComponent<platform::Image>();
-  back->sprite.name = "Rounded";
-  back->type = platform::ImageType::Sliced;
-  back->color = platform::Color{0.11f, 0.11f, 0.17f, 0.95f};
-  GameObject* info = Panel(scene, "Info", panel->transform(), Vec2(820.0f, 300.0f));
-  auto* text = info->AddComponent<platform::Text>();
-  text->fontSize = 56.0f;
-  text->raycastTarget = false;
-  GameObject* close = Panel(scene, "CloseSettingsButton", panel->transform(), Vec2(120.0f, 120.0f));
-  close->GetComponent<platform::RectTransform>()->Place(Vec2(1.0f), Vec2(-20.0f), Vec2(120.0f), Vec2(1.0f));
-  auto* closeImage = close->AddComponent<platform::Image>();
-  closeImage->sprite.name = "Close";
-  close->AddComponent<platform::Button>()->AddListener([&menu] { menu.OpenCloseCreditMenu(); });
-  return panel;
-}
 
 void AttachSettings(platform::Scene& scene, Transform* canvas, MenuManager& menu) {
   platform::Resources& resources = scene.engine().resources();
-  GameObject* panel = resources.TemplateExists(MenuScene::kSettingsTemplate)
-                          ? resources.Instantiate(resources.LoadTemplate(MenuScene::kSettingsTemplate), scene, canvas)
-                          : OwnSettingsPanel(scene, canvas, menu);
+  GameObject* panel = resources.Instantiate(resources.LoadTemplate(RequiredAssets::kSettingsPanel), scene, canvas);
   menu._credits = panel;
-  Transform* info = panel->transform()->Find("SettingsBox/Info");
-  if (!info) info = panel->transform()->Find("Info");
-  if (info) menu._creditsInfoText = info->gameObject()->GetComponent<platform::Text>();
+  if (Transform* info = panel->transform()->Find("SettingsBox/Info"))
+    menu._creditsInfoText = info->gameObject()->GetComponent<platform::Text>();
   if (Transform* close = panel->transform()->Find("SettingsBox/SettingsClose")) {
     if (auto* button = close->gameObject()->GetComponent<platform::Button>())
       button->AddListener([&menu] { menu.OpenCloseCreditMenu(); });
@@ -64,10 +33,7 @@ void AttachSettings(platform::Scene& scene, Transform* canvas, MenuManager& menu
 
 void AttachDuelProfile(platform::Scene& scene, Transform* canvas, MenuManager& menu) {
   platform::Resources& resources = scene.engine().resources();
-  GameObject* panel =
-      resources.TemplateExists(MenuScene::kDuelProfileTemplate)
-          ? resources.Instantiate(resources.LoadTemplate(MenuScene::kDuelProfileTemplate), scene, canvas)
-          : Panel(scene, "UserInfo", canvas, Vec2(420.0f, 560.0f));
+  GameObject* panel = resources.Instantiate(resources.LoadTemplate(RequiredAssets::kDuelProfile), scene, canvas);
   // Left active so that what looks for the profile at creation finds it; the menu hides it
   // on its first frame unless a duel is being set up.
   menu.userInfoPanel = panel;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "meta/GlobalVariables.h"
 #include "platform/assets/CodecFwd.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Behaviour.h"
@@ -23,8 +24,8 @@ namespace game {
 
 class SplashScene : public platform::Behaviour {
  public:
-  static constexpr const char* kMenuScene = "Menu";
-  static constexpr const char* kLevelScene = "Level";
+  static constexpr const char* kMenuScene = GlobalVariables::kMenuScene;
+  static constexpr const char* kLevelScene = GlobalVariables::kLevelScene;
   static constexpr const char* kOutTrigger = "Out";
   static constexpr int kFrameRate = 60;
   // A held-back load reports this until it may activate.

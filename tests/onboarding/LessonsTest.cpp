@@ -59,11 +59,10 @@ class Lessons : public ::testing::Test {
   }
 
   // The designer's greeting takes seconds to type; most cases greet shortly.
-  void Play(int level, bool withMenu = true, bool fullGreeting = false) {
+  void Play(int level, bool fullGreeting = false) {
     game::SetUpGame(world.engine());
     // The main menu is another part of the game; a stand-in shows that it was reached.
-    if (withMenu)
-      world.engine().scenes().Register("Menu", [](platform::Scene& s) { s.CreateGameObject(kMenuStandIn); });
+    world.engine().scenes().Register("Menu", [](platform::Scene& s) { s.CreateGameObject(kMenuStandIn); });
     game::GlobalVariables::_level = level;
     world.engine().scenes().LoadScene("Level");
     lessons = platform::Objects::FindObjectOfType<Onbording>();
@@ -189,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LessonsElsewhere,
 // ---- level 25 ----
 
 TEST_F(Lessons, GreetingTypesAtItsPaceThenOffersTheStart) {
-  Play(25, true, true);
+  Play(25, true);
   EXPECT_FALSE(Shown(lessons->HUD));
   EXPECT_FALSE(Shown(lessons->startButton));
   world.Seconds(0.5f);
