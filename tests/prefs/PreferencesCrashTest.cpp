@@ -114,6 +114,21 @@ class DirectoryWatch {
 
 using PreferencesCrashTest = PrefsTestDir;
 
+// A child process running `writer` on `file`, which reports on a pipe; the parent keeps the
+// pipe's reading end in `readFd`. -1 when the child could not be started.
+pid_t StartWriter(void (*writer)(const std::filesystem::path&, int), const std::filesystem::path& file, int& readFd) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    writer(file, pipeFds[1]);
+  }
+  ::close(pipeFds[1]);
+  readFd = pipeFds[0];
+  return child;
+}
+
 TEST_F(PreferencesCrashTest, AKilledSaveNeverLeavesABrokenFile) {
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> savesToAwait(1, 3);
@@ -124,22 +139,16 @@ TEST_F(PreferencesCrashTest, AKilledSaveNeverLeavesABrokenFile) {
 
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t child = ::fork();
+    int readFd = -1;
+    const pid_t child = StartWriter(&SaveUntilKilled, file_, readFd);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(pipeFds[0]);
-      SaveUntilKilled(file_, pipeFds[1]);
-    }
-    ::close(pipeFds[1]);
     const int begun = savesToAwait(rng);
-    const bool saving = AwaitSaves(pipeFds[0], begun);
+    const bool saving = AwaitSaves(readFd, begun);
     watch.Drain();
     watch.AwaitFileActivity(2000);
     ::usleep(static_cast<useconds_t>(delayMicros(rng)));
     ::kill(child, SIGKILL);
-    ::close(pipeFds[0]);
+    ::close(readFd);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(saving) << "the child failed before saving, status " << status;
@@ -193,21 +202,15 @@ TEST_F(PreferencesCrashTest, AfterEveryKillTheFileHoldsTheLastCompletedSave) {
   int rounds = 0;
   for (; begun < 200; ++rounds) {
     SCOPED_TRACE("round " + std::to_string(rounds));
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t child = ::fork();
+    int readFd = -1;
+    const pid_t child = StartWriter(&SaveAndReportUntilKilled, file_, readFd);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(pipeFds[0]);
-      SaveAndReportUntilKilled(file_, pipeFds[1]);
-    }
-    ::close(pipeFds[1]);
     // Wait for a few saves to begin, then kill at a random moment: inside a save or between two.
     const int awaited = savesToAwait(rng);
     int completed = 0;
     for (int seen = 0; seen < awaited;) {
       char byte = 0;
-      ASSERT_EQ(::read(pipeFds[0], &byte, 1), 1) << "the writer died by itself";
+      ASSERT_EQ(::read(readFd, &byte, 1), 1) << "the writer died by itself";
       seen += byte == 'B';
       completed += byte == 'E';
     }
@@ -215,8 +218,8 @@ TEST_F(PreferencesCrashTest, AfterEveryKillTheFileHoldsTheLastCompletedSave) {
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    completed += CompletedSaves(pipeFds[0]);
-    ::close(pipeFds[0]);
+    completed += CompletedSaves(readFd);
+    ::close(readFd);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
     begun += awaited;
 
