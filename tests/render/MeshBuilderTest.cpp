@@ -74,6 +74,18 @@ TEST_P(Shapes, HaveTheirSizeAndFaceOutwards) {
   EXPECT_TRUE(Closed(m)) << "the surface has a hole";
 }
 
+// A triangle of no area draws nothing, but still costs the vertex stage and set-up on every pass.
+TEST_P(Shapes, HaveNoTrianglesOfNoArea) {
+  const MeshData m = GetParam().build();
+  int empty = 0;
+  for (size_t i = 0; i < m.indices.size(); i += 3) {
+    const Vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+               c = m.vertices[m.indices[i + 2]].position;
+    if (glm::length(glm::cross(b - a, c - a)) < 1e-7f) ++empty;
+  }
+  EXPECT_EQ(empty, 0) << "of " << m.indices.size() / 3 << " triangles";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     All, Shapes,
     ::testing::Values(ShapeCase{"Box",

@@ -40,7 +40,14 @@ MeshData LatLong(float radius, float lift, int segments, int rings) {
     for (int s = 0; s < segments; ++s) {
       const auto a = static_cast<uint32_t>(r * (segments + 1) + s);
       const auto b = a + static_cast<uint32_t>(segments + 1);
-      for (uint32_t i : {a, b, a + 1, a + 1, b, b + 1}) m.indices.push_back(i);
+      // The rows at the poles are single points: their half of the quad has no area, yet the
+      // driver would still set it up, once per pass.
+      if (r > 0) {
+        for (uint32_t i : {a, b, a + 1}) m.indices.push_back(i);
+      }
+      if (r < rows - 1) {
+        for (uint32_t i : {a + 1, b, b + 1}) m.indices.push_back(i);
+      }
     }
   }
   return m;
