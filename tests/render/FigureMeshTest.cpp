@@ -3,6 +3,7 @@
 // when what it holds changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/core/Scene.h"
@@ -38,6 +39,9 @@ platform::FighterLook* Rigged(testsupport::TestWorld& world) {
   return look;
 }
 
+// About the size the follow camera shows a fighter at, in pixels a metre.
+constexpr float kFightScale = 75.0f;
+
 platform::Transform* Bone(platform::FighterLook* look, HumanoidBone b) { return look->bones()[static_cast<size_t>(b)]; }
 
 TEST(FigureMesh, EachPartsVerticesLandOnThatPartInItsColour) {
@@ -45,7 +49,7 @@ TEST(FigureMesh, EachPartsVerticesLandOnThatPartInItsColour) {
   platform::FighterLook* look = Rigged(world);
   Bone(look, HumanoidBone::LowerArm_R)->SetPosition({1.3f, 1.4f, 4.3f});  // a bent arm
   const std::vector<FigurePart> parts = look->Parts();
-  const FigureMesh baked = FigureMesh::Bake(parts);
+  const FigureMesh baked = FigureMesh::Bake(parts, kFightScale);
   std::vector<platform::Mat4> matrices;
   baked.PartMatrices(parts, matrices);
   ASSERT_EQ(matrices.size(), parts.size());
@@ -71,7 +75,7 @@ TEST(FigureMesh, EachPartsVerticesLandOnThatPartInItsColour) {
 TEST(FigureMesh, TheOutlinePassDrawsExactlyTheOutlinedParts) {
   testsupport::TestWorld world;
   const std::vector<FigurePart> parts = Rigged(world)->Parts();
-  const FigureMesh baked = FigureMesh::Bake(parts);
+  const FigureMesh baked = FigureMesh::Bake(parts, kFightScale);
   int plainParts = 0;
   for (const FigurePart& p : parts) plainParts += p.outline ? 0 : 1;
   ASSERT_GT(plainParts, 0) << "the face marks draw no outline";
@@ -93,9 +97,9 @@ class FigureKey : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(FigureKey, BakesAgainOnlyWhenTheMeshWouldDiffer) {
   testsupport::TestWorld world;
   platform::FighterLook* look = Rigged(world);
-  const auto before = FigureMesh::KeyOf(look->Parts());
+  const auto before = FigureMesh::KeyOf(look->Parts(), kFightScale);
   GetParam().change(look);
-  EXPECT_EQ(FigureMesh::KeyOf(look->Parts()) != before, GetParam().bakesAgain);
+  EXPECT_EQ(FigureMesh::KeyOf(look->Parts(), kFightScale) != before, GetParam().bakesAgain);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,5 +130,54 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The cut follows the figure's size on screen: its edges sink no more than 0.6 of a pixel
+// below the true curve at their middle, and a figure far away is cut coarser than one close up.
+class FigureCut : public ::testing::TestWithParam<float> {};
+
+TEST_P(FigureCut, TheHeadsEdgesStayCloseToItsCurve) {
+  testsupport::TestWorld world;
+  const std::vector<FigurePart> parts = Rigged(world)->Parts();
+  const float scale = GetParam();
+  const FigureMesh baked = FigureMesh::Bake(parts, scale);
+  std::vector<platform::Mat4> matrices;
+  baked.PartMatrices(parts, matrices);
+  const auto head = std::find_if(parts.begin(), parts.end(), [](const FigurePart& p) { return p.name == "Head"; });
+  ASSERT_NE(head, parts.end());
+  const float radius = 0.5f * head->size.x;
+  float worst = 0.0f;
+  int faces = 0;
+  for (size_t i = 0; i < baked.mesh.indices.size(); i += 3) {
+    const auto slot = static_cast<size_t>(baked.mesh.vertices[baked.mesh.indices[i]].part);
+    if (parts[static_cast<size_t>(baked.order[slot])].name != "Head") continue;
+    Vec3 corner[3];
+    for (size_t k = 0; k < 3; ++k) {
+      const platform::Vertex& v = baked.mesh.vertices[baked.mesh.indices[i + k]];
+      corner[k] = Vec3(matrices[slot] * platform::Vec4(v.position, 1.0f));
+    }
+    for (size_t k = 0; k < 3; ++k) {
+      const Vec3 middle = 0.5f * (corner[k] + corner[(k + 1) % 3]);
+      worst = std::max(worst, (radius - glm::distance(middle, head->center())) * scale);
+    }
+    ++faces;
+  }
+  ASSERT_GT(faces, 0);
+  EXPECT_LE(worst, 0.601f) << faces << " faces";
+}
+
+TEST(FigureMesh, AFigureFarAwayIsCutCoarser) {
+  testsupport::TestWorld world;
+  const std::vector<FigurePart> parts = Rigged(world)->Parts();
+  const auto triangles = [&](float scale) { return FigureMesh::Bake(parts, scale).mesh.indices.size() / 3; };
+  EXPECT_LT(triangles(15.0f), triangles(kFightScale));
+  EXPECT_LT(triangles(kFightScale), triangles(400.0f));
+  // No finer than the finest cut, however close.
+  EXPECT_EQ(triangles(2000.0f), triangles(20000.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FigureCut, ::testing::Values(10.0f, 40.0f, kFightScale, 120.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return std::to_string(static_cast<int>(info.param)) + "PixelsAMetre";
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <numbers>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -19,26 +20,72 @@ constexpr float kOutlineMargin = 0.1f;
 
 int Quantize(float v) { return static_cast<int>(std::lround(v * kCapsuleStep)); }
 
-// How finely a part is tessellated, from its thickness: the follow camera shows a fighter at
-// about 75 pixels a metre, where a hand or an eye is a few pixels across and a head twenty, so
-// small parts get few facets (fewer vertices, and the software rasterizer's vertex stage is
-// the dearest part of a crowd). 0 is the finest.
-int Detail(const FigurePart& p) {
-  const float thickness = p.shape == FigureShape::Capsule ? p.size.x : std::max({p.size.x, p.size.y, p.size.z});
-  return thickness >= 0.2f ? 0 : thickness >= 0.12f ? 1 : 2;
+// The share of a rounded box's size that its corners are rounded by.
+constexpr float kBevel = 0.3f;
+// How far a facet may sink below the true curve, in pixels: about half a pixel, where a coarser
+// cut cannot be told from a finer one, while a fighter a few pixels across does not pay for a
+// close-up's mesh.
+constexpr float kMaxSag = 0.6f;
+
+struct Cut {
+  int segments, rings;
+};
+// From the finest; capsules stop at the middle one, their length is straight anyway.
+constexpr Cut kCuts[] = {{16, 10}, {12, 8}, {8, 6}};
+constexpr int kCoarsest = 2;
+
+// How far below a unit sphere a cut's edges sink at their middle, at their longest: the
+// diagonal of a face on the equator.
+float Sag(const Cut& cut) {
+  const float lon = 2.0f * std::numbers::pi_v<float> / static_cast<float>(cut.segments);
+  const float lat = std::numbers::pi_v<float> / static_cast<float>(cut.rings);
+  const Vec3 a(1.0f, 0.0f, 0.0f);
+  const Vec3 b(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
+  return 1.0f - glm::length(0.5f * (a + b));
 }
 
-const MeshData& SolidMesh(const FigurePart& p) {
-  static const MeshData spheres[] = {MeshBuilder::Sphere(1.0f, 16, 10), MeshBuilder::Sphere(1.0f, 12, 8),
-                                     MeshBuilder::Sphere(1.0f, 8, 6)};
-  static const MeshData rounded[] = {MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f, 16, 10),
-                                     MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f, 12, 8),
-                                     MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f, 8, 6)};
+// The radius of the part's roundest curve, in metres.
+float CurveRadius(const FigurePart& p) {
+  const float largest = std::max({p.size.x, p.size.y, p.size.z});
+  switch (p.shape) {
+    case FigureShape::Capsule:
+      return 0.5f * p.size.x;
+    case FigureShape::RoundedBox:
+      return kBevel * largest;
+    case FigureShape::Sphere:
+    case FigureShape::Box:
+      break;
+  }
+  return 0.5f * largest;
+}
+
+// How finely a part is cut (0 the finest) at its size on screen: the coarsest cut that sinks
+// at most kMaxSag pixels below the curve. The follow camera shows a fighter at about 75 pixels
+// a metre, where a hand is a few pixels across and a head twenty; the menu's stand shows one
+// much closer.
+int Detail(const FigurePart& p, float pixelsPerMetre) {
+  if (p.shape == FigureShape::Box) return 0;  // flat faces look the same at any size
+  static const float sags[] = {Sag(kCuts[0]), Sag(kCuts[1]), Sag(kCuts[2])};
+  const int finest = p.shape == FigureShape::Capsule ? 1 : 0;
+  const float radius = CurveRadius(p) * pixelsPerMetre;
+  for (int d = kCoarsest; d > finest; --d) {
+    if (radius * sags[d] <= kMaxSag) return d;
+  }
+  return finest;
+}
+
+const MeshData& SolidMesh(const FigurePart& p, float pixelsPerMetre) {
+  static const MeshData spheres[] = {MeshBuilder::Sphere(1.0f, kCuts[0].segments, kCuts[0].rings),
+                                     MeshBuilder::Sphere(1.0f, kCuts[1].segments, kCuts[1].rings),
+                                     MeshBuilder::Sphere(1.0f, kCuts[2].segments, kCuts[2].rings)};
+  static const MeshData rounded[] = {MeshBuilder::RoundedBox(Vec3(1.0f), kBevel, kCuts[0].segments, kCuts[0].rings),
+                                     MeshBuilder::RoundedBox(Vec3(1.0f), kBevel, kCuts[1].segments, kCuts[1].rings),
+                                     MeshBuilder::RoundedBox(Vec3(1.0f), kBevel, kCuts[2].segments, kCuts[2].rings)};
   static const MeshData box = MeshBuilder::Box(Vec3(1.0f));
   static std::map<std::array<int, 3>, MeshData> capsules;
   // Portraits are baked on the atlas's painting threads; map nodes stay put once made.
   static std::mutex capsulesMutex;
-  const int detail = Detail(p);
+  const int detail = Detail(p, pixelsPerMetre);
   switch (p.shape) {
     case FigureShape::Sphere:
       return spheres[detail];
@@ -53,11 +100,10 @@ const MeshData& SolidMesh(const FigurePart& p) {
   std::lock_guard lock(capsulesMutex);
   auto it = capsules.find(key);
   if (it == capsules.end()) {
-    const int segments = detail == 2 ? 8 : 12;
+    const Cut cut = kCuts[detail];
     it = capsules
-             .emplace(key,
-                      MeshBuilder::Capsule(static_cast<float>(key[0]) / kCapsuleStep,
-                                           static_cast<float>(key[1]) / kCapsuleStep, segments, detail == 2 ? 6 : 8))
+             .emplace(key, MeshBuilder::Capsule(static_cast<float>(key[0]) / kCapsuleStep,
+                                                static_cast<float>(key[1]) / kCapsuleStep, cut.segments, cut.rings))
              .first;
   }
   return it->second;
@@ -69,14 +115,15 @@ size_t SlotCount(const std::vector<FigurePart>& parts) {
 
 }  // namespace
 
-std::vector<uint32_t> FigureMesh::KeyOf(const std::vector<FigurePart>& parts) {
+std::vector<uint32_t> FigureMesh::KeyOf(const std::vector<FigurePart>& parts, float pixelsPerMetre) {
   std::vector<uint32_t> key;
   const size_t n = SlotCount(parts);
   key.reserve(n * 6 + 1);
   key.push_back(static_cast<uint32_t>(n));
   for (size_t i = 0; i < n; ++i) {
     const FigurePart& p = parts[i];
-    key.push_back(static_cast<uint32_t>(p.shape) | (p.outline ? 0x100u : 0u) | static_cast<uint32_t>(Detail(p)) << 12);
+    key.push_back(static_cast<uint32_t>(p.shape) | (p.outline ? 0x100u : 0u) |
+                  static_cast<uint32_t>(Detail(p, pixelsPerMetre)) << 12);
     key.push_back(std::bit_cast<uint32_t>(p.color.r));
     key.push_back(std::bit_cast<uint32_t>(p.color.g));
     key.push_back(std::bit_cast<uint32_t>(p.color.b));
@@ -87,9 +134,10 @@ std::vector<uint32_t> FigureMesh::KeyOf(const std::vector<FigurePart>& parts) {
   return key;
 }
 
-FigureMesh FigureMesh::Bake(const std::vector<FigurePart>& parts) {
+FigureMesh FigureMesh::Bake(const std::vector<FigurePart>& parts, float pixelsPerMetre) {
   FigureMesh out;
-  out.key = KeyOf(parts);
+  out.key = KeyOf(parts, pixelsPerMetre);
+  out.pixelsPerMetre = pixelsPerMetre;
   const size_t n = SlotCount(parts);
   for (size_t i = 0; i < n; ++i) out.order.push_back(static_cast<int>(i));
   std::stable_partition(out.order.begin(), out.order.end(),
@@ -97,7 +145,7 @@ FigureMesh FigureMesh::Bake(const std::vector<FigurePart>& parts) {
   MeshData& mesh = out.mesh;
   for (size_t slot = 0; slot < out.order.size(); ++slot) {
     const FigurePart& p = parts[static_cast<size_t>(out.order[slot])];
-    const MeshData& solid = SolidMesh(p);
+    const MeshData& solid = SolidMesh(p, pixelsPerMetre);
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
     for (const Vertex& v : solid.vertices) {
       mesh.vertices.push_back(

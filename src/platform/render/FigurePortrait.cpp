@@ -212,7 +212,9 @@ std::vector<uint8_t> Compose(const Raster& raster, const Vec3& accent) {
 }
 
 std::vector<uint8_t> PaintBust(const Bust& bust) {
-  const FigureMesh figure = FigureMesh::Bake(bust.parts);
+  // Cut for the painted size: the framed square spans the portrait.
+  const FigureMesh figure =
+      FigureMesh::Bake(bust.parts, static_cast<float>(FigurePortrait::kSize) / (2.0f * bust.half));
   std::vector<Mat4> matrices;
   figure.PartMatrices(bust.parts, matrices);
   Raster raster(bust.center, bust.half);

@@ -195,8 +195,14 @@ void Renderer::CollectFigure(FighterLook& look, const Frustum& frustum) {
   Vec3 lo, hi;
   FigureMesh::Bounds(parts, lo, hi);
   if (parts.empty() || !frustum.Intersects(lo, hi)) return;
-  if (!baked.mesh || baked.layout.key != FigureMesh::KeyOf(parts)) {
-    baked.layout = FigureMesh::Bake(parts);
+  // The cut follows the figure's size on screen, loosely, so that a fighter stepping to and fro
+  // across a threshold is not baked again every few frames.
+  const float depth = std::max((figureScale_.viewProjection * Vec4((lo + hi) * 0.5f, 1.0f)).w, 0.01f);
+  float pixelsPerMetre = figureScale_.focalPixels / depth;
+  const float bakedFor = baked.layout.pixelsPerMetre;
+  if (baked.mesh && pixelsPerMetre > bakedFor * 0.8f && pixelsPerMetre < bakedFor * 1.25f) pixelsPerMetre = bakedFor;
+  if (!baked.mesh || baked.layout.key != FigureMesh::KeyOf(parts, pixelsPerMetre)) {
+    baked.layout = FigureMesh::Bake(parts, pixelsPerMetre);
     baked.mesh = std::make_unique<GpuMesh>(baked.layout.mesh);
     baked.layout.mesh = {};
   }
@@ -411,6 +417,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
   for (auto& [key, baked] : backdrops_) baked.seen = false;
   for (auto& [key, baked] : figures_) baked.seen = false;
   const Frustum frustum(view.projection * view.view);
+  figureScale_ = {view.projection * view.view, 0.5f * static_cast<float>(height) * view.projection[1][1]};
   Scene* scenes[] = {&engine.activeScene(), &engine.persistentScene()};
   for (Scene* s : scenes) Collect(*s, frustum);
   // Backdrops and fighters gone from the scenes free their meshes.

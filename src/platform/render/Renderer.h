@@ -79,6 +79,11 @@ class Renderer {
     size_t firstPart;  // in partMatrices_
     int partCount;
   };
+  // What turns a figure's distance into its size on screen this frame.
+  struct FigureScale {
+    Mat4 viewProjection{1.0f};
+    float focalPixels = 1.0f;  // pixels a metre at a depth of one metre
+  };
   struct BakedBackdrop {
     std::weak_ptr<const void> source;  // the pieces it was baked from
     bool seen = false;
@@ -118,6 +123,7 @@ class Renderer {
   std::vector<DrawItem> items_;
   std::vector<FigureDraw> figureDraws_;
   std::vector<Mat4> partMatrices_;
+  FigureScale figureScale_;
   std::vector<BackdropDraw> backdropDraws_;
   RenderStats stats_;
 };
