@@ -272,6 +272,10 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
   // Fighters and props go before the street that stands behind them, so the depth test
   // rejects the street's hidden pixels before they are shaded.
   for (bool outlinePass : {false, true}) {
+    // A software rasterizer starts on the draws only once they are flushed: handed the shaded
+    // pass here, its threads shade the street and the fighters while this thread goes on to
+    // set up the outlines, the shadows and the UI.
+    if (outlinePass) glFlush();
     glCullFace(outlinePass ? GL_FRONT : GL_BACK);
     ShaderProgram& figure = outlinePass ? *figureInk_ : *figureToon_;
     SetSceneUniforms(figure, view, light);
