@@ -110,3 +110,34 @@ TEST(QueryOnOtherLayers, LeavesAMovedBodyForTheQueryThatSeesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ground probes one after another leave a moved enemy behind each time; a query that sees
+// enemies as well as the ground, after them, must find it where code put it.
+TEST(QueryOnOtherLayers, AfterSeveralGroundProbesAWiderQueryFindsTheMovedBody) {
+  testsupport::TestWorld world;
+  MakeGround(world.scene());
+  GameObject* enemy = MakeBody(world.scene(), "Enemy", Vec3(0.0f, 1.0f, 0.0f), Layer("Enemy"));
+  enemy->GetComponent<Rigidbody>()->SetKinematic(true);
+  world.Frames(2);
+  const unsigned env = LayerMask::GetMask({"Environment"});
+  const unsigned both = LayerMask::GetMask({"Environment", "Enemy"});
+  const Vec3 down(0.0f, -1.0f, 0.0f);
+
+  enemy->transform()->SetPosition(Vec3(6.0f, 1.0f, 0.0f));
+  for (float x : {0.0f, 6.0f, -3.0f}) ASSERT_TRUE(Physics::Raycast(Vec3(x, 5.0f, 0.0f), down, 10.0f, env));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(6.0f, 5.0f, 0.0f), down, 10.0f, both, hit));
+  EXPECT_EQ(hit.collider->gameObject(), enemy);
+  EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);
+  // Moved again, then probed on the ground only and on both: the wider probe follows it.
+  enemy->transform()->SetPosition(Vec3(-6.0f, 1.0f, 0.0f));
+  ASSERT_TRUE(Physics::Raycast(Vec3(-6.0f, 5.0f, 0.0f), down, 10.0f, env));
+  ASSERT_TRUE(Physics::Raycast(Vec3(-6.0f, 5.0f, 0.0f), down, 10.0f, both, hit));
+  EXPECT_EQ(hit.collider->gameObject(), enemy);
+  ASSERT_TRUE(Physics::Raycast(Vec3(6.0f, 5.0f, 0.0f), down, 10.0f, both, hit));
+  EXPECT_EQ(hit.collider->gameObject()->name, "Ground");
+}
+
+}  // namespace

@@ -288,13 +288,19 @@ void PhysicsWorld::Sync(unsigned layers) {
     matrixVersion_ = LayerCollisionMatrix::version();
     RefreshFilters();
   }
-  // Poses follow the transforms' change counters, so a world nobody moved is left alone.
-  if (!changed && !bodiesLeftBehind_ && seenTransformChanges_ == Transform::changeCount()) return;
+  // Poses follow the transforms' change counters, so a world nobody moved is left alone. Bodies
+  // a sync left behind stay behind for a query on the same layers (or fewer): a fighter's
+  // ground probes are answered without looking at every fighter again.
+  if (!changed && seenTransformChanges_ == Transform::changeCount() &&
+      (!bodiesLeftBehind_ || (layers & ~syncedLayers_) == 0)) {
+    return;
+  }
   // After new owners, values, layers or parents every pose is looked at; else only those in
   // trees where something moved (a query after one fighter stepped looks at that one).
   const bool everything = changed || seenTreeParents_ != Transform::parentChangeCount();
   seenTreeParents_ = Transform::parentChangeCount();
   bodiesLeftBehind_ = false;
+  syncedLayers_ = layers;
   for (auto& b : bodies_) {
     if (!everything && b->root && b->root->treeVersion() == b->rootVersion) continue;
     // A ground probe need not place every fighter that stepped since the last one.
