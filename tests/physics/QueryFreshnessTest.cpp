@@ -141,3 +141,37 @@ TEST(QueryOnOtherLayers, AfterSeveralGroundProbesAWiderQueryFindsTheMovedBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body taken off an object leaves its collider behind as a static one, where the object is
+// and wherever code moves it; given a body again, it moves with that body.
+TEST(ColliderOfARemovedBody, StaysWhereItsObjectIs) {
+  testsupport::TestWorld world;
+  GameObject* crate = MakeBody(world.scene(), "Crate", Vec3(0.0f, 1.0f, 0.0f), Layer("Environment"));
+  Rigidbody* body = crate->GetComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  world.Frames(1);
+  const unsigned env = LayerMask::GetMask({"Environment"});
+  const Vec3 down(0.0f, -1.0f, 0.0f);
+  auto topAt = [&](float x) {
+    RaycastHit hit;
+    return Physics::Raycast(Vec3(x, 5.0f, 0.0f), down, 10.0f, env, hit) ? hit.point.y : -1.0f;
+  };
+  ASSERT_NEAR(topAt(0.0f), 1.5f, 1e-3f);
+
+  body->SetEnabled(false);
+  EXPECT_NEAR(topAt(0.0f), 1.5f, 1e-3f);
+  crate->transform()->SetPosition(Vec3(3.0f, 1.0f, 0.0f));
+  EXPECT_EQ(topAt(0.0f), -1.0f);
+  EXPECT_NEAR(topAt(3.0f), 1.5f, 1e-3f);
+  world.Frames(1);
+  EXPECT_NEAR(topAt(3.0f), 1.5f, 1e-3f);
+
+  body->SetEnabled(true);
+  crate->transform()->SetPosition(Vec3(-3.0f, 2.0f, 0.0f));
+  EXPECT_EQ(topAt(3.0f), -1.0f);
+  EXPECT_NEAR(topAt(-3.0f), 2.5f, 1e-3f);
+}
+
+}  // namespace

@@ -151,6 +151,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     s->owner = nullptr;
     s->needsBuild = true;
   }
+  staticsStale_ = true;
   // A body that comes back starts at rest.
   rb.velocity_ = Vec3(0.0f);
   rb.angularVelocity_ = Vec3(0.0f);
@@ -171,6 +172,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   owned->layer = c.gameObject()->layer;
   c.state_ = owned.get();
   shapes_.push_back(std::move(owned));
+  staticsStale_ = true;
   topologyDirty_ = true;
   rays_.TouchAll();
 }
@@ -187,6 +189,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   c.state_ = nullptr;
   rays_.TouchAll();
   std::erase_if(shapes_, [s](const std::unique_ptr<ShapeState>& p) { return p.get() == s; });
+  staticsStale_ = true;
   if (tell) Deliver(events);
 }
 
@@ -211,6 +214,7 @@ void PhysicsWorld::ResolveOwners() {
 
 void PhysicsWorld::Attach(ShapeState& s, BodyState* owner) {
   s.owner = owner;
+  staticsStale_ = true;
   if (!owner) {
     s.needsBuild = true;
     return;
@@ -227,6 +231,7 @@ void PhysicsWorld::Detach(ShapeState& s) {
     owner->shapeDirty = true;
   }
   s.owner = nullptr;
+  staticsStale_ = true;
 }
 
 void PhysicsWorld::MigrateForeign() {
@@ -302,18 +307,26 @@ void PhysicsWorld::Sync(unsigned layers) {
   bodiesLeftBehind_ = false;
   syncedLayers_ = layers;
   for (auto& b : bodies_) {
-    if (!everything && b->root && b->root->treeVersion() == b->rootVersion) continue;
-    // A ground probe need not place every fighter that stepped since the last one.
-    if (!everything && (b->rayLayers & layers) == 0) {
-      bodiesLeftBehind_ = true;
-      continue;
+    if (!everything) {
+      // A ground probe need not place every fighter that stepped since the last one.
+      if ((b->rayLayers & layers) == 0) {
+        if (!bodiesLeftBehind_ && !(b->root && b->root->treeVersion() == b->rootVersion)) bodiesLeftBehind_ = true;
+        continue;
+      }
+      if (b->root && b->root->treeVersion() == b->rootVersion) continue;
     }
     SyncBody(*b);
     b->root = b->rigidbody->transform()->root();
     b->rootVersion = b->root->treeVersion();
   }
-  for (auto& s : shapes_) {
-    if (s->owner) continue;
+  if (staticsStale_) {
+    staticsStale_ = false;
+    statics_.clear();
+    for (auto& s : shapes_) {
+      if (!s->owner) statics_.push_back(s.get());
+    }
+  }
+  for (ShapeState* s : statics_) {
     if (s->needsBuild) {
       BuildStatic(*s);
     } else if (everything || !s->root || s->root->treeVersion() != s->rootVersion) {

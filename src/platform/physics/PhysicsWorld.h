@@ -133,7 +133,9 @@ class PhysicsWorld : public SceneSystem {
 
   std::vector<std::unique_ptr<BodyState>> bodies_;   // in the order they joined
   std::vector<std::unique_ptr<ShapeState>> shapes_;  // in the order they joined
-  std::vector<ContactPair> contacts_;                // sorted
+  std::vector<ShapeState*> statics_;                 // the shapes of no body, in the same order
+  bool staticsStale_ = true;
+  std::vector<ContactPair> contacts_;  // sorted
   RayCache rays_;
   RayTargets rayTargets_;
   // Counts Bullet objects joining and leaving the world, and bodies given new shapes.
