@@ -34,8 +34,7 @@ namespace app {
 namespace {
 
 bool SaveFrame(const std::string& file, int width, int height) {
-  const auto pixels = platform::Renderer::ReadPixels(width, height);
-  if (!platform::Screenshot::WritePng(file, width, height, pixels)) {
+  if (!platform::Screenshot::WriteFramebuffer(file, width, height)) {
     std::cerr << "cannot write the screenshot " << file << "\n";
     return false;
   }
