@@ -19,6 +19,7 @@
 #include "platform/host/EngineHost.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/FigurePortrait.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
@@ -50,6 +51,7 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
   platform::Renderer renderer;
   // The driver holds its own copy of the sprites now; hit tests need only their alpha.
   platform::SpriteAtlas::ReleasePixels();
+  platform::FigurePortrait::ReleaseSamples();
   WindowEvents events(engine, window);
   engine.beforeFrame.push_back([&events] { events.Pump(); });
   const bool capture = !options.screenshot.empty();
