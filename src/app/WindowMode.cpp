@@ -24,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ScriptedTaps.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "scenes/GameSetup.h"
@@ -52,6 +53,7 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
   // The driver holds its own copy of the sprites now; hit tests need only their alpha.
   platform::SpriteAtlas::ReleasePixels();
   platform::FigurePortrait::ReleaseSamples();
+  if (const platform::Font* font = platform::Font::Default()) font->ReleaseAtlas();
   WindowEvents events(engine, window);
   engine.beforeFrame.push_back([&events] { events.Pump(); });
   const bool capture = !options.screenshot.empty();
