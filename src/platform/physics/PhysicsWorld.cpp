@@ -31,6 +31,16 @@ class PairFilter : public btOverlapFilterCallback {
   }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and pair algorithms, written through
+// when made: megabytes for a street of a few dozen bodies. Past the pools Bullet takes what it
+// needs from the heap, so a crowd still gets every contact.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 void InsertBySerial(std::vector<ShapeState*>& list, ShapeState* shape) {
   auto at = std::lower_bound(list.begin(), list.end(), shape,
                              [](const ShapeState* a, const ShapeState* b) { return a->serial < b->serial; });
@@ -69,7 +79,7 @@ bool PhysicsWorld::MayTouch(const btCollisionObject& a, const btCollisionObject&
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : SceneSystem(scene),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
