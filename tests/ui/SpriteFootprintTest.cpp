@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ struct ShapeCase {
   bool hole;    // expected: the middle left out
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 Cell Disc(const ShapeCase& s, int size) {
   Cell c{size, std::vector<uint8_t>(static_cast<size_t>(size * size), 0)};
   const Vec2 mid(static_cast<float>(size - 1) * 0.5f);
@@ -167,6 +170,8 @@ struct AtlasCase {
   std::string name;
   float mostArea;  // of the sprite's rectangle, drawn at the most
 };
+
+void PrintTo(const AtlasCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class AtlasFootprint : public ::testing::TestWithParam<AtlasCase> {};
 
