@@ -2,6 +2,7 @@
 // a side view needs only the chunks near it, and the outline pass keeps what can show an edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/Scene.h"
@@ -50,6 +51,36 @@ TEST_F(StreetChunks, EveryTriangleIsShadedOnceAndLiesInItsChunksBox) {
   for (const StreetChunk& c : baked.chunks) EXPECT_GE(c.inkFirst, total);
   // Each piece's solid is there: as many vertices as the pieces bring.
   EXPECT_GT(total, static_cast<int>(pieces.size()) * 30);
+}
+
+TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) {
+  // The boxes are lit per vertex: a triangle whose corners disagree on the normal would lose
+  // its toon bands there. Their tops are shaded without the rim light, their sides with it.
+  int boxTriangles = 0, roundTriangles = 0, topTriangles = 0;
+  for (const StreetChunk& c : baked.chunks) {
+    ASSERT_GE(c.roundCount, 0);
+    ASSERT_GE(c.topCount, 0);
+    ASSERT_LE(c.roundCount + c.topCount, c.count);
+    roundTriangles += c.roundCount / 3;
+    const int firstTop = c.first + c.count - c.topCount;
+    for (int i = c.first + c.roundCount; i < c.first + c.count; i += 3) {
+      const auto& m = baked.mesh;
+      const Vec3 n = m.vertices[m.indices[static_cast<size_t>(i)]].normal;
+      for (int k = 1; k < 3; ++k) {
+        ASSERT_EQ(m.vertices[m.indices[static_cast<size_t>(i + k)]].normal, n) << "triangle at index " << i;
+      }
+      ASSERT_EQ(i >= firstTop, n.y >= StreetBuilder::kRimlessUp) << "triangle at index " << i;
+      ++boxTriangles;
+      topTriangles += i >= firstTop ? 1 : 0;
+    }
+  }
+  const auto boxes = std::count_if(pieces.begin(), pieces.end(), [](const platform::BackdropPiece& p) {
+    return p.shape == platform::MeshShape::Box;
+  });
+  ASSERT_LT(boxes, static_cast<long>(pieces.size())) << "the street has lamps and cars";
+  EXPECT_EQ(boxTriangles, boxes * 12);
+  EXPECT_EQ(topTriangles, boxes * 2);
+  EXPECT_GT(roundTriangles, 0);
 }
 
 TEST_F(StreetChunks, TheSideViewDrawsOnlyTheChunksNearIt) {

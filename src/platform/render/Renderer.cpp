@@ -66,6 +66,9 @@ Color Lerp(const Color& a, const Color& b, float t) {
 Renderer::Renderer()
     : toon_(std::make_unique<ShaderProgram>("toon", shaders::kToonVertex, shaders::kToonFragment)),
       ink_(std::make_unique<ShaderProgram>("ink", shaders::kToonVertex, shaders::kInkFragment)),
+      scenery_(std::make_unique<ShaderProgram>("scenery", shaders::kSceneryVertex, shaders::kSceneryFragment)),
+      sceneryTop_(
+          std::make_unique<ShaderProgram>("scenery top", shaders::kSceneryVertex, shaders::kSceneryTopFragment)),
       figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kToonFragment)),
       figureInk_(std::make_unique<ShaderProgram>("figure ink", shaders::kFigureVertex, shaders::kInkFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
@@ -179,6 +182,8 @@ void Renderer::CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum)
     baked.source = pieces;
   }
   BackdropDraw draw{&baked, backdrop.transform()->localToWorldMatrix(), {}};
+  const Vec3 up = glm::normalize(glm::transpose(glm::inverse(glm::mat3(draw.model))) * Vec3(0, 1, 0));
+  draw.upright = up.y >= StreetBuilder::kRimlessUp;
   for (const StreetChunk& c : baked.chunks) {
     Vec3 lo, hi;
     TransformBox(draw.model, c.boundsMin, c.boundsMax, lo, hi);
@@ -228,7 +233,10 @@ void Renderer::Collect(Scene& scene, const Frustum& frustum) {
   for (FighterLook* f : world->fighters) CollectFigure(*f, frustum);
 }
 
-// After the opaque pass: the far-plane triangle passes the depth test only where the cleared
+// The sky strip's 20 bands: two corners a band edge.
+constexpr int kSkyVertices = 42;
+
+// After the opaque pass: the far-plane strip passes the depth test only where the cleared
 // depth is left, so the sky is shaded just where it shows.
 void Renderer::DrawSky(const SceneLighting& light) {
   glEnable(GL_DEPTH_TEST);
@@ -238,7 +246,7 @@ void Renderer::DrawSky(const SceneLighting& light) {
   sky_->Set("uTop", ToVec3(light.skyTop));
   sky_->Set("uHorizon", ToVec3(light.skyHorizon));
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, kSkyVertices);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   ++stats_.drawCalls;
@@ -275,7 +283,7 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
     SetSceneUniforms(program, view, light);
     program.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
     DrawItems(program, outlinePass);
-    DrawBackdrops(program, outlinePass);
+    DrawBackdrops(program, outlinePass, view, light);
   }
   glDisable(GL_CULL_FACE);
 }
@@ -307,18 +315,44 @@ void Renderer::DrawItems(ShaderProgram& program, bool outlinePass) {
   }
 }
 
-void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass) {
+// The round pieces (lamps, cars) go first with the toon program; the boxes' sides and tops
+// follow with programs of their own that light them per vertex, far cheaper per pixel.
+void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass, const ViewSetup& view,
+                             const SceneLighting& light) {
   program.Set("uColor", Vec4(1.0f));
-  if (!outlinePass) program.Set("uEmission", 0.0f);
+  if (outlinePass) {
+    DrawBackdropRanges(program, BackdropPart::Ink);
+    return;
+  }
+  program.Set("uEmission", 0.0f);
+  DrawBackdropRanges(program, BackdropPart::Round);
+  SetSceneUniforms(*scenery_, view, light);
+  scenery_->Set("uColor", Vec4(1.0f));
+  DrawBackdropRanges(*scenery_, BackdropPart::Sides);
+  SetSceneUniforms(*sceneryTop_, view, light);
+  sceneryTop_->Set("uColor", Vec4(1.0f));
+  DrawBackdropRanges(*sceneryTop_, BackdropPart::Tops);
+}
+
+void Renderer::DrawBackdropRanges(ShaderProgram& program, BackdropPart part) {
   for (const BackdropDraw& d : backdropDraws_) {
     program.Set("uModel", d.model);
     program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
     for (const StreetChunk* c : d.chunks) {
-      if (outlinePass) {
-        d.backdrop->mesh->DrawRange(c->inkFirst, c->inkCount);
-      } else {
-        d.backdrop->mesh->DrawRange(c->first, c->count);
+      int first = c->inkFirst, count = c->inkCount;
+      if (part == BackdropPart::Round) {
+        first = c->first;
+        count = c->roundCount;
+      } else if (part == BackdropPart::Sides) {
+        // A tilted street's tops may catch the rim light: they go with the sides.
+        first = c->first + c->roundCount;
+        count = c->count - c->roundCount - (d.upright ? c->topCount : 0);
+      } else if (part == BackdropPart::Tops) {
+        first = c->first + c->count - c->topCount;
+        count = d.upright ? c->topCount : 0;
       }
+      if (count == 0) continue;
+      d.backdrop->mesh->DrawRange(first, count);
       ++stats_.drawCalls;
     }
   }

@@ -89,6 +89,7 @@ class Renderer {
     const BakedBackdrop* backdrop;
     Mat4 model;
     std::vector<const StreetChunk*> chunks;  // those in view
+    bool upright = true;                     // its tops face up enough to keep off the rim light
   };
 
   ViewSetup SetUpView(int width, int height) const;
@@ -100,14 +101,17 @@ class Renderer {
   static void SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light);
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
   void DrawFigures(ShaderProgram& program, bool outlinePass);
-  void DrawBackdrops(ShaderProgram& program, bool outlinePass);
+  void DrawBackdrops(ShaderProgram& program, bool outlinePass, const ViewSetup& view, const SceneLighting& light);
+  enum class BackdropPart { Round, Sides, Tops, Ink };
+  // One part of each chunk in view, of every backdrop.
+  void DrawBackdropRanges(ShaderProgram& program, BackdropPart part);
   void DrawItems(ShaderProgram& program, bool outlinePass);
   void DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum);
   void DrawParticles(Scene& scene, const ViewSetup& view);
   const GpuMesh& Unit(MeshShape shape);
   const GpuMesh& Capsule(float diameter, float height);
 
-  std::unique_ptr<ShaderProgram> toon_, ink_, figureToon_, figureInk_, sky_, shadow_, particle_;
+  std::unique_ptr<ShaderProgram> toon_, ink_, scenery_, sceneryTop_, figureToon_, figureInk_, sky_, shadow_, particle_;
   std::unique_ptr<UiRenderer> ui_;
   std::map<MeshShape, std::unique_ptr<GpuMesh>> units_;
   std::map<std::pair<int, int>, std::unique_ptr<GpuMesh>> capsules_;

@@ -1,6 +1,7 @@
 #include "platform/render/StreetBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -207,6 +208,21 @@ void AppendPiece(const BackdropPiece& p, MeshData& mesh, std::vector<uint32_t>& 
   }
 }
 
+// Moves the upward triangles from `from` on to the end, keeping the order on both sides;
+// returns how many indices they take.
+int MoveTopsLast(MeshData& mesh, size_t from) {
+  std::vector<std::array<uint32_t, 3>> triangles;
+  for (size_t i = from; i + 2 < mesh.indices.size(); i += 3) {
+    triangles.push_back({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+  }
+  const auto tops = std::stable_partition(triangles.begin(), triangles.end(), [&](const auto& t) {
+    return mesh.vertices[t[0]].normal.y < StreetBuilder::kRimlessUp;
+  });
+  mesh.indices.resize(from);
+  for (const auto& t : triangles) mesh.indices.insert(mesh.indices.end(), t.begin(), t.end());
+  return static_cast<int>(std::distance(tops, triangles.end())) * 3;
+}
+
 }  // namespace
 
 std::vector<BackdropPiece> StreetBuilder::Pieces(const StreetLayout& layout) {
@@ -237,7 +253,14 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
     chunk.first = static_cast<int>(street.mesh.indices.size());
     chunk.inkFirst = static_cast<int>(ink.size());
     const size_t firstVertex = street.mesh.vertices.size();
-    for (const BackdropPiece* p : chunkPieces) AppendPiece(*p, street.mesh, ink);
+    for (const BackdropPiece* p : chunkPieces) {
+      if (p->shape != MeshShape::Box) AppendPiece(*p, street.mesh, ink);
+    }
+    chunk.roundCount = static_cast<int>(street.mesh.indices.size()) - chunk.first;
+    for (const BackdropPiece* p : chunkPieces) {
+      if (p->shape == MeshShape::Box) AppendPiece(*p, street.mesh, ink);
+    }
+    chunk.topCount = MoveTopsLast(street.mesh, static_cast<size_t>(chunk.first + chunk.roundCount));
     chunk.count = static_cast<int>(street.mesh.indices.size()) - chunk.first;
     chunk.inkCount = static_cast<int>(ink.size()) - chunk.inkFirst;
     chunk.boundsMin = Vec3(1e30f);

@@ -4,6 +4,8 @@
 // has its range of the index buffer for the shaded pass and one for the outline pass; the
 // outline range leaves out the faces turned toward the street, which the side view never sees
 // from behind, and keeps of a large face only a rim along its edges, where its outline shows.
+// A chunk's shaded range puts its round pieces first: the boxes' flat faces can be lit per
+// vertex, the curved ones not. The boxes' tops (the road, the pavements) come last.
 #include <vector>
 
 #include "platform/render/MeshData.h"
@@ -20,7 +22,9 @@ struct BackdropPiece {
 };
 
 struct StreetChunk {
-  int first = 0, count = 0;        // shaded pass
+  int first = 0, count = 0;        // shaded pass: the round pieces, the boxes' sides, their tops
+  int roundCount = 0;              // the round pieces' share, which needs per-pixel light
+  int topCount = 0;                // the boxes' upward faces, which never catch the rim light
   int inkFirst = 0, inkCount = 0;  // outline pass
   Vec3 boundsMin{0.0f}, boundsMax{0.0f};
 };
@@ -36,6 +40,8 @@ class StreetBuilder {
   static constexpr float kChunkLength = 12.0f;
   // Depth (x) of a layer of chunks: the house fronts, the houses, the skyline.
   static constexpr float kLayerDepth = 4.0f;
+  // The rim light fades out on faces turned up by this much (the normal's y) and more.
+  static constexpr float kRimlessUp = 0.85f;
 
   static std::vector<BackdropPiece> Pieces(const StreetLayout& layout);
   static BakedStreet Bake(const std::vector<BackdropPiece>& pieces);
