@@ -19,6 +19,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/render/SkyCover.h"
 #include "platform/render/StreetBackdrop.h"
 #include "platform/render/UiRenderer.h"
 
@@ -76,7 +77,6 @@ Renderer::Renderer()
       particle_(std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment)),
       ui_(std::make_unique<UiRenderer>()),
       shadowDisc_(std::make_unique<GpuMesh>(MeshBuilder::Disc(1.0f, 24))) {
-  glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleVbo_);
   glBindVertexArray(particleVao_);
@@ -90,13 +90,20 @@ Renderer::Renderer()
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, style)));
+  glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glBindVertexArray(skyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Vec2)), nullptr);
   glBindVertexArray(0);
 }
 
 Renderer::~Renderer() {
+  glDeleteBuffers(1, &skyVbo_);
+  glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &particleVbo_);
   glDeleteVertexArrays(1, &particleVao_);
-  glDeleteVertexArrays(1, &emptyVao_);
 }
 
 const GpuMesh& Renderer::Unit(MeshShape shape) {
@@ -179,6 +186,7 @@ void Renderer::CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum)
     BakedStreet street = StreetBuilder::Bake(*pieces);
     baked.mesh = std::make_unique<GpuMesh>(street.mesh);
     baked.chunks = std::move(street.chunks);
+    baked.occluders = std::move(street.occluders);
     baked.source = pieces;
   }
   BackdropDraw draw{&baked, backdrop.transform()->localToWorldMatrix(), {}};
@@ -233,20 +241,24 @@ void Renderer::Collect(Scene& scene, const Frustum& frustum) {
   for (FighterLook* f : world->fighters) CollectFigure(*f, frustum);
 }
 
-// The sky strip's 20 bands: two corners a band edge.
-constexpr int kSkyVertices = 42;
-
-// After the opaque pass: the far-plane strip passes the depth test only where the cleared
-// depth is left, so the sky is shaded just where it shows.
-void Renderer::DrawSky(const SceneLighting& light) {
+// After the opaque pass: the far-plane cells pass the depth test only where the cleared
+// depth is left, so the sky is shaded just where it shows; the cells the street's large faces
+// cover whole are not even drawn.
+void Renderer::DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height) {
+  SkyCover cover(view.projection * view.view, view.position, width, height);
+  for (const BackdropDraw& d : backdropDraws_) cover.Cover(d.backdrop->occluders, d.model);
+  const std::vector<Vec2> cells = cover.OpenTriangles();
+  if (cells.empty()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   sky_->Use();
   sky_->Set("uTop", ToVec3(light.skyTop));
   sky_->Set("uHorizon", ToVec3(light.skyHorizon));
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, kSkyVertices);
+  glBindVertexArray(skyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells.size() * sizeof(Vec2)), cells.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(cells.size()));
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   ++stats_.drawCalls;
@@ -451,7 +463,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
   std::erase_if(backdrops_, [](const auto& entry) { return !entry.second.seen; });
   std::erase_if(figures_, [](const auto& entry) { return !entry.second.seen; });
   DrawOpaque(view, light);
-  DrawSky(light);
+  DrawSky(light, view, width, height);
   for (Scene* s : scenes) DrawShadows(*s, view, frustum);
   for (Scene* s : scenes) DrawParticles(*s, view);
   stats_.uiQuads = ui_->Render(engine, width, height);

@@ -83,6 +83,7 @@ class Renderer {
     std::weak_ptr<const void> source;  // the pieces it was baked from
     bool seen = false;
     std::vector<StreetChunk> chunks;
+    std::vector<StreetFace> occluders;
     std::unique_ptr<GpuMesh> mesh;
   };
   struct BackdropDraw {
@@ -97,7 +98,7 @@ class Renderer {
   void Collect(Scene& scene, const Frustum& frustum);
   void CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum);
   void CollectFigure(FighterLook& look, const Frustum& frustum);
-  void DrawSky(const SceneLighting& light);
+  void DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height);
   static void SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light);
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
   void DrawFigures(ShaderProgram& program, bool outlinePass);
@@ -118,7 +119,7 @@ class Renderer {
   std::map<const StreetBackdrop*, BakedBackdrop> backdrops_;
   std::map<const FighterLook*, BakedFigure> figures_;
   std::unique_ptr<GpuMesh> shadowDisc_;
-  unsigned int emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
+  unsigned int particleVao_ = 0, particleVbo_ = 0, skyVao_ = 0, skyVbo_ = 0;
   std::vector<DrawItem> items_;
   std::vector<FigureDraw> figureDraws_;
   std::vector<Mat4> partMatrices_;

@@ -191,20 +191,20 @@ void main() {
 }
 )";
 
-// The dusk gradient on the far plane, as a strip of bands across the screen whose corners
-// carry the colour: 20 bands follow the gradient's curve to within a shade of a colour step,
-// one band edge falls where the gradient leaves the horizon colour (0.15 of the height), and
-// the fragment stage only passes the colour on. Drawn after the opaque geometry with the
-// depth test on, it shades only the pixels nothing else covered.
+// The dusk gradient on the far plane, drawn as screen cells (x, y in clip space) whose
+// corners carry the colour. The cells follow 20 bands of the screen's height: they trace the
+// gradient's curve to within a shade of a colour step, one band edge falls where the gradient
+// leaves the horizon colour (0.15 of the height), and the fragment stage only passes the
+// colour on. Drawn after the opaque geometry with the depth test on, it shades only the
+// pixels nothing else covered.
 const char* const kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec3 vColor;
 void main() {
-  float height = float(gl_VertexID >> 1) / 20.0;
-  vec2 p = vec2(float(gl_VertexID & 1) * 2.0 - 1.0, height * 2.0 - 1.0);
-  vColor = mix(uHorizon, uTop, smoothstep(0.15, 1.0, height));
-  gl_Position = vec4(p, 1.0, 1.0);
+  vColor = mix(uHorizon, uTop, smoothstep(0.15, 1.0, aPosition.y * 0.5 + 0.5));
+  gl_Position = vec4(aPosition, 1.0, 1.0);
 }
 )";
 

@@ -191,13 +191,33 @@ void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink) {
   }
 }
 
-void AppendPiece(const BackdropPiece& p, MeshData& mesh, std::vector<uint32_t>& ink) {
+void AppendBoxOccluders(const MeshData& mesh, uint32_t base, std::vector<StreetFace>& occluders) {
+  for (uint32_t f = base; f < base + 24; f += 4) {
+    StreetFace face;
+    for (uint32_t k = 0; k < 4; ++k) face.corners[k] = mesh.vertices[f + k].position;
+    face.normal = mesh.vertices[f].normal;
+    const float u = glm::length(face.corners[1] - face.corners[0]);
+    const float v = glm::length(face.corners[3] - face.corners[0]);
+    if (u >= StreetBuilder::kOccluderSize && v >= StreetBuilder::kOccluderSize) occluders.push_back(face);
+  }
+}
+
+struct BakeOutput {
+  MeshData& mesh;
+  std::vector<uint32_t>& ink;
+  std::vector<StreetFace>& occluders;
+};
+
+void AppendPiece(const BackdropPiece& p, BakeOutput out) {
+  MeshData& mesh = out.mesh;
+  std::vector<uint32_t>& ink = out.ink;
   const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
   const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
   const size_t firstIndex = mesh.indices.size();
   const auto firstVertex = static_cast<uint32_t>(mesh.vertices.size());
   mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
   if (p.shape == MeshShape::Box) {
+    AppendBoxOccluders(mesh, firstVertex, out.occluders);
     AppendBoxInk(mesh, firstVertex, ink);
     return;
   }
@@ -254,11 +274,11 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
     chunk.inkFirst = static_cast<int>(ink.size());
     const size_t firstVertex = street.mesh.vertices.size();
     for (const BackdropPiece* p : chunkPieces) {
-      if (p->shape != MeshShape::Box) AppendPiece(*p, street.mesh, ink);
+      if (p->shape != MeshShape::Box) AppendPiece(*p, {street.mesh, ink, street.occluders});
     }
     chunk.roundCount = static_cast<int>(street.mesh.indices.size()) - chunk.first;
     for (const BackdropPiece* p : chunkPieces) {
-      if (p->shape == MeshShape::Box) AppendPiece(*p, street.mesh, ink);
+      if (p->shape == MeshShape::Box) AppendPiece(*p, {street.mesh, ink, street.occluders});
     }
     chunk.topCount = MoveTopsLast(street.mesh, static_cast<size_t>(chunk.first + chunk.roundCount));
     chunk.count = static_cast<int>(street.mesh.indices.size()) - chunk.first;

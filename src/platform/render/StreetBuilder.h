@@ -6,6 +6,7 @@
 // from behind, and keeps of a large face only a rim along its edges, where its outline shows.
 // A chunk's shaded range puts its round pieces first: the boxes' flat faces can be lit per
 // vertex, the curved ones not. The boxes' tops (the road, the pavements) come last.
+#include <array>
 #include <vector>
 
 #include "platform/render/MeshData.h"
@@ -29,9 +30,16 @@ struct StreetChunk {
   Vec3 boundsMin{0.0f}, boundsMax{0.0f};
 };
 
+// A large flat face of a box, corners in order around it: what hides the sky behind it.
+struct StreetFace {
+  std::array<Vec3, 4> corners;
+  Vec3 normal{0.0f};
+};
+
 struct BakedStreet {
   MeshData mesh;
   std::vector<StreetChunk> chunks;
+  std::vector<StreetFace> occluders;
 };
 
 class StreetBuilder {
@@ -42,6 +50,8 @@ class StreetBuilder {
   static constexpr float kLayerDepth = 4.0f;
   // The rim light fades out on faces turned up by this much (the normal's y) and more.
   static constexpr float kRimlessUp = 0.85f;
+  // Box faces at least this long both ways are kept as occluders of the sky.
+  static constexpr float kOccluderSize = 2.0f;
 
   static std::vector<BackdropPiece> Pieces(const StreetLayout& layout);
   static BakedStreet Bake(const std::vector<BackdropPiece>& pieces);
