@@ -166,3 +166,31 @@ TEST(StreetInk, ASmallFaceIsKeptWhole) {
   EXPECT_NEAR(window.area, 1.4f, 1e-4f);
   EXPECT_TRUE(window.Covers({0.7f, 0.0f}));
 }
+
+// The outline faces of a bake whose normal is turned away from the street (-x), by piece.
+int TurnedAwayInkTriangles(const platform::BakedStreet& baked, float x0, float x1) {
+  int n = 0;
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+      const auto& v = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]];
+      n += v.normal.x < -0.8f && v.position.x > x0 && v.position.x < x1 ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+TEST(StreetInk, AWindowsBackSinksIntoTheWallAndDrawsNoOutline) {
+  // A house whose front is at x = -10, and a window pane on it.
+  platform::BackdropPiece house, window;
+  house.center = {-14.0f, 6.0f, 0.0f};
+  house.size = {8.0f, 12.0f, 10.0f};
+  window.center = {-9.96f, 4.0f, 1.0f};
+  window.size = {0.08f, 1.4f, 1.0f};
+  const platform::BakedStreet both = StreetBuilder::Bake({house, window});
+  EXPECT_EQ(TurnedAwayInkTriangles(both, -10.5f, -9.5f), 0) << "the window's back";
+  EXPECT_GT(TurnedAwayInkTriangles(both, -18.5f, -17.5f), 0) << "the house's back";
+  // Standing free, or standing out past the wall's edge, the window's back shows.
+  EXPECT_EQ(TurnedAwayInkTriangles(StreetBuilder::Bake({window}), -10.5f, -9.5f), 2);
+  window.center.z = 4.8f;
+  EXPECT_EQ(TurnedAwayInkTriangles(StreetBuilder::Bake({house, window}), -10.5f, -9.5f), 2);
+}

@@ -163,20 +163,53 @@ bool ShowsOutline(const Vec3& normal) { return normal.x <= 0.8f; }
 // itself (the street's back faces would otherwise fill the screen a second time). The rim is
 // wider than that strip at all but the most grazing angles the side view meets.
 constexpr float kInkRim = 1.0f;
+// A face turned away from the street (-x) is seen from the camera's side at most about 40
+// degrees off its normal, so its pushed-out copy peeks past its edge by less than the
+// outline's width (a tenth of a metre on the far skyline): a much thinner rim holds that.
+// Those faces are the houses' and the skyline's backs, the largest the outline pass draws.
+constexpr float kInkRimTurnedAway = 0.3f;
 
-void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink) {
+// How far the outline pass pushes a face out: at least its width at 2.5 m from the camera,
+// at most where the fog still leaves it visible.
+constexpr float kNearestPush = 0.005f;
+constexpr float kFarthestPush = 0.25f;
+
+struct SolidBox {
+  Vec3 lo, hi;
+};
+
+// Whether a face of a box, pushed out by any width the outline pass uses, lies strictly inside
+// another box: a window's back sinks into the wall behind it, where nothing outside can see it.
+bool SinksIntoASolid(const Vec3 (&p)[4], const Vec3& normal, const std::vector<SolidBox>& solids) {
+  Vec3 lo(1e30f), hi(-1e30f);
+  for (const Vec3& q : p) {
+    for (const float push : {kNearestPush, kFarthestPush}) {
+      lo = glm::min(lo, q + normal * push);
+      hi = glm::max(hi, q + normal * push);
+    }
+  }
+  constexpr float kInside = 1e-3f;
+  return std::any_of(solids.begin(), solids.end(), [&](const SolidBox& s) {
+    return glm::all(glm::greaterThan(lo, s.lo + kInside)) && glm::all(glm::lessThan(hi, s.hi - kInside));
+  });
+}
+
+void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink, const std::vector<SolidBox>& solids) {
   // A box is six quads of four corners each, in order around the face.
   for (uint32_t f = base; f < base + 24; f += 4) {
     const Vertex corner = mesh.vertices[f];
     if (!ShowsOutline(corner.normal)) continue;
     Vec3 p[4];
     for (uint32_t k = 0; k < 4; ++k) p[k] = mesh.vertices[f + k].position;
+    // Only faces turned away from the street can sink into what stands behind them.
+    if (corner.normal.x < -0.8f && SinksIntoASolid(p, corner.normal, solids)) continue;
     const Vec3 u = p[1] - p[0], v = p[3] - p[0];
-    if (glm::length(u) < 4.0f * kInkRim || glm::length(v) < 4.0f * kInkRim) {
+    const float rim = corner.normal.x < -0.8f ? kInkRimTurnedAway : kInkRim;
+    if (glm::length(u) < 4.0f * rim || glm::length(v) < 4.0f * rim) {
       ink.insert(ink.end(), {f, f + 1, f + 2, f, f + 2, f + 3});
       continue;
     }
-    const Vec3 du = glm::normalize(u) * kInkRim, dv = glm::normalize(v) * kInkRim;
+    const Vec3 du = glm::normalize(u) * rim, dv = glm::normalize(v) * rim;
     const Vec3 inner[4] = {p[0] + du + dv, p[1] - du + dv, p[2] - du - dv, p[3] + du - dv};
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (const Vec3& q : inner) {
@@ -203,6 +236,7 @@ void AppendBoxOccluders(const MeshData& mesh, uint32_t base, std::vector<StreetF
 }
 
 struct BakeOutput {
+  const std::vector<SolidBox>& solids;
   MeshData& mesh;
   std::vector<uint32_t>& ink;
   std::vector<StreetFace>& occluders;
@@ -218,7 +252,7 @@ void AppendPiece(const BackdropPiece& p, BakeOutput out) {
   mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
   if (p.shape == MeshShape::Box) {
     AppendBoxOccluders(mesh, firstVertex, out.occluders);
-    AppendBoxInk(mesh, firstVertex, ink);
+    AppendBoxInk(mesh, firstVertex, ink, out.solids);
     return;
   }
   for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
@@ -266,6 +300,10 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
                    [](const BackdropPiece* a, const BackdropPiece* b) { return FrontOf(*a) > FrontOf(*b); });
   std::map<ChunkKey, std::vector<const BackdropPiece*>> byChunk;
   for (const BackdropPiece* p : order) byChunk[ChunkOf(*p)].push_back(p);
+  std::vector<SolidBox> solids;
+  for (const BackdropPiece& p : pieces) {
+    if (p.shape == MeshShape::Box) solids.push_back({p.center - p.size * 0.5f, p.center + p.size * 0.5f});
+  }
   BakedStreet street;
   std::vector<uint32_t> ink;
   for (const auto& [index, chunkPieces] : byChunk) {
@@ -274,11 +312,11 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
     chunk.inkFirst = static_cast<int>(ink.size());
     const size_t firstVertex = street.mesh.vertices.size();
     for (const BackdropPiece* p : chunkPieces) {
-      if (p->shape != MeshShape::Box) AppendPiece(*p, {street.mesh, ink, street.occluders});
+      if (p->shape != MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
     }
     chunk.roundCount = static_cast<int>(street.mesh.indices.size()) - chunk.first;
     for (const BackdropPiece* p : chunkPieces) {
-      if (p->shape == MeshShape::Box) AppendPiece(*p, {street.mesh, ink, street.occluders});
+      if (p->shape == MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
     }
     chunk.topCount = MoveTopsLast(street.mesh, static_cast<size_t>(chunk.first + chunk.roundCount));
     chunk.count = static_cast<int>(street.mesh.indices.size()) - chunk.first;
