@@ -205,7 +205,8 @@ void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink, con
     if (corner.normal.x < -0.8f && SinksIntoASolid(p, corner.normal, solids)) continue;
     const Vec3 u = p[1] - p[0], v = p[3] - p[0];
     const float rim = corner.normal.x < -0.8f ? kInkRimTurnedAway : kInkRim;
-    if (glm::length(u) < 4.0f * rim || glm::length(v) < 4.0f * rim) {
+    // Small faces stay whole, which spares the vertex stage the rim's extra corners.
+    if (glm::length(u) < 4.0f * kInkRim || glm::length(v) < 4.0f * kInkRim) {
       ink.insert(ink.end(), {f, f + 1, f + 2, f, f + 2, f + 3});
       continue;
     }
