@@ -1,5 +1,5 @@
 // Autoplayed fights with weapons lying about, run in-process so that the weapons' own flags
-// can be watched every frame: over a dozen seeds the bot and the enemies pick weapons up,
+// can be watched every frame: over two dozen seeds the bot and the enemies pick weapons up,
 // swing them, throw them and lose them, no weapon stays promised to an enemy that is gone or
 // dead, and a seed replays to the same trace.
 #include <gtest/gtest.h>
@@ -32,7 +32,9 @@ using game::EnemyControl;
 using game::Weapons;
 using nlohmann::json;
 
-constexpr int kSeeds = 12;
+// Enemies seldom wear a weapon out before the bot knocks it from their hands: in level 2 about one
+// seed in seven shows an enemy throw, so the long runs take two dozen.
+constexpr int kSeeds = 24;
 constexpr float kQuickSeconds = 60.0f;
 constexpr float kLongSeconds = 90.0f;
 
@@ -138,10 +140,10 @@ TEST_P(WeaponAutoplay, AFightLeavesNoWeaponWantedInVainAndReplays) {
   EXPECT_EQ(Fight(GetParam(), GetParam().quickSeed, kQuickSeconds).trace, run.trace);
 }
 
-// The same over a dozen seeds and longer fights (ctest label "long").
+// The same over two dozen seeds and longer fights (ctest label "long").
 class LongWeaponAutoplay : public ::testing::TestWithParam<Arena> {};
 
-TEST_P(LongWeaponAutoplay, OverADozenSeedsWeaponsChangeHandsNoneIsWantedInVainAndEachReplays) {
+TEST_P(LongWeaponAutoplay, OverTwoDozenSeedsWeaponsChangeHandsNoneIsWantedInVainAndEachReplays) {
   std::vector<FightRecord> runs;
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     runs.push_back(Fight(GetParam(), seed, kLongSeconds));
