@@ -109,6 +109,22 @@ TEST_F(StreetChunks, TheOutlinePassSkipsFacesTurnedToTheStreetOnly) {
   EXPECT_GT(sideFaces, 100);
 }
 
+TEST_F(StreetChunks, TheGroundsUndersideDrawsNoOutlineAndAHousesBottomDoes) {
+  // The camera stands above the road and the pavements; the houses stand on the pavement's
+  // level with nothing under them, seen into between two houses.
+  int groundUndersides = 0, houseBottoms = 0;
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+      const auto& v = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]];
+      if (v.normal.y > -0.8f) continue;
+      groundUndersides += v.position.y < -0.15f ? 1 : 0;
+      houseBottoms += std::abs(v.position.y - 0.08f) < 0.01f ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(groundUndersides, 0);
+  EXPECT_GT(houseBottoms, 0);
+}
+
 }  // namespace
 
 // The -x face of one box, as the outline pass draws it: its area, and whether it covers a
@@ -193,4 +209,24 @@ TEST(StreetInk, AWindowsBackSinksIntoTheWallAndDrawsNoOutline) {
   EXPECT_EQ(TurnedAwayInkTriangles(StreetBuilder::Bake({window}), -10.5f, -9.5f), 2);
   window.center.z = 4.8f;
   EXPECT_EQ(TurnedAwayInkTriangles(StreetBuilder::Bake({house, window}), -10.5f, -9.5f), 2);
+}
+
+TEST(StreetInk, OnlyTheGroundLosesItsUndersideHoweverLongAPieceRuns) {
+  // A house wider than a chunk, and a stretch of pavement as long.
+  platform::BackdropPiece house;
+  house.center = {-14.0f, 6.08f, 0.0f};
+  house.size = {8.0f, 12.0f, 13.0f};
+  const auto downward = [](const platform::BakedStreet& baked) {
+    int n = 0;
+    for (const StreetChunk& c : baked.chunks) {
+      for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+        n += baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].normal.y < -0.8f ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(downward(StreetBuilder::Bake({house})), 0);
+  platform::BackdropPiece pavement = house;
+  pavement.ground = true;
+  EXPECT_EQ(downward(StreetBuilder::Bake({pavement})), 0);
 }

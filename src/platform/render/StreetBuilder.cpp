@@ -31,26 +31,33 @@ struct Builder {
     out.push_back({shape, center, size, color, emission});
   }
 
+  // The road, kerbs and pavements form a slab the follow camera always stands above, over the
+  // near pavement.
+  void AddGround(Vec3 center, Vec3 size, Color color) {
+    Add(MeshShape::Box, center, size, color);
+    out.back().ground = true;
+  }
+
   void Ground() {
     const float length = L.extent.y - L.extent.x;
     const float mid = (L.extent.x + L.extent.y) * 0.5f;
     const float half = L.road.width * 0.5f;
     const auto& pv = L.pavement;
-    Add(MeshShape::Box, {0, -0.1f, mid}, {L.road.width, 0.2f, length}, L.road.color);
+    AddGround({0, -0.1f, mid}, {L.road.width, 0.2f, length}, L.road.color);
     for (float z = L.extent.x; z < L.extent.y; z += L.road.laneLength + L.road.laneGap) {
       Add(MeshShape::Box, {0, 0.005f, z + L.road.laneLength * 0.5f}, {0.16f, 0.012f, L.road.laneLength},
           L.road.laneColor);
     }
     // The far side: kerb, then the raised pavement up to the building fronts.
-    Add(MeshShape::Box, {-half - pv.kerbWidth * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
-        {pv.kerbWidth, pv.kerbHeight + 0.2f, length}, pv.kerbColor);
-    Add(MeshShape::Box, {-half - pv.kerbWidth - pv.width * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
-        {pv.width, pv.kerbHeight + 0.2f, length}, pv.color);
+    AddGround({-half - pv.kerbWidth * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
+              {pv.kerbWidth, pv.kerbHeight + 0.2f, length}, pv.kerbColor);
+    AddGround({-half - pv.kerbWidth - pv.width * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
+              {pv.width, pv.kerbHeight + 0.2f, length}, pv.color);
     // The near side, under the camera.
-    Add(MeshShape::Box, {half + pv.kerbWidth * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
-        {pv.kerbWidth, pv.kerbHeight + 0.2f, length}, pv.kerbColor);
-    Add(MeshShape::Box, {half + pv.kerbWidth + 8.0f, pv.kerbHeight * 0.5f - 0.1f, mid},
-        {16.0f, pv.kerbHeight + 0.2f, length}, Shade(pv.color, 0.85f));
+    AddGround({half + pv.kerbWidth * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
+              {pv.kerbWidth, pv.kerbHeight + 0.2f, length}, pv.kerbColor);
+    AddGround({half + pv.kerbWidth + 8.0f, pv.kerbHeight * 0.5f - 0.1f, mid}, {16.0f, pv.kerbHeight + 0.2f, length},
+              Shade(pv.color, 0.85f));
   }
 
   float FrontX() const { return -L.road.width * 0.5f - L.pavement.kerbWidth - L.pavement.width; }
@@ -143,12 +150,14 @@ const MeshData& UnitMesh(MeshShape shape) {
 // (the road, the pavements) all go into the first one.
 float FrontOf(const BackdropPiece& p) { return p.center.x + p.size.x * 0.5f; }
 
+bool RunsTheStreetsLength(const BackdropPiece& p) { return p.size.z > StreetBuilder::kChunkLength; }
+
 // Chunks go by depth first, then along the street: drawn in that order, everything nearer
 // the street side than a piece is drawn before it, across chunks too (a house hides the
 // skyline of the next chunk along, which perspective slides behind it).
 using ChunkKey = std::pair<int, int>;
 ChunkKey ChunkOf(const BackdropPiece& p) {
-  if (p.size.z > StreetBuilder::kChunkLength) return {std::numeric_limits<int>::min(), 0};
+  if (RunsTheStreetsLength(p)) return {std::numeric_limits<int>::min(), 0};
   return {-static_cast<int>(std::floor(FrontOf(p) / StreetBuilder::kLayerDepth)),
           static_cast<int>(std::floor(p.center.z / StreetBuilder::kChunkLength))};
 }
@@ -194,15 +203,19 @@ bool SinksIntoASolid(const Vec3 (&p)[4], const Vec3& normal, const std::vector<S
   });
 }
 
-void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink, const std::vector<SolidBox>& solids) {
+void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink, const std::vector<SolidBox>& solids,
+                  bool ground) {
   // A box is six quads of four corners each, in order around the face.
   for (uint32_t f = base; f < base + 24; f += 4) {
     const Vertex corner = mesh.vertices[f];
     if (!ShowsOutline(corner.normal)) continue;
     Vec3 p[4];
     for (uint32_t k = 0; k < 4; ++k) p[k] = mesh.vertices[f + k].position;
-    // Only faces turned away from the street can sink into what stands behind them.
-    if (corner.normal.x < -0.8f && SinksIntoASolid(p, corner.normal, solids)) continue;
+    const bool down = corner.normal.y < -0.8f;
+    if (down && ground) continue;
+    // Only faces turned away from the street or down can sink into what stands behind or
+    // under them.
+    if ((corner.normal.x < -0.8f || down) && SinksIntoASolid(p, corner.normal, solids)) continue;
     const Vec3 u = p[1] - p[0], v = p[3] - p[0];
     const float rim = corner.normal.x < -0.8f ? kInkRimTurnedAway : kInkRim;
     // Small faces stay whole, which spares the vertex stage the rim's extra corners.
@@ -253,7 +266,7 @@ void AppendPiece(const BackdropPiece& p, BakeOutput out) {
   mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
   if (p.shape == MeshShape::Box) {
     AppendBoxOccluders(mesh, firstVertex, out.occluders);
-    AppendBoxInk(mesh, firstVertex, ink, out.solids);
+    AppendBoxInk(mesh, firstVertex, ink, out.solids, p.ground);
     return;
   }
   for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {

@@ -20,6 +20,8 @@ struct BackdropPiece {
   Vec3 size{1.0f};
   Color color;
   float emission = 0.0f;
+  // Part of the ground slab, whose underside the camera never sees: it draws no outline there.
+  bool ground = false;
 };
 
 struct StreetChunk {
