@@ -230,3 +230,16 @@ TEST(StreetInk, OnlyTheGroundLosesItsUndersideHoweverLongAPieceRuns) {
   pavement.ground = true;
   EXPECT_EQ(downward(StreetBuilder::Bake({pavement})), 0);
 }
+
+TEST(StreetInk, ASidePressedAgainstAnEquallyHighNeighbourDrawsNoOutline) {
+  // A kerb and, nearer the camera (+x), the pavement, both 0.38 m high: the pavement's side
+  // pressed against the kerb draws no outline; the kerb's side turned to the road does.
+  platform::BackdropPiece kerb, pavement;
+  kerb.center = {5.175f, -0.01f, 0.0f};
+  kerb.size = {0.35f, 0.38f, 6.0f};
+  pavement.center = {7.35f, -0.01f, 0.0f};
+  pavement.size = {4.0f, 0.38f, 6.0f};
+  const platform::BakedStreet baked = StreetBuilder::Bake({kerb, pavement});
+  EXPECT_EQ(TurnedAwayInkTriangles(baked, 5.2f, 5.5f), 0) << "the pavement's side against the kerb";
+  EXPECT_EQ(TurnedAwayInkTriangles(baked, 4.8f, 5.1f), 2) << "the kerb's side to the road";
+}

@@ -197,9 +197,12 @@ bool SinksIntoASolid(const Vec3 (&p)[4], const Vec3& normal, const std::vector<S
       hi = glm::max(hi, q + normal * push);
     }
   }
-  constexpr float kInside = 1e-3f;
+  // On the solid's surface counts as inside: the ink there lies at the depth of that surface,
+  // which the depth test keeps in front (a pavement's side pressed against the kerb).
+  constexpr float kOnSurface = 1e-4f;
   return std::any_of(solids.begin(), solids.end(), [&](const SolidBox& s) {
-    return glm::all(glm::greaterThan(lo, s.lo + kInside)) && glm::all(glm::lessThan(hi, s.hi - kInside));
+    return glm::all(glm::greaterThanEqual(lo, s.lo - kOnSurface)) &&
+           glm::all(glm::lessThanEqual(hi, s.hi + kOnSurface));
   });
 }
 
