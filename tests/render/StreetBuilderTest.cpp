@@ -39,16 +39,18 @@ TEST_F(StreetChunks, EveryTriangleIsShadedOnceAndLiesInItsChunksBox) {
   std::vector<int> shaded(baked.mesh.indices.size(), 0);
   int total = 0;
   for (const StreetChunk& c : baked.chunks) {
-    for (int i = c.first; i < c.first + c.count; ++i) {
-      ++shaded[static_cast<size_t>(i)];
-      const Vec3 p = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].position;
-      ASSERT_TRUE(glm::all(glm::greaterThanEqual(p, c.boundsMin)) && glm::all(glm::lessThanEqual(p, c.boundsMax)));
+    for (const platform::IndexRange& r : {c.round, c.sides, c.tops}) {
+      for (int i = r.first; i < r.first + r.count; ++i) {
+        ++shaded[static_cast<size_t>(i)];
+        const Vec3 p = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].position;
+        ASSERT_TRUE(glm::all(glm::greaterThanEqual(p, c.boundsMin)) && glm::all(glm::lessThanEqual(p, c.boundsMax)));
+      }
+      total += r.count;
     }
-    total += c.count;
   }
   // The shaded ranges tile the front of the index buffer; the outline ranges follow them.
   for (int i = 0; i < total; ++i) ASSERT_EQ(shaded[static_cast<size_t>(i)], 1) << "index " << i;
-  for (const StreetChunk& c : baked.chunks) EXPECT_GE(c.inkFirst, total);
+  for (const StreetChunk& c : baked.chunks) EXPECT_GE(c.ink.first, total);
   // Each piece's solid is there: as many vertices as the pieces bring.
   EXPECT_GT(total, static_cast<int>(pieces.size()) * 30);
 }
@@ -58,20 +60,19 @@ TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) 
   // its toon bands there. Their tops are shaded without the rim light, their sides with it.
   int boxTriangles = 0, roundTriangles = 0, topTriangles = 0;
   for (const StreetChunk& c : baked.chunks) {
-    ASSERT_GE(c.roundCount, 0);
-    ASSERT_GE(c.topCount, 0);
-    ASSERT_LE(c.roundCount + c.topCount, c.count);
-    roundTriangles += c.roundCount / 3;
-    const int firstTop = c.first + c.count - c.topCount;
-    for (int i = c.first + c.roundCount; i < c.first + c.count; i += 3) {
-      const auto& m = baked.mesh;
-      const Vec3 n = m.vertices[m.indices[static_cast<size_t>(i)]].normal;
-      for (int k = 1; k < 3; ++k) {
-        ASSERT_EQ(m.vertices[m.indices[static_cast<size_t>(i + k)]].normal, n) << "triangle at index " << i;
+    roundTriangles += c.round.count / 3;
+    for (const bool top : {false, true}) {
+      const platform::IndexRange& r = top ? c.tops : c.sides;
+      for (int i = r.first; i < r.first + r.count; i += 3) {
+        const auto& m = baked.mesh;
+        const Vec3 n = m.vertices[m.indices[static_cast<size_t>(i)]].normal;
+        for (int k = 1; k < 3; ++k) {
+          ASSERT_EQ(m.vertices[m.indices[static_cast<size_t>(i + k)]].normal, n) << "triangle at index " << i;
+        }
+        ASSERT_EQ(top, n.y >= StreetBuilder::kRimlessUp) << "triangle at index " << i;
+        ++boxTriangles;
+        topTriangles += top ? 1 : 0;
       }
-      ASSERT_EQ(i >= firstTop, n.y >= StreetBuilder::kRimlessUp) << "triangle at index " << i;
-      ++boxTriangles;
-      topTriangles += i >= firstTop ? 1 : 0;
     }
   }
   const auto boxes = std::count_if(pieces.begin(), pieces.end(), [](const platform::BackdropPiece& p) {
@@ -81,6 +82,17 @@ TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) 
   EXPECT_EQ(boxTriangles, boxes * 12);
   EXPECT_EQ(topTriangles, boxes * 2);
   EXPECT_GT(roundTriangles, 0);
+}
+
+TEST_F(StreetChunks, EachPartOfAChunkFollowsTheSamePartOfTheChunkBefore) {
+  // So that chunks in view one after another draw each part in a single call.
+  for (size_t k = 1; k < baked.chunks.size(); ++k) {
+    const StreetChunk &a = baked.chunks[k - 1], &b = baked.chunks[k];
+    EXPECT_EQ(b.round.first, a.round.first + a.round.count) << "chunk " << k;
+    EXPECT_EQ(b.sides.first, a.sides.first + a.sides.count) << "chunk " << k;
+    EXPECT_EQ(b.tops.first, a.tops.first + a.tops.count) << "chunk " << k;
+    EXPECT_EQ(b.ink.first, a.ink.first + a.ink.count) << "chunk " << k;
+  }
 }
 
 TEST_F(StreetChunks, TheSideViewDrawsOnlyTheChunksNearIt) {
@@ -96,7 +108,7 @@ TEST_F(StreetChunks, TheSideViewDrawsOnlyTheChunksNearIt) {
 TEST_F(StreetChunks, TheOutlinePassSkipsFacesTurnedToTheStreetOnly) {
   int backFaces = 0, sideFaces = 0;
   for (const StreetChunk& c : baked.chunks) {
-    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
       const Vec3 n = NormalOf(i);
       ASSERT_LE(n.x, 0.8f) << "a face the side view always sees from the front";
       backFaces += n.x < -0.8f ? 1 : 0;
@@ -114,7 +126,7 @@ TEST_F(StreetChunks, TheGroundsUndersideDrawsNoOutlineAndAHousesBottomDoes) {
   // level with nothing under them, seen into between two houses.
   int groundUndersides = 0, houseBottoms = 0;
   for (const StreetChunk& c : baked.chunks) {
-    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
       const auto& v = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]];
       if (v.normal.y > -0.8f) continue;
       groundUndersides += v.position.y < -0.15f ? 1 : 0;
@@ -152,7 +164,7 @@ BackInk BackInkOf(const Vec3& size) {
   const platform::BakedStreet baked = StreetBuilder::Bake({piece});
   BackInk ink;
   for (const StreetChunk& c : baked.chunks) {
-    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
       std::array<Vec3, 3> p;
       for (int k = 0; k < 3; ++k) {
         p[static_cast<size_t>(k)] = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i + k)]].position;
@@ -187,7 +199,7 @@ TEST(StreetInk, ASmallFaceIsKeptWhole) {
 int TurnedAwayInkTriangles(const platform::BakedStreet& baked, float x0, float x1) {
   int n = 0;
   for (const StreetChunk& c : baked.chunks) {
-    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
       const auto& v = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]];
       n += v.normal.x < -0.8f && v.position.x > x0 && v.position.x < x1 ? 1 : 0;
     }
@@ -219,7 +231,7 @@ TEST(StreetInk, OnlyTheGroundLosesItsUndersideHoweverLongAPieceRuns) {
   const auto downward = [](const platform::BakedStreet& baked) {
     int n = 0;
     for (const StreetChunk& c : baked.chunks) {
-      for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+      for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
         n += baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].normal.y < -0.8f ? 1 : 0;
       }
     }

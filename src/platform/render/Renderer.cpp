@@ -347,27 +347,38 @@ void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass, const Vie
 }
 
 void Renderer::DrawBackdropRanges(ShaderProgram& program, BackdropPart part) {
+  IndexRange StreetChunk::*const ranges[] = {&StreetChunk::round, &StreetChunk::sides, &StreetChunk::tops,
+                                             &StreetChunk::ink};
   for (const BackdropDraw& d : backdropDraws_) {
+    // A tilted street's tops may catch the rim light: they go with the sides.
+    if (part == BackdropPart::Tops && !d.upright) continue;
     program.Set("uModel", d.model);
     program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
-    for (const StreetChunk* c : d.chunks) {
-      int first = c->inkFirst, count = c->inkCount;
-      if (part == BackdropPart::Round) {
-        first = c->first;
-        count = c->roundCount;
-      } else if (part == BackdropPart::Sides) {
-        // A tilted street's tops may catch the rim light: they go with the sides.
-        first = c->first + c->roundCount;
-        count = c->count - c->roundCount - (d.upright ? c->topCount : 0);
-      } else if (part == BackdropPart::Tops) {
-        first = c->first + c->count - c->topCount;
-        count = d.upright ? c->topCount : 0;
-      }
-      if (count == 0) continue;
-      d.backdrop->mesh->DrawRange(first, count);
-      ++stats_.drawCalls;
-    }
+    DrawChunkRuns(d, ranges[static_cast<int>(part)]);
+    if (part == BackdropPart::Sides && !d.upright) DrawChunkRuns(d, &StreetChunk::tops);
   }
+}
+
+// Chunks in view one after another have their parts next to each other in the index buffer:
+// each run of them is one draw call.
+void Renderer::DrawChunkRuns(const BackdropDraw& d, IndexRange StreetChunk::*part) {
+  IndexRange run;
+  const auto flush = [&] {
+    if (run.count == 0) return;
+    d.backdrop->mesh->DrawRange(run.first, run.count);
+    ++stats_.drawCalls;
+  };
+  for (const StreetChunk* c : d.chunks) {
+    const IndexRange& r = c->*part;
+    if (r.count == 0) continue;
+    if (run.count > 0 && r.first == run.first + run.count) {
+      run.count += r.count;
+      continue;
+    }
+    flush();
+    run = r;
+  }
+  flush();
 }
 
 void Renderer::DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum) {

@@ -106,6 +106,7 @@ class Renderer {
   enum class BackdropPart { Round, Sides, Tops, Ink };
   // One part of each chunk in view, of every backdrop.
   void DrawBackdropRanges(ShaderProgram& program, BackdropPart part);
+  void DrawChunkRuns(const BackdropDraw& draw, IndexRange StreetChunk::*part);
   void DrawItems(ShaderProgram& program, bool outlinePass);
   void DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum);
   void DrawParticles(Scene& scene, const ViewSetup& view);

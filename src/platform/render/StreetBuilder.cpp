@@ -294,6 +294,24 @@ int MoveTopsLast(MeshData& mesh, size_t from) {
   return static_cast<int>(std::distance(tops, triangles.end())) * 3;
 }
 
+// Lays the chunks' indices out as every chunk's round part, then every chunk's sides, then
+// their tops, then the outline pass's ranges.
+void LayOutPartByPart(BakedStreet& street, const std::vector<uint32_t>& ink) {
+  const std::vector<uint32_t> built = std::move(street.mesh.indices);
+  street.mesh.indices.clear();
+  for (IndexRange StreetChunk::*part : {&StreetChunk::round, &StreetChunk::sides, &StreetChunk::tops}) {
+    for (StreetChunk& c : street.chunks) {
+      IndexRange& range = c.*part;
+      const auto from = built.begin() + range.first;
+      range.first = static_cast<int>(street.mesh.indices.size());
+      street.mesh.indices.insert(street.mesh.indices.end(), from, from + range.count);
+    }
+  }
+  const auto inkBase = static_cast<int>(street.mesh.indices.size());
+  street.mesh.indices.insert(street.mesh.indices.end(), ink.begin(), ink.end());
+  for (StreetChunk& c : street.chunks) c.ink.first += inkBase;
+}
+
 }  // namespace
 
 std::vector<BackdropPiece> StreetBuilder::Pieces(const StreetLayout& layout) {
@@ -325,19 +343,22 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
   std::vector<uint32_t> ink;
   for (const auto& [index, chunkPieces] : byChunk) {
     StreetChunk chunk;
-    chunk.first = static_cast<int>(street.mesh.indices.size());
-    chunk.inkFirst = static_cast<int>(ink.size());
+    // Built here one chunk after the other, laid out part by part below.
+    chunk.round.first = static_cast<int>(street.mesh.indices.size());
+    chunk.ink.first = static_cast<int>(ink.size());
     const size_t firstVertex = street.mesh.vertices.size();
     for (const BackdropPiece* p : chunkPieces) {
       if (p->shape != MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
     }
-    chunk.roundCount = static_cast<int>(street.mesh.indices.size()) - chunk.first;
+    chunk.round.count = static_cast<int>(street.mesh.indices.size()) - chunk.round.first;
     for (const BackdropPiece* p : chunkPieces) {
       if (p->shape == MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
     }
-    chunk.topCount = MoveTopsLast(street.mesh, static_cast<size_t>(chunk.first + chunk.roundCount));
-    chunk.count = static_cast<int>(street.mesh.indices.size()) - chunk.first;
-    chunk.inkCount = static_cast<int>(ink.size()) - chunk.inkFirst;
+    chunk.sides.first = chunk.round.first + chunk.round.count;
+    chunk.tops.count = MoveTopsLast(street.mesh, static_cast<size_t>(chunk.sides.first));
+    chunk.tops.first = static_cast<int>(street.mesh.indices.size()) - chunk.tops.count;
+    chunk.sides.count = chunk.tops.first - chunk.sides.first;
+    chunk.ink.count = static_cast<int>(ink.size()) - chunk.ink.first;
     chunk.boundsMin = Vec3(1e30f);
     chunk.boundsMax = Vec3(-1e30f);
     for (size_t v = firstVertex; v < street.mesh.vertices.size(); ++v) {
@@ -346,10 +367,7 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
     }
     street.chunks.push_back(chunk);
   }
-  // The outline ranges follow the shaded ones in the one index buffer.
-  const auto inkBase = static_cast<int>(street.mesh.indices.size());
-  street.mesh.indices.insert(street.mesh.indices.end(), ink.begin(), ink.end());
-  for (StreetChunk& c : street.chunks) c.inkFirst += inkBase;
+  LayOutPartByPart(street, ink);
   return street;
 }
 

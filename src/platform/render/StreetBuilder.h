@@ -4,8 +4,8 @@
 // has its range of the index buffer for the shaded pass and one for the outline pass; the
 // outline range leaves out the faces turned toward the street, which the side view never sees
 // from behind, and keeps of a large face only a rim along its edges, where its outline shows.
-// A chunk's shaded range puts its round pieces first: the boxes' flat faces can be lit per
-// vertex, the curved ones not. The boxes' tops (the road, the pavements) come last.
+// The shaded pass comes in three parts: the round pieces, lit per pixel, the boxes' sides and
+// the boxes' tops (the road, the pavements), both lit per vertex.
 #include <array>
 #include <vector>
 
@@ -24,11 +24,17 @@ struct BackdropPiece {
   bool ground = false;
 };
 
+struct IndexRange {
+  int first = 0, count = 0;
+};
+
+// Each part of a chunk lies in the index buffer right after the same part of the chunk before
+// it, so chunks in view one after another draw each part in one call.
 struct StreetChunk {
-  int first = 0, count = 0;        // shaded pass: the round pieces, the boxes' sides, their tops
-  int roundCount = 0;              // the round pieces' share, which needs per-pixel light
-  int topCount = 0;                // the boxes' upward faces, which never catch the rim light
-  int inkFirst = 0, inkCount = 0;  // outline pass
+  IndexRange round;  // the round pieces, which need per-pixel light
+  IndexRange sides;  // the boxes' faces but their tops
+  IndexRange tops;   // the boxes' upward faces, which never catch the rim light
+  IndexRange ink;    // outline pass
   Vec3 boundsMin{0.0f}, boundsMax{0.0f};
 };
 
