@@ -73,10 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {Wall(-10.0f, -40.0f, 60.0f, -60.0f, -1.05f), Wall(-10.0f, -40.0f, 60.0f, -0.45f, 60.0f)},
                  SkyCover::kBands},
         WallCase{"AWallBehindTheCamera", {Wall(20.0f, -40.0f, 60.0f, -60.0f, 60.0f)}, kAll},
-        // The pavement under the camera reaches behind it.
+        // The pavement under the camera reaches behind it: its part in front of the near
+        // plane covers the bottom of the picture.
         WallCase{"AGroundCutByTheNearPlane",
                  {{{Vec3(-10, 0, -60), Vec3(-10, 0, 60), Vec3(30, 0, 60), Vec3(30, 0, -60)}, Vec3(0, 1, 0)}},
-                 kAll}),
+                 -1}),
     [](const ::testing::TestParamInfo<WallCase>& info) { return std::string(info.param.name); });
 
 TEST(SkyCoverWall, ABandIsClosedOnlyBelowTheWallsTopEdge) {
@@ -109,6 +110,19 @@ TEST(SkyCoverStreet, TheHouseFrontsOfTheSideViewHideMostOfThePicture) {
   const int open = OpenCells(cover);
   EXPECT_LT(open, kAll / 2);
   EXPECT_GT(open, SkyCover::kBands / 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkyCoverGround, AGroundReachingBehindTheCameraCoversTheBottomOfThePictureOnly) {
+  SkyCover cover(ViewProjection(), kCamera, kWidth, kHeight);
+  cover.Cover({{{Vec3(-10, 0, -60), Vec3(-10, 0, 60), Vec3(30, 0, 60), Vec3(30, 0, -60)}, Vec3(0, 1, 0)}}, Mat4(1.0f));
+  for (int c = 0; c < SkyCover::kColumns; ++c) {
+    EXPECT_TRUE(cover.Covered(c, 0)) << "column " << c;
+    EXPECT_FALSE(cover.Covered(c, SkyCover::kBands / 2)) << "column " << c << " above the horizon";
+  }
 }
 
 }  // namespace

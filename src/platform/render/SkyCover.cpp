@@ -1,6 +1,7 @@
 #include "platform/render/SkyCover.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -14,11 +15,23 @@ float Cross(const Vec2& a, const Vec2& b, const Vec2& p) {
   return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-bool Inside(const Vec2 (&quad)[4], const Vec2& p, float winding) {
-  for (int k = 0; k < 4; ++k) {
-    if (Cross(quad[k], quad[(k + 1) % 4], p) * winding < 0.0f) return false;
+bool Inside(const std::vector<Vec2>& polygon, const Vec2& p, float winding) {
+  for (size_t k = 0; k < polygon.size(); ++k) {
+    if (Cross(polygon[k], polygon[(k + 1) % polygon.size()], p) * winding < 0.0f) return false;
   }
   return true;
+}
+
+// The part of a face in front of the near plane, as the rasterizer clips it.
+std::vector<Vec4> ClipToNearPlane(const std::array<Vec4, 4>& corners) {
+  std::vector<Vec4> out;
+  for (size_t k = 0; k < corners.size(); ++k) {
+    const Vec4 &a = corners[k], &b = corners[(k + 1) % corners.size()];
+    const float da = a.z + a.w, db = b.z + b.w;
+    if (da >= 0.0f) out.push_back(a);
+    if ((da >= 0.0f) != (db >= 0.0f)) out.push_back(a + (b - a) * (da / (da - db)));
+  }
+  return out;
 }
 
 }  // namespace
@@ -35,24 +48,27 @@ void SkyCover::Cover(const std::vector<StreetFace>& faces, const Mat4& model) {
     const Vec3 first(model * Vec4(face.corners[0], 1.0f));
     // Faces turned away are culled, and hide nothing.
     if (glm::dot(normalMatrix * face.normal, camera_ - first) <= 0.0f) continue;
-    Vec2 quad[4];
-    bool whole = true;
-    for (int k = 0; k < 4 && whole; ++k) {
-      const Vec4 clip = viewProjection_ * model * Vec4(face.corners[static_cast<size_t>(k)], 1.0f);
-      // A face cut by the near or the far plane is drawn only in part: it is left out.
-      whole = clip.w > 1e-4f && clip.z > -clip.w && clip.z < clip.w;
-      quad[k] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size_;
+    std::array<Vec4, 4> clip;
+    bool beyondFar = false;
+    for (size_t k = 0; k < clip.size(); ++k) {
+      clip[k] = viewProjection_ * model * Vec4(face.corners[k], 1.0f);
+      beyondFar = beyondFar || clip[k].z >= clip[k].w;
     }
-    if (whole) CoverQuad(quad);
+    // A face reaching past the far plane (none in a street) is left out.
+    if (beyondFar) continue;
+    std::vector<Vec2> polygon;
+    for (const Vec4& c : ClipToNearPlane(clip)) polygon.push_back((Vec2(c) / c.w * 0.5f + 0.5f) * size_);
+    if (polygon.size() >= 3) CoverPolygon(polygon);
   }
 }
 
-void SkyCover::CoverQuad(const Vec2 (&quad)[4]) {
-  const float area = Cross(quad[0], quad[1], quad[2]) + Cross(quad[0], quad[2], quad[3]);
+void SkyCover::CoverPolygon(const std::vector<Vec2>& polygon) {
+  float area = 0.0f;
+  for (size_t k = 1; k + 1 < polygon.size(); ++k) area += Cross(polygon[0], polygon[k], polygon[k + 1]);
   if (std::abs(area) < 1.0f) return;
   const float winding = area > 0.0f ? 1.0f : -1.0f;
   Vec2 lo(1e30f), hi(-1e30f);
-  for (const Vec2& p : quad) {
+  for (const Vec2& p : polygon) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
@@ -64,8 +80,8 @@ void SkyCover::CoverQuad(const Vec2 (&quad)[4]) {
   for (int b = b0; b <= b1; ++b) {
     for (int c = c0; c <= c1; ++c) {
       const Vec2 a = Vec2(c, b) * cell - Vec2(kMargin), z = Vec2(c + 1, b + 1) * cell + Vec2(kMargin);
-      if (Inside(quad, a, winding) && Inside(quad, z, winding) && Inside(quad, {a.x, z.y}, winding) &&
-          Inside(quad, {z.x, a.y}, winding)) {
+      if (Inside(polygon, a, winding) && Inside(polygon, z, winding) && Inside(polygon, {a.x, z.y}, winding) &&
+          Inside(polygon, {z.x, a.y}, winding)) {
         covered_[static_cast<size_t>(b * kColumns + c)] = true;
       }
     }

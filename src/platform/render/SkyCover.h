@@ -26,7 +26,8 @@ class SkyCover {
   bool Covered(int column, int band) const { return covered_[static_cast<size_t>(band * kColumns + column)]; }
 
  private:
-  void CoverQuad(const Vec2 (&quad)[4]);
+  // A convex polygon on the screen, in pixels.
+  void CoverPolygon(const std::vector<Vec2>& polygon);
 
   Mat4 viewProjection_;
   Vec3 camera_;
