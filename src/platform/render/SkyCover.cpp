@@ -44,6 +44,7 @@ SkyCover::SkyCover(const Mat4& viewProjection, const Vec3& cameraPosition, int w
 
 void SkyCover::Cover(const std::vector<StreetFace>& faces, const Mat4& model) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+  const Mat4 toClip = viewProjection_ * model;
   for (const StreetFace& face : faces) {
     const Vec3 first(model * Vec4(face.corners[0], 1.0f));
     // Faces turned away are culled, and hide nothing.
@@ -51,7 +52,7 @@ void SkyCover::Cover(const std::vector<StreetFace>& faces, const Mat4& model) {
     std::array<Vec4, 4> clip;
     bool beyondFar = false;
     for (size_t k = 0; k < clip.size(); ++k) {
-      clip[k] = viewProjection_ * model * Vec4(face.corners[k], 1.0f);
+      clip[k] = toClip * Vec4(face.corners[k], 1.0f);
       beyondFar = beyondFar || clip[k].z >= clip[k].w;
     }
     // A face reaching past the far plane (none in a street) is left out.
