@@ -99,7 +99,7 @@ int Shoot(int argc, char** argv) {
   const int w = window->drawableWidth(), h = window->drawableHeight();
   platform::Renderer renderer;
   renderer.Render(engine, w, h);
-  return platform::Screenshot::WritePng(file, w, h, platform::Renderer::ReadPixels(w, h)) ? 0 : 1;
+  return platform::Screenshot::WriteFramebuffer(file, w, h) ? 0 : 1;
 }
 
 }  // namespace

@@ -19,10 +19,12 @@
 #include "platform/host/EngineHost.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/FigurePortrait.h"
 #include "platform/render/FramePacer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ScriptedTaps.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "scenes/GameSetup.h"
@@ -34,8 +36,7 @@ namespace app {
 namespace {
 
 bool SaveFrame(const std::string& file, int width, int height) {
-  const auto pixels = platform::Renderer::ReadPixels(width, height);
-  if (!platform::Screenshot::WritePng(file, width, height, pixels)) {
+  if (!platform::Screenshot::WriteFramebuffer(file, width, height)) {
     std::cerr << "cannot write the screenshot " << file << "\n";
     return false;
   }
@@ -51,6 +52,8 @@ int Loop(platform::Engine& engine, platform::Window& window, const WindowOptions
   platform::Renderer renderer;
   // The driver holds its own copy of the sprites now; hit tests need only their alpha.
   platform::SpriteAtlas::ReleasePixels();
+  platform::FigurePortrait::ReleaseSamples();
+  if (const platform::Font* font = platform::Font::Default()) font->ReleaseAtlas();
   WindowEvents events(engine, window);
   engine.beforeFrame.push_back([&events] { events.Pump(); });
   const bool capture = !options.screenshot.empty();

@@ -41,7 +41,8 @@ void CharacterControl::CheckWeaponInRange() {
   if (!_stage) return;
   const Vec3 p = _myTransform->position();
   for (Weapons* w : _stage->FreeWeapons()) {
-    const bool inRange = glm::distance(p, w->transform()->position()) < w->_pickUpRange && !w->_picked;
+    // A weapon in someone's hand is out of reach wherever the hand is.
+    const bool inRange = !w->_picked && glm::distance(p, w->transform()->position()) < w->_pickUpRange;
     const auto it = std::find(_weaponsInRange.begin(), _weaponsInRange.end(), w);
     if (inRange && it == _weaponsInRange.end()) {
       _weaponsInRange.push_back(w);

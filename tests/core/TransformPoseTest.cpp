@@ -41,7 +41,7 @@ Tree Build(Scene& scene) {
 }
 
 // What a read before the change left behind.
-enum class Read { Nothing, Leaf, MidOnly, LeafRotationOnly };
+enum class Read { Nothing, Leaf, MidOnly, LeafRotationOnly, LeafPositionOnly };
 
 struct PoseCase {
   std::string name;
@@ -71,6 +71,9 @@ TEST_P(PoseAfterChange, EqualsAFreshTree) {
     case Read::LeafRotationOnly:
       t.leaf->rotation();
       break;
+    case Read::LeafPositionOnly:
+      t.leaf->position();
+      break;
   }
   GetParam().change(t);
 
@@ -98,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Tree& t) { t.root->SetLocalPosition(Vec3(-2.0f, 0.0f, 1.0f)); }},
         PoseCase{"RootTurnedAfterOnlyTheLeafsRotationWasRead", Read::LeafRotationOnly,
                  [](Tree& t) { t.root->SetLocalEulerAngles(Vec3(0.0f, -15.0f, 5.0f)); }},
+        PoseCase{"RootMovedAfterOnlyTheLeafsPositionWasRead", Read::LeafPositionOnly,
+                 [](Tree& t) { t.root->SetLocalPosition(Vec3(-2.0f, 0.0f, 1.0f)); }},
+        PoseCase{"MidTurnedAfterOnlyTheLeafsPositionWasRead", Read::LeafPositionOnly,
+                 [](Tree& t) { t.mid->SetLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f)); }},
         PoseCase{"MovedTwice", Read::Leaf,
                  [](Tree& t) {
                    t.root->SetLocalPosition(Vec3(4.0f, 0.0f, 0.0f));

@@ -281,4 +281,25 @@ TEST(Contacts, TwoBodiesStackedEachTellBoth) {
   EXPECT_EQ(world.scene().System<PhysicsWorld>().contactCount(), 2u);
 }
 
+TEST(Contacts, ACrowdOfHundredsEachRestsAndTellsItsLanding) {
+  // Far more touching pairs than a street fight has, each needing its own contact store.
+  constexpr int kSide = 24;
+  std::vector<ContactCall> groundCalls;
+  testsupport::TestWorld world;
+  MakeGround(world.scene())->AddComponent<ContactLog>(&groundCalls);
+  std::vector<GameObject*> crowd;
+  for (int x = 0; x < kSide; ++x) {
+    for (int z = 0; z < kSide; ++z) {
+      const Vec3 at(-17.25f + 1.5f * static_cast<float>(x), 0.7f, -17.25f + 1.5f * static_cast<float>(z));
+      crowd.push_back(MakeBody(world.scene(), "Box", at, Layer("Enemy")));
+    }
+  }
+  world.Seconds(1.0f);
+  EXPECT_EQ(Count(groundCalls, true), kSide * kSide);
+  EXPECT_EQ(world.scene().System<PhysicsWorld>().contactCount(), static_cast<size_t>(kSide * kSide));
+  int resting = 0;
+  for (const GameObject* box : crowd) resting += std::fabs(box->transform()->position().y - 0.5f) < 0.02f ? 1 : 0;
+  EXPECT_EQ(resting, kSide * kSide);
+}
+
 }  // namespace

@@ -110,3 +110,68 @@ TEST(QueryOnOtherLayers, LeavesAMovedBodyForTheQueryThatSeesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ground probes one after another leave a moved enemy behind each time; a query that sees
+// enemies as well as the ground, after them, must find it where code put it.
+TEST(QueryOnOtherLayers, AfterSeveralGroundProbesAWiderQueryFindsTheMovedBody) {
+  testsupport::TestWorld world;
+  MakeGround(world.scene());
+  GameObject* enemy = MakeBody(world.scene(), "Enemy", Vec3(0.0f, 1.0f, 0.0f), Layer("Enemy"));
+  enemy->GetComponent<Rigidbody>()->SetKinematic(true);
+  world.Frames(2);
+  const unsigned env = LayerMask::GetMask({"Environment"});
+  const unsigned both = LayerMask::GetMask({"Environment", "Enemy"});
+  const Vec3 down(0.0f, -1.0f, 0.0f);
+
+  enemy->transform()->SetPosition(Vec3(6.0f, 1.0f, 0.0f));
+  for (float x : {0.0f, 6.0f, -3.0f}) ASSERT_TRUE(Physics::Raycast(Vec3(x, 5.0f, 0.0f), down, 10.0f, env));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(6.0f, 5.0f, 0.0f), down, 10.0f, both, hit));
+  EXPECT_EQ(hit.collider->gameObject(), enemy);
+  EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);
+  // Moved again, then probed on the ground only and on both: the wider probe follows it.
+  enemy->transform()->SetPosition(Vec3(-6.0f, 1.0f, 0.0f));
+  ASSERT_TRUE(Physics::Raycast(Vec3(-6.0f, 5.0f, 0.0f), down, 10.0f, env));
+  ASSERT_TRUE(Physics::Raycast(Vec3(-6.0f, 5.0f, 0.0f), down, 10.0f, both, hit));
+  EXPECT_EQ(hit.collider->gameObject(), enemy);
+  ASSERT_TRUE(Physics::Raycast(Vec3(6.0f, 5.0f, 0.0f), down, 10.0f, both, hit));
+  EXPECT_EQ(hit.collider->gameObject()->name, "Ground");
+}
+
+}  // namespace
+
+namespace {
+
+// A body taken off an object leaves its collider behind as a static one, where the object is
+// and wherever code moves it; given a body again, it moves with that body.
+TEST(ColliderOfARemovedBody, StaysWhereItsObjectIs) {
+  testsupport::TestWorld world;
+  GameObject* crate = MakeBody(world.scene(), "Crate", Vec3(0.0f, 1.0f, 0.0f), Layer("Environment"));
+  Rigidbody* body = crate->GetComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  world.Frames(1);
+  const unsigned env = LayerMask::GetMask({"Environment"});
+  const Vec3 down(0.0f, -1.0f, 0.0f);
+  auto topAt = [&](float x) {
+    RaycastHit hit;
+    return Physics::Raycast(Vec3(x, 5.0f, 0.0f), down, 10.0f, env, hit) ? hit.point.y : -1.0f;
+  };
+  ASSERT_NEAR(topAt(0.0f), 1.5f, 1e-3f);
+
+  body->SetEnabled(false);
+  EXPECT_NEAR(topAt(0.0f), 1.5f, 1e-3f);
+  crate->transform()->SetPosition(Vec3(3.0f, 1.0f, 0.0f));
+  EXPECT_EQ(topAt(0.0f), -1.0f);
+  EXPECT_NEAR(topAt(3.0f), 1.5f, 1e-3f);
+  world.Frames(1);
+  EXPECT_NEAR(topAt(3.0f), 1.5f, 1e-3f);
+
+  body->SetEnabled(true);
+  crate->transform()->SetPosition(Vec3(-3.0f, 2.0f, 0.0f));
+  EXPECT_EQ(topAt(3.0f), -1.0f);
+  EXPECT_NEAR(topAt(-3.0f), 2.5f, 1e-3f);
+}
+
+}  // namespace

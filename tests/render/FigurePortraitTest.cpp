@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/render/FighterLook.h"
 #include "platform/render/FigurePortrait.h"
@@ -137,6 +139,23 @@ TEST(FigurePortrait, FemaleProportionsAndHeadSizeChangeThePicture) {
   EXPECT_GT(Difference(m, FigurePortrait::Paint(female)), 2.0);
   EXPECT_GT(Difference(m, FigurePortrait::Paint(bigHead)), 2.0);
   EXPECT_EQ(Difference(m, FigurePortrait::Paint(male)), 0.0) << "the same look paints the same picture";
+}
+
+TEST(FigurePortrait, ReleasedOrFreshSamplesPaintTheSamePicture) {
+  FighterLook male;
+  Plain(male);
+  FighterLook bigHead;
+  Plain(bigHead);
+  bigHead.headSize = 1.2f;
+  const auto before = FigurePortrait::Paint(male);
+  FigurePortrait::Paint(bigHead);  // leaves its own samples behind
+  FigurePortrait::ReleaseSamples();
+  EXPECT_EQ(FigurePortrait::Paint(male), before);
+  FigurePortrait::ReleaseSamples();
+  FigurePortrait::ReleaseSamples();
+  std::vector<uint8_t> elsewhere;
+  std::thread([&] { elsewhere = FigurePortrait::Paint(male); }).join();
+  EXPECT_EQ(elsewhere, before) << "a thread that never painted";
 }
 
 TEST(FigurePortrait, IsARoundPictureWithAnInkedFace) {

@@ -1,5 +1,6 @@
 // The font atlas kept in a cache folder: a font read from it is the font baked afresh, and a
-// cache that does not match (cut short, or of another font) is baked again and replaced.
+// cache that does not match (cut short, or of another font) is baked again and replaced; an
+// atlas let go after its upload comes back as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +56,20 @@ TEST(FontAtlasCache, ACacheThatDoesNotMatchIsBakedAgain) {
   std::filesystem::resize_file(file, fullSize / 2);
   ExpectSameFont(baked, Font(Font::kDefaultPath, dir.path()));
   EXPECT_EQ(std::filesystem::file_size(file), fullSize);
+}
+
+TEST(FontAtlasCache, AReleasedAtlasComesBackTheSameFromTheCacheOrBakedAgain) {
+  if (!HaveFont()) GTEST_SKIP() << "no DejaVu Sans Bold";
+  testsupport::TempDir dir{"oa-font-cache"};
+  const Font reference(Font::kDefaultPath);
+  const Font uncached(Font::kDefaultPath);
+  const Font cached(Font::kDefaultPath, dir.path());
+  for (const Font* font : {&uncached, &cached}) {
+    const platform::Glyph* a = font->Find('A');
+    font->ReleaseAtlas();
+    ExpectSameFont(reference, *font);
+    EXPECT_EQ(font->Find('A'), a) << "a glyph handed out stays where it was";
+  }
 }
 
 }  // namespace

@@ -429,13 +429,23 @@ AnimatorRuntime::Fired AnimatorRuntime::FireEvents(int layer, const AnimationCli
 void AnimatorRuntime::EvaluateTransitions(int layer, bool withExitTimes) {
   const AnimatorLayerDef& def = controller_->layers[static_cast<size_t>(layer)];
   const AnimatorPlayback& pb = layers_[static_cast<size_t>(layer)].current;
+  // Most frames set no trigger: a transition whose first condition fails is passed over here,
+  // before the full test.
+  auto firstFails = [this](const StateTransition& t) {
+    if (t.conditions.empty()) return false;
+    const TransitionCondition& c = t.conditions.front();
+    const bool set = params_[static_cast<size_t>(c.parameter)].set;
+    return (c.mode == ConditionMode::Trigger || c.mode == ConditionMode::True) && !set;
+  };
   for (const StateTransition& t : def.anyState) {
     if (!t.canTransitionToSelf && t.to == pb.state) continue;
     if (t.hasExitTime && !withExitTimes) continue;
+    if (firstFails(t)) continue;
     if (Holds(layer, t, pb)) return Take(layer, t);
   }
   for (const StateTransition& t : def.states[static_cast<size_t>(pb.state)].transitions) {
     if (t.hasExitTime && !withExitTimes) continue;
+    if (firstFails(t)) continue;
     if (Holds(layer, t, pb)) return Take(layer, t);
   }
 }

@@ -32,13 +32,14 @@ Mat4 Transform::localToWorldMatrix() const {
 }
 
 // Kept until this transform or one above it changes: the same sums as ever, done once. A
-// transform's pose is only ever fresh under a fresh parent, so marking a subtree stale can
-// stop at a transform that already is.
+// transform that keeps a pose marks the way up as holding poses, so that marking a subtree stale
+// can stop at a transform below which nothing is kept (a bone's pose needs no pose of its own
+// parents: its sums run up the chain from its local values).
 Vec3 Transform::position() const {
   if (positionStale_) {
-    if (parent_) parent_->position();
     worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
     positionStale_ = false;
+    Keeps();
   }
   return worldPosition_;
 }
@@ -47,12 +48,18 @@ Quat Transform::rotation() const {
   if (rotationStale_) {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
     rotationStale_ = false;
+    Keeps();
   }
   return worldRotation_;
 }
 
+void Transform::Keeps() const {
+  for (const Transform* t = this; t && t->nothingKept_; t = t->parent_) t->nothingKept_ = false;
+}
+
 void Transform::Stale() {
-  if (positionStale_ && rotationStale_) return;
+  if (nothingKept_) return;
+  nothingKept_ = true;
   positionStale_ = true;
   rotationStale_ = true;
   for (Transform* child : children_) child->Stale();

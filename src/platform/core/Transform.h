@@ -71,6 +71,7 @@ class Transform {
   void Detach();
   void TouchTree();
   void Stale();
+  void Keeps() const;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -83,6 +84,8 @@ class Transform {
   mutable Quat worldRotation_ = Identity();
   mutable bool positionStale_ = true;
   mutable bool rotationStale_ = true;
+  // Neither this transform nor any below it keeps a world pose.
+  mutable bool nothingKept_ = true;
   static inline unsigned long long changes_ = 0;
   static inline unsigned long long parentChanges_ = 0;
 };

@@ -31,6 +31,16 @@ class PairFilter : public btOverlapFilterCallback {
   }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and pair algorithms, written through
+// when made: megabytes for a street of a few dozen bodies. Past the pools Bullet takes what it
+// needs from the heap, so a crowd still gets every contact.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 void InsertBySerial(std::vector<ShapeState*>& list, ShapeState* shape) {
   auto at = std::lower_bound(list.begin(), list.end(), shape,
                              [](const ShapeState* a, const ShapeState* b) { return a->serial < b->serial; });
@@ -69,7 +79,7 @@ bool PhysicsWorld::MayTouch(const btCollisionObject& a, const btCollisionObject&
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : SceneSystem(scene),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -151,6 +161,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     s->owner = nullptr;
     s->needsBuild = true;
   }
+  staticsStale_ = true;
   // A body that comes back starts at rest.
   rb.velocity_ = Vec3(0.0f);
   rb.angularVelocity_ = Vec3(0.0f);
@@ -171,6 +182,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   owned->layer = c.gameObject()->layer;
   c.state_ = owned.get();
   shapes_.push_back(std::move(owned));
+  staticsStale_ = true;
   topologyDirty_ = true;
   rays_.TouchAll();
 }
@@ -187,6 +199,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   c.state_ = nullptr;
   rays_.TouchAll();
   std::erase_if(shapes_, [s](const std::unique_ptr<ShapeState>& p) { return p.get() == s; });
+  staticsStale_ = true;
   if (tell) Deliver(events);
 }
 
@@ -211,6 +224,7 @@ void PhysicsWorld::ResolveOwners() {
 
 void PhysicsWorld::Attach(ShapeState& s, BodyState* owner) {
   s.owner = owner;
+  staticsStale_ = true;
   if (!owner) {
     s.needsBuild = true;
     return;
@@ -227,6 +241,7 @@ void PhysicsWorld::Detach(ShapeState& s) {
     owner->shapeDirty = true;
   }
   s.owner = nullptr;
+  staticsStale_ = true;
 }
 
 void PhysicsWorld::MigrateForeign() {
@@ -288,26 +303,40 @@ void PhysicsWorld::Sync(unsigned layers) {
     matrixVersion_ = LayerCollisionMatrix::version();
     RefreshFilters();
   }
-  // Poses follow the transforms' change counters, so a world nobody moved is left alone.
-  if (!changed && !bodiesLeftBehind_ && seenTransformChanges_ == Transform::changeCount()) return;
+  // Poses follow the transforms' change counters, so a world nobody moved is left alone. Bodies
+  // a sync left behind stay behind for a query on the same layers (or fewer): a fighter's
+  // ground probes are answered without looking at every fighter again.
+  if (!changed && seenTransformChanges_ == Transform::changeCount() &&
+      (!bodiesLeftBehind_ || (layers & ~syncedLayers_) == 0)) {
+    return;
+  }
   // After new owners, values, layers or parents every pose is looked at; else only those in
   // trees where something moved (a query after one fighter stepped looks at that one).
   const bool everything = changed || seenTreeParents_ != Transform::parentChangeCount();
   seenTreeParents_ = Transform::parentChangeCount();
   bodiesLeftBehind_ = false;
+  syncedLayers_ = layers;
   for (auto& b : bodies_) {
-    if (!everything && b->root && b->root->treeVersion() == b->rootVersion) continue;
-    // A ground probe need not place every fighter that stepped since the last one.
-    if (!everything && (b->rayLayers & layers) == 0) {
-      bodiesLeftBehind_ = true;
-      continue;
+    if (!everything) {
+      // A ground probe need not place every fighter that stepped since the last one.
+      if ((b->rayLayers & layers) == 0) {
+        if (!bodiesLeftBehind_ && !(b->root && b->root->treeVersion() == b->rootVersion)) bodiesLeftBehind_ = true;
+        continue;
+      }
+      if (b->root && b->root->treeVersion() == b->rootVersion) continue;
     }
     SyncBody(*b);
     b->root = b->rigidbody->transform()->root();
     b->rootVersion = b->root->treeVersion();
   }
-  for (auto& s : shapes_) {
-    if (s->owner) continue;
+  if (staticsStale_) {
+    staticsStale_ = false;
+    statics_.clear();
+    for (auto& s : shapes_) {
+      if (!s->owner) statics_.push_back(s.get());
+    }
+  }
+  for (ShapeState* s : statics_) {
     if (s->needsBuild) {
       BuildStatic(*s);
     } else if (everything || !s->root || s->root->treeVersion() != s->rootVersion) {

@@ -13,6 +13,7 @@
 #include "platform/core/SceneSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RayCache.h"
+#include "platform/physics/RayTargets.h"
 
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
@@ -132,8 +133,13 @@ class PhysicsWorld : public SceneSystem {
 
   std::vector<std::unique_ptr<BodyState>> bodies_;   // in the order they joined
   std::vector<std::unique_ptr<ShapeState>> shapes_;  // in the order they joined
-  std::vector<ContactPair> contacts_;                // sorted
+  std::vector<ShapeState*> statics_;                 // the shapes of no body, in the same order
+  bool staticsStale_ = true;
+  std::vector<ContactPair> contacts_;  // sorted
   RayCache rays_;
+  RayTargets rayTargets_;
+  // Counts Bullet objects joining and leaving the world, and bodies given new shapes.
+  unsigned long long worldVersion_ = 0;
   bool topologyDirty_ = false;
   bool aabbsStale_ = false;
   unsigned long long matrixVersion_ = 0;
@@ -143,6 +149,7 @@ class PhysicsWorld : public SceneSystem {
   unsigned long long seenTransformChanges_ = ~0ull;
   unsigned long long seenTreeParents_ = ~0ull;
   bool bodiesLeftBehind_ = false;  // a query's sync skipped a moved body off its layers
+  unsigned syncedLayers_ = 0;      // the layers of the last sync that looked at the poses
   unsigned long long seenValueChanges_ = ~0ull;
   unsigned long long seenLayerChanges_ = ~0ull;
 };

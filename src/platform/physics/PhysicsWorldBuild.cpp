@@ -158,6 +158,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     }
   }
   b.body->setCollisionShape(shape);
+  ++worldVersion_;
   b.compound = std::move(compound);
   for (ShapeState* s : b.triggers) {
     const btTransform pose = build(*s);
@@ -175,6 +176,7 @@ void PhysicsWorld::AddToBullet(BodyState& b) {
   if (b.inWorld) return;
   Touched(b);
   world_->addRigidBody(b.body.get(), Group(b.layer), Mask(b.layer));
+  ++worldVersion_;
   b.inWorld = true;
   world_->updateSingleAabb(b.body.get());
   for (ShapeState* s : b.triggers) BuildProxy(b, *s);
@@ -185,6 +187,7 @@ void PhysicsWorld::RemoveFromBullet(BodyState& b) {
   if (!b.inWorld) return;
   Touched(b);
   world_->removeRigidBody(b.body.get());
+  ++worldVersion_;
   b.inWorld = false;
 }
 
@@ -192,6 +195,7 @@ void PhysicsWorld::RemoveObject(ShapeState& s) {
   if (!s.object) return;
   Touched(s);
   world_->removeRigidBody(s.object.get());
+  ++worldVersion_;
   s.object.reset();
 }
 
@@ -216,6 +220,7 @@ void PhysicsWorld::BuildStatic(ShapeState& s) {
   s.object->setWorldTransform(pose);
   s.object->setInterpolationWorldTransform(pose);
   world_->addRigidBody(s.object.get(), Group(s.layer), Mask(s.layer));
+  ++worldVersion_;
   world_->updateSingleAabb(s.object.get());
   Touched(s);
   s.needsBuild = false;
@@ -232,6 +237,7 @@ void PhysicsWorld::BuildProxy(BodyState& b, ShapeState& s) {
   s.object->setWorldTransform(pose);
   s.object->setInterpolationWorldTransform(pose);
   world_->addRigidBody(s.object.get(), Group(s.layer), Mask(s.layer));
+  ++worldVersion_;
   world_->updateSingleAabb(s.object.get());
   Touched(s);
 }

@@ -126,6 +126,45 @@ bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half,
   return true;
 }
 
+bool Inside(const btVector3& p, const btVector3& half) {
+  return std::abs(p.x()) <= half.x() && std::abs(p.y()) <= half.y() && std::abs(p.z()) <= half.z();
+}
+
+// A ray that starts in a box's collision margin (a fighter's feet resting on the ground) is
+// hit where it starts, pushed out of the core it heads for, as Bullet's cast answers it; one
+// that starts deeper, in the core, or heads out of the box, is not hit by it at all.
+bool InSkin(const btVector3& p, const btVector3& dir, const btVector3& core, btVector3& normal) {
+  if (Inside(p, core)) return false;
+  const btVector3 nearest(std::clamp(p.x(), -core.x(), core.x()), std::clamp(p.y(), -core.y(), core.y()),
+                          std::clamp(p.z(), -core.z(), core.z()));
+  normal = (p - nearest).normalized();
+  return normal.dot(dir) < 0.0f;
+}
+
+// Where a ray from `from` to `to` (world) meets a lone box object, as a fraction of the way,
+// with the world normal of the face it crosses.
+bool MeetBox(const btVector3& from, const btVector3& to, const btCollisionObject& o, const btBoxShape& box,
+             btScalar& fraction, btVector3& normal) {
+  const btTransform& pose = o.getWorldTransform();
+  const btTransform toLocal = pose.inverse();
+  const btVector3 a = toLocal * from, b = toLocal * to;
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  btVector3 local;
+  if (Inside(a, half)) {
+    if (!InSkin(a, b - a, box.getHalfExtentsWithoutMargin(), local)) return false;
+    fraction = 0.0f;
+  } else if (!EnterBox(a, b, half, fraction, local)) {
+    return false;
+  }
+  normal = pose.getBasis() * local;
+  return true;
+}
+
+void Report(ClosestHit& result, const btCollisionObject& o, btScalar fraction, const btVector3& normal) {
+  btCollisionWorld::LocalRayResult hit(&o, nullptr, normal, fraction);
+  result.addSingleResult(hit, true);
+}
+
 // Bullet's own ray walk over the broadphase, with one change: a lone box is met by an exact slab
 // test instead of the iterative convex cast, which stops up to a millimetre short of the face
 // and cost most of a fighter's ground probe (the street's ground is one box). Any other shape
@@ -148,7 +187,12 @@ class RayWalk : public btBroadphaseRayCallback {
     if (!result_.needsCollision(o->getBroadphaseHandle())) return true;
     const btCollisionShape* shape = o->getCollisionShape();
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      HitBox(*o, static_cast<const btBoxShape&>(*shape));
+      btScalar fraction = 1.0f;
+      btVector3 normal;
+      if (MeetBox(from_.getOrigin(), to_.getOrigin(), *o, static_cast<const btBoxShape&>(*shape), fraction, normal) &&
+          fraction < result_.m_closestHitFraction) {
+        Report(result_, *o, fraction, normal);
+      }
     } else {
       btCollisionWorld::rayTestSingle(from_, to_, o, shape, o->getWorldTransform(), result_);
     }
@@ -156,43 +200,38 @@ class RayWalk : public btBroadphaseRayCallback {
   }
 
  private:
-  void HitBox(const btCollisionObject& o, const btBoxShape& box) {
-    const btTransform& pose = o.getWorldTransform();
-    const btTransform toLocal = pose.inverse();
-    const btVector3 from = toLocal * from_.getOrigin(), to = toLocal * to_.getOrigin();
-    const btVector3 half = box.getHalfExtentsWithMargin();
-    btScalar fraction = 1.0f;
-    btVector3 normal;
-    if (Inside(from, half)) {
-      if (!InSkin(from, to - from, box.getHalfExtentsWithoutMargin(), normal)) return;
-      fraction = 0.0f;
-    } else if (!EnterBox(from, to, half, fraction, normal)) {
-      return;
-    }
-    if (fraction < result_.m_closestHitFraction) {
-      btCollisionWorld::LocalRayResult hit(&o, nullptr, pose.getBasis() * normal, fraction);
-      result_.addSingleResult(hit, true);
-    }
-  }
-
-  static bool Inside(const btVector3& p, const btVector3& half) {
-    return std::abs(p.x()) <= half.x() && std::abs(p.y()) <= half.y() && std::abs(p.z()) <= half.z();
-  }
-
-  // A ray that starts in a box's collision margin (a fighter's feet resting on the ground) is
-  // hit where it starts, pushed out of the core it heads for, as Bullet's cast answers it; one
-  // that starts deeper, in the core, or heads out of the box, is not hit by it at all.
-  static bool InSkin(const btVector3& p, const btVector3& dir, const btVector3& core, btVector3& normal) {
-    if (Inside(p, core)) return false;
-    const btVector3 nearest(std::clamp(p.x(), -core.x(), core.x()), std::clamp(p.y(), -core.y(), core.y()),
-                            std::clamp(p.z(), -core.z(), core.z()));
-    normal = (p - nearest).normalized();
-    return normal.dot(dir) < 0.0f;
-  }
-
   btTransform from_, to_;
   ClosestHit& result_;
 };
+
+// The walk above answers with the first box it meets at the nearest point; when the boxes on
+// the ray's layers are few, testing each of them finds that box without the walk. Every box the
+// ray meets lies inside the broadphase box the walk tests, so both see the same hits. Only two
+// boxes met at the very same point would leave the choice to the walk's order: then, and for
+// any other shape, it is false and the walk decides.
+bool MeetNearestBox(const btVector3& from, const btVector3& to, const RayTargets::List& targets, ClosestHit& result) {
+  if (!targets.loneBoxes) return false;
+  const btCollisionObject* nearest = nullptr;
+  btScalar best = 1.0f;
+  btVector3 bestNormal(0, 0, 0);
+  bool tie = false;
+  for (const btCollisionObject* o : targets.objects) {
+    btScalar fraction = 1.0f;
+    btVector3 normal;
+    if (!MeetBox(from, to, *o, static_cast<const btBoxShape&>(*o->getCollisionShape()), fraction, normal)) continue;
+    if (fraction < best) {
+      nearest = o;
+      best = fraction;
+      bestNormal = normal;
+      tie = false;
+    } else if (nearest && fraction == best) {
+      tie = true;
+    }
+  }
+  if (tie) return false;
+  if (nearest) Report(result, *nearest, best, bestNormal);
+  return true;
+}
 
 }  // namespace
 
@@ -248,8 +287,10 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
   } else {
     const btVector3 to = ToBt(origin + dir * rayLength);
     ClosestHit closest(layerMask);
-    RayWalk walk(from, to, closest);
-    broadphase_->rayTest(from, to, walk);
+    if (!MeetNearestBox(from, to, rayTargets_.For(layerMask, *world_, worldVersion_), closest)) {
+      RayWalk walk(from, to, closest);
+      broadphase_->rayTest(from, to, walk);
+    }
     answer = RayCache::Answer{closest.shape, closest.m_closestHitFraction, ToGlm(closest.normal)};
     rays_.Store(ray, answer);
   }

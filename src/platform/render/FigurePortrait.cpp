@@ -74,7 +74,23 @@ Bust Pose(const FighterLook& look) {
 // the nearest surface's colour and normal, shaded once every triangle is in.
 class Raster {
  public:
-  Raster(Vec2 center, float half) : center_(center), half_(half) { std::fill(covered.begin(), covered.end(), 0); }
+  Raster(Vec2 center, float half) : center_(center), half_(half) {
+    if (covered.size() != kCount) {
+      color.resize(kCount);
+      normal.resize(kCount);
+      depth.resize(kCount);
+      covered.resize(kCount);
+    }
+    std::fill(covered.begin(), covered.end(), 0);
+  }
+
+  // This thread's samples, until its next portrait.
+  static void Release() {
+    std::vector<Vec3>().swap(color);
+    std::vector<Vec3>().swap(normal);
+    std::vector<float>().swap(depth);
+    std::vector<uint8_t>().swap(covered);
+  }
 
   Vec3 ToScreen(const Vec3& w) const {
     const float k = static_cast<float>(kN) / (2.0f * half_);
@@ -135,10 +151,10 @@ class Raster {
   // Kept from one portrait to the next: fresh pages cost more than the drawing. Only the
   // coverage is cleared; the rest of a sample is written before it is read.
   static constexpr size_t kCount = static_cast<size_t>(kN) * kN;
-  static inline thread_local std::vector<Vec3> color = std::vector<Vec3>(kCount);
-  static inline thread_local std::vector<Vec3> normal = std::vector<Vec3>(kCount);
-  static inline thread_local std::vector<float> depth = std::vector<float>(kCount);
-  static inline thread_local std::vector<uint8_t> covered = std::vector<uint8_t>(kCount);  // 0 none, 1 solid, 2 ink
+  static inline thread_local std::vector<Vec3> color;
+  static inline thread_local std::vector<Vec3> normal;
+  static inline thread_local std::vector<float> depth;
+  static inline thread_local std::vector<uint8_t> covered;  // 0 none, 1 solid, 2 ink
 
  private:
   static float Edge(const Vec3& a, const Vec3& b, const Vec3& p) {
@@ -225,6 +241,8 @@ std::vector<uint8_t> PaintBust(const Bust& bust) {
 }  // namespace
 
 std::vector<uint8_t> FigurePortrait::Paint(const FighterLook& look) { return PaintBust(Pose(look)); }
+
+void FigurePortrait::ReleaseSamples() { Raster::Release(); }
 
 SpriteAtlas::CellPainter FigurePortrait::Painter(const FighterLook& look) {
   return [bust = Pose(look)] { return PaintBust(bust); };

@@ -21,6 +21,9 @@ class FigurePortrait {
   static std::vector<uint8_t> Paint(const FighterLook& look);
   // A painter for the atlas that keeps what it needs of the look, so the look may go first.
   static SpriteAtlas::CellPainter Painter(const FighterLook& look);
+  // Painting keeps its samples (megabytes) for the calling thread's next portrait; once the
+  // portraits of a start are done they can go. A later portrait works as before.
+  static void ReleaseSamples();
 };
 
 }  // namespace platform

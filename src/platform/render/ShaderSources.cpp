@@ -281,6 +281,9 @@ void main() {
 
 // UI quads in pixels. Mode 0 (the sprite program) samples the sprite atlas; mode 1 (the text
 // program) the font's distance field, with an optional outline colour carried in the second colour.
+// The UI lies flat on the screen, so nothing needs a perspective-correct interpolation, and
+// every triangle has one colour and one outline colour: the software rasterizer then spares
+// their per-pixel work.
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -288,9 +291,9 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutline;
 layout(location = 4) in float aMode;
 uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vOutline;
+noperspective out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vOutline;
 void main() {
   vUv = aUv;
   vColor = aColor;
@@ -303,8 +306,8 @@ void main() {
 // both sides of a per-vertex branch for every pixel. The renderer switches between them along
 // the drawing order.
 const char* const kUiSpriteFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
+noperspective in vec2 vUv;
+flat in vec4 vColor;
 uniform sampler2D uSprites;
 out vec4 fragColor;
 void main() {
@@ -316,9 +319,9 @@ void main() {
 )";
 
 const char* const kUiTextFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vOutline;
+noperspective in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vOutline;
 uniform sampler2D uFont;
 out vec4 fragColor;
 void main() {

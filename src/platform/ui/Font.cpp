@@ -17,6 +17,8 @@ struct Font::Impl {
   std::vector<unsigned char> data;
   stbtt_fontinfo info{};
   float scale = 1.0f;
+  std::filesystem::path cacheFile;
+  uint64_t stamp = 0;
 };
 
 namespace {
@@ -48,8 +50,7 @@ const Font* Font::Default() {
   return font.get();
 }
 
-Font::Font(const std::string& path, const std::filesystem::path& cacheFolder)
-    : impl_(std::make_unique<Impl>()), atlas_(kAtlasSize * kAtlasSize, 0) {
+Font::Font(const std::string& path, const std::filesystem::path& cacheFolder) : impl_(std::make_unique<Impl>()) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -64,18 +65,36 @@ Font::Font(const std::string& path, const std::filesystem::path& cacheFolder)
   lineGap_ = static_cast<float>(gap) * impl_->scale;
   const std::vector<int> settings{kAtlasSize, static_cast<int>(kBakeSize * 100.0f), kPadding, kOnEdge,
                                   static_cast<int>(BakedCodepoints().size())};
-  const FontAtlasCache cache(cacheFolder.empty() ? std::filesystem::path() : cacheFolder / "font-atlas.bin",
-                             FontAtlasCache::Stamp(impl_->data, settings));
-  if (auto cached = cache.Load(atlas_.size())) {
-    glyphs_ = std::move(cached->glyphs);
-    atlas_ = std::move(cached->atlas);
-    return;
-  }
-  Bake();
-  cache.Save({glyphs_, atlas_});
+  impl_->cacheFile = cacheFolder.empty() ? std::filesystem::path() : cacheFolder / "font-atlas.bin";
+  impl_->stamp = FontAtlasCache::Stamp(impl_->data, settings);
+  LoadOrBake(glyphs_, atlas_);
 }
 
-void Font::Bake() {
+void Font::LoadOrBake(std::map<uint32_t, Glyph>& glyphs, std::vector<uint8_t>& atlas) const {
+  const FontAtlasCache cache(impl_->cacheFile, impl_->stamp);
+  if (auto cached = cache.Load(static_cast<size_t>(kAtlasSize) * kAtlasSize)) {
+    glyphs = std::move(cached->glyphs);
+    atlas = std::move(cached->atlas);
+    return;
+  }
+  atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  Bake(glyphs, atlas);
+  cache.Save({glyphs, atlas});
+}
+
+const std::vector<uint8_t>& Font::atlas() const {
+  // The glyph table stays as it is: glyphs handed out keep pointing into it, and a second
+  // load or bake gives the same table.
+  if (atlas_.empty()) {
+    std::map<uint32_t, Glyph> glyphs;
+    LoadOrBake(glyphs, atlas_);
+  }
+  return atlas_;
+}
+
+void Font::ReleaseAtlas() const { std::vector<uint8_t>().swap(atlas_); }
+
+void Font::Bake(std::map<uint32_t, Glyph>& glyphs, std::vector<uint8_t>& atlas) const {
   // Shelf packing, row by row.
   int x = 1, y = 1, rowHeight = 0;
   for (uint32_t cp : BakedCodepoints()) {
@@ -99,7 +118,7 @@ void Font::Bake() {
       // The atlas keeps v up: a glyph's top row goes to its highest v.
       for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
-          atlas_[static_cast<size_t>(y + h - 1 - row) * kAtlasSize + static_cast<size_t>(x + col)] = sdf[row * w + col];
+          atlas[static_cast<size_t>(y + h - 1 - row) * kAtlasSize + static_cast<size_t>(x + col)] = sdf[row * w + col];
         }
       }
       stbtt_FreeSDF(sdf, nullptr);
@@ -111,7 +130,7 @@ void Font::Bake() {
       x += w + 1;
       rowHeight = std::max(rowHeight, h);
     }
-    glyphs_[cp] = g;
+    glyphs[cp] = g;
   }
 }
 

@@ -40,18 +40,22 @@ class Font {
   float lineGap() const { return lineGap_; }
   // Width of one line of text at a size, in the same units as the size.
   float Measure(const std::string& utf8, float size) const;
-  const std::vector<uint8_t>& atlas() const { return atlas_; }  // one byte a pixel, first row v = 0
+  // One byte a pixel, first row v = 0; read again (or baked again) after ReleaseAtlas.
+  const std::vector<uint8_t>& atlas() const;
+  // A renderer that has uploaded the atlas needs no copy of it; the glyph table stays.
+  void ReleaseAtlas() const;
 
   // Decodes UTF-8 (invalid bytes become '?').
   static std::vector<uint32_t> Decode(const std::string& utf8);
 
  private:
-  void Bake();
+  void LoadOrBake(std::map<uint32_t, Glyph>& glyphs, std::vector<uint8_t>& atlas) const;
+  void Bake(std::map<uint32_t, Glyph>& glyphs, std::vector<uint8_t>& atlas) const;
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::map<uint32_t, Glyph> glyphs_;
-  std::vector<uint8_t> atlas_;
+  mutable std::vector<uint8_t> atlas_;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };
 

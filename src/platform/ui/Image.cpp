@@ -50,7 +50,7 @@ void Image::AppendGeometry(const UiNode& node, UiMesh& mesh) const {
   if (c.a <= 0.0f || screen.width() <= 0.0f || screen.height() <= 0.0f) return;
   switch (type) {
     case ImageType::Simple:
-      mesh.Quad(screen, SpriteUv(sprite), c);
+      AppendSimple(screen, c, mesh);
       break;
     case ImageType::Sliced:
       AppendSliced(screen, node.pixelsPerUnit(), c, mesh);
@@ -62,6 +62,23 @@ void Image::AppendGeometry(const UiNode& node, UiMesh& mesh) const {
         AppendLinearFill(screen, node.pixelsPerUnit(), c, mesh);
       }
       break;
+  }
+}
+
+// Only where the sprite shows: the clear rest of its quad would be sampled and blended for nothing.
+void Image::AppendSimple(const Rect& screen, const Color& c, UiMesh& mesh) const {
+  const SpriteFootprint* f = SpriteAtlas::Get().Footprint(sprite.name);
+  const Rect uv = SpriteUv(sprite);
+  if (!f || f->whole) {
+    mesh.Quad(screen, uv, c);
+    return;
+  }
+  const Vec4 col(c.r, c.g, c.b, c.a);
+  const auto corner = [&](const Vec2& t) {
+    return UiVertex{screen.min + screen.size() * t, uv.min + uv.size() * t, col, Vec4(0.0f), 0.0f};
+  };
+  for (size_t i = 0; i + 2 < f->triangles.size(); i += 3) {
+    mesh.Triangle(corner(f->triangles[i]), corner(f->triangles[i + 1]), corner(f->triangles[i + 2]));
   }
 }
 

@@ -29,6 +29,7 @@ class Image : public Graphic {
   void AppendGeometry(const UiNode& node, UiMesh& mesh) const override;
 
  private:
+  void AppendSimple(const Rect& screen, const Color& c, UiMesh& mesh) const;
   static float SliceBorder(const SpriteInfo& s, const Rect& screen, float pixelsPerUnit);
   static void AppendSlicedCells(const SpriteInfo& s, const Rect& laid, float b, const Rect& clip, const Color& c,
                                 UiMesh& mesh);

@@ -335,6 +335,7 @@ SpriteInfo SpriteAtlas::CellInfo(size_t cell, const std::string& name, float bor
 
 // Called with the mutex held and the alpha plane allocated.
 void SpriteAtlas::PaintCell(size_t cell) const {
+  if (cell < footprints_.size()) footprints_[cell].reset();
   const std::vector<uint8_t> rgba = painters_[cell]();
   const size_t row = static_cast<size_t>(kCell) * 4;
   if (rgba.size() != row * kCell) return;  // a painter's bug; the cell stays clear
@@ -444,6 +445,20 @@ float SpriteAtlas::AlphaAt(const std::string& name, float u, float v) const {
   const int x = std::min(kSize - 1, static_cast<int>(uv.x * kSize));
   const int y = std::min(height - 1, static_cast<int>(uv.y * static_cast<float>(height)));
   return static_cast<float>(alpha_[static_cast<size_t>(y) * kSize + static_cast<size_t>(x)]) / 255.0f;
+}
+
+const SpriteFootprint* SpriteAtlas::Footprint(const std::string& name) const {
+  const SpriteInfo* s = Find(name);
+  if (!s) return nullptr;
+  std::lock_guard lock(mutex_);
+  if (!painted_) PaintAll();
+  const auto cell = static_cast<size_t>(s - sprites_.data());
+  if (footprints_.size() <= cell) footprints_.resize(cell + 1);
+  if (!footprints_[cell]) {
+    const size_t cx = (cell % kColumns) * kCell, cy = (cell / kColumns) * kCell;
+    footprints_[cell] = std::make_unique<SpriteFootprint>(SpriteFootprint::Of(&alpha_[cy * kSize + cx], kCell, kSize));
+  }
+  return footprints_[cell].get();
 }
 
 }  // namespace platform

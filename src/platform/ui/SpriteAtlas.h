@@ -9,11 +9,13 @@
 // (the fighters' portraits), each in a cell of its own.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Rect.h"
+#include "platform/ui/SpriteFootprint.h"
 
 namespace platform {
 
@@ -54,6 +56,9 @@ class SpriteAtlas {
   int height() const;
   // Alpha of a sprite at a point of its cell, u and v in 0..1 (for checks).
   float AlphaAt(const std::string& name, float u, float v) const;
+  // Where the sprite shows, worked out from its alpha once (painting the atlas if it is not);
+  // null for an unknown name. Valid until that sprite is painted again.
+  const SpriteFootprint* Footprint(const std::string& name) const;
 
  private:
   SpriteAtlas();
@@ -71,6 +76,8 @@ class SpriteAtlas {
   mutable bool painted_ = false;
   mutable std::vector<uint8_t> pixels_;  // empty when released
   mutable std::vector<uint8_t> alpha_;   // one byte a pixel, kept for hit tests
+  // Per sprite, worked out when first asked for.
+  mutable std::vector<std::unique_ptr<SpriteFootprint>> footprints_;
 };
 
 }  // namespace platform

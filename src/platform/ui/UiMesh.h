@@ -20,6 +20,7 @@ struct UiVertex {
 
 class UiMesh {
  public:
+  // A triangle takes its colours from its last corner: give all three the same.
   void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
   // An axis-aligned quad with its texture rectangle.
   void Quad(const Rect& screen, const Rect& uv, const Color& color, UiTexture texture = UiTexture::Sprites,
