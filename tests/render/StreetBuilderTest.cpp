@@ -2,6 +2,7 @@
 // a side view needs only the chunks near it, and the outline pass keeps what can show an edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/Scene.h"
@@ -38,18 +39,60 @@ TEST_F(StreetChunks, EveryTriangleIsShadedOnceAndLiesInItsChunksBox) {
   std::vector<int> shaded(baked.mesh.indices.size(), 0);
   int total = 0;
   for (const StreetChunk& c : baked.chunks) {
-    for (int i = c.first; i < c.first + c.count; ++i) {
-      ++shaded[static_cast<size_t>(i)];
-      const Vec3 p = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].position;
-      ASSERT_TRUE(glm::all(glm::greaterThanEqual(p, c.boundsMin)) && glm::all(glm::lessThanEqual(p, c.boundsMax)));
+    for (const platform::IndexRange& r : {c.round, c.sides, c.tops}) {
+      for (int i = r.first; i < r.first + r.count; ++i) {
+        ++shaded[static_cast<size_t>(i)];
+        const Vec3 p = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].position;
+        ASSERT_TRUE(glm::all(glm::greaterThanEqual(p, c.boundsMin)) && glm::all(glm::lessThanEqual(p, c.boundsMax)));
+      }
+      total += r.count;
     }
-    total += c.count;
   }
   // The shaded ranges tile the front of the index buffer; the outline ranges follow them.
   for (int i = 0; i < total; ++i) ASSERT_EQ(shaded[static_cast<size_t>(i)], 1) << "index " << i;
-  for (const StreetChunk& c : baked.chunks) EXPECT_GE(c.inkFirst, total);
+  for (const StreetChunk& c : baked.chunks) EXPECT_GE(c.ink.first, total);
   // Each piece's solid is there: as many vertices as the pieces bring.
   EXPECT_GT(total, static_cast<int>(pieces.size()) * 30);
+}
+
+TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) {
+  // The boxes are lit per vertex: a triangle whose corners disagree on the normal would lose
+  // its toon bands there. Their tops are shaded without the rim light, their sides with it.
+  int boxTriangles = 0, roundTriangles = 0, topTriangles = 0;
+  for (const StreetChunk& c : baked.chunks) {
+    roundTriangles += c.round.count / 3;
+    for (const bool top : {false, true}) {
+      const platform::IndexRange& r = top ? c.tops : c.sides;
+      for (int i = r.first; i < r.first + r.count; i += 3) {
+        const auto& m = baked.mesh;
+        const Vec3 n = m.vertices[m.indices[static_cast<size_t>(i)]].normal;
+        for (int k = 1; k < 3; ++k) {
+          ASSERT_EQ(m.vertices[m.indices[static_cast<size_t>(i + k)]].normal, n) << "triangle at index " << i;
+        }
+        ASSERT_EQ(top, n.y >= StreetBuilder::kRimlessUp) << "triangle at index " << i;
+        ++boxTriangles;
+        topTriangles += top ? 1 : 0;
+      }
+    }
+  }
+  const auto boxes = std::count_if(pieces.begin(), pieces.end(), [](const platform::BackdropPiece& p) {
+    return p.shape == platform::MeshShape::Box;
+  });
+  ASSERT_LT(boxes, static_cast<long>(pieces.size())) << "the street has lamps and cars";
+  EXPECT_EQ(boxTriangles, boxes * 12);
+  EXPECT_EQ(topTriangles, boxes * 2);
+  EXPECT_GT(roundTriangles, 0);
+}
+
+TEST_F(StreetChunks, EachPartOfAChunkFollowsTheSamePartOfTheChunkBefore) {
+  // So that chunks in view one after another draw each part in a single call.
+  for (size_t k = 1; k < baked.chunks.size(); ++k) {
+    const StreetChunk &a = baked.chunks[k - 1], &b = baked.chunks[k];
+    EXPECT_EQ(b.round.first, a.round.first + a.round.count) << "chunk " << k;
+    EXPECT_EQ(b.sides.first, a.sides.first + a.sides.count) << "chunk " << k;
+    EXPECT_EQ(b.tops.first, a.tops.first + a.tops.count) << "chunk " << k;
+    EXPECT_EQ(b.ink.first, a.ink.first + a.ink.count) << "chunk " << k;
+  }
 }
 
 TEST_F(StreetChunks, TheSideViewDrawsOnlyTheChunksNearIt) {
@@ -65,7 +108,7 @@ TEST_F(StreetChunks, TheSideViewDrawsOnlyTheChunksNearIt) {
 TEST_F(StreetChunks, TheOutlinePassSkipsFacesTurnedToTheStreetOnly) {
   int backFaces = 0, sideFaces = 0;
   for (const StreetChunk& c : baked.chunks) {
-    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
       const Vec3 n = NormalOf(i);
       ASSERT_LE(n.x, 0.8f) << "a face the side view always sees from the front";
       backFaces += n.x < -0.8f ? 1 : 0;
@@ -76,6 +119,22 @@ TEST_F(StreetChunks, TheOutlinePassSkipsFacesTurnedToTheStreetOnly) {
   // faces stay.
   EXPECT_GT(backFaces, 100);
   EXPECT_GT(sideFaces, 100);
+}
+
+TEST_F(StreetChunks, TheGroundsUndersideDrawsNoOutlineAndAHousesBottomDoes) {
+  // The camera stands above the road and the pavements; the houses stand on the pavement's
+  // level with nothing under them, seen into between two houses.
+  int groundUndersides = 0, houseBottoms = 0;
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
+      const auto& v = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]];
+      if (v.normal.y > -0.8f) continue;
+      groundUndersides += v.position.y < -0.15f ? 1 : 0;
+      houseBottoms += std::abs(v.position.y - 0.08f) < 0.01f ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(groundUndersides, 0);
+  EXPECT_GT(houseBottoms, 0);
 }
 
 }  // namespace
@@ -105,7 +164,7 @@ BackInk BackInkOf(const Vec3& size) {
   const platform::BakedStreet baked = StreetBuilder::Bake({piece});
   BackInk ink;
   for (const StreetChunk& c : baked.chunks) {
-    for (int i = c.inkFirst; i < c.inkFirst + c.inkCount; i += 3) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
       std::array<Vec3, 3> p;
       for (int k = 0; k < 3; ++k) {
         p[static_cast<size_t>(k)] = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i + k)]].position;
@@ -134,4 +193,65 @@ TEST(StreetInk, ASmallFaceIsKeptWhole) {
   const BackInk window = BackInkOf({0.08f, 1.4f, 1.0f});
   EXPECT_NEAR(window.area, 1.4f, 1e-4f);
   EXPECT_TRUE(window.Covers({0.7f, 0.0f}));
+}
+
+// The outline faces of a bake whose normal is turned away from the street (-x), by piece.
+int TurnedAwayInkTriangles(const platform::BakedStreet& baked, float x0, float x1) {
+  int n = 0;
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
+      const auto& v = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]];
+      n += v.normal.x < -0.8f && v.position.x > x0 && v.position.x < x1 ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+TEST(StreetInk, AWindowsBackSinksIntoTheWallAndDrawsNoOutline) {
+  // A house whose front is at x = -10, and a window pane on it.
+  platform::BackdropPiece house, window;
+  house.center = {-14.0f, 6.0f, 0.0f};
+  house.size = {8.0f, 12.0f, 10.0f};
+  window.center = {-9.96f, 4.0f, 1.0f};
+  window.size = {0.08f, 1.4f, 1.0f};
+  const platform::BakedStreet both = StreetBuilder::Bake({house, window});
+  EXPECT_EQ(TurnedAwayInkTriangles(both, -10.5f, -9.5f), 0) << "the window's back";
+  EXPECT_GT(TurnedAwayInkTriangles(both, -18.5f, -17.5f), 0) << "the house's back";
+  // Standing free, or standing out past the wall's edge, the window's back shows.
+  EXPECT_EQ(TurnedAwayInkTriangles(StreetBuilder::Bake({window}), -10.5f, -9.5f), 2);
+  window.center.z = 4.8f;
+  EXPECT_EQ(TurnedAwayInkTriangles(StreetBuilder::Bake({house, window}), -10.5f, -9.5f), 2);
+}
+
+TEST(StreetInk, OnlyTheGroundLosesItsUndersideHoweverLongAPieceRuns) {
+  // A house wider than a chunk, and a stretch of pavement as long.
+  platform::BackdropPiece house;
+  house.center = {-14.0f, 6.08f, 0.0f};
+  house.size = {8.0f, 12.0f, 13.0f};
+  const auto downward = [](const platform::BakedStreet& baked) {
+    int n = 0;
+    for (const StreetChunk& c : baked.chunks) {
+      for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
+        n += baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].normal.y < -0.8f ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(downward(StreetBuilder::Bake({house})), 0);
+  platform::BackdropPiece pavement = house;
+  pavement.ground = true;
+  EXPECT_EQ(downward(StreetBuilder::Bake({pavement})), 0);
+}
+
+TEST(StreetInk, ASidePressedAgainstAnEquallyHighNeighbourDrawsNoOutline) {
+  // A kerb and, nearer the camera (+x), the pavement, both 0.38 m high: the pavement's side
+  // pressed against the kerb draws no outline; the kerb's side turned to the road does.
+  platform::BackdropPiece kerb, pavement;
+  kerb.center = {5.175f, -0.01f, 0.0f};
+  kerb.size = {0.35f, 0.38f, 6.0f};
+  pavement.center = {7.35f, -0.01f, 0.0f};
+  pavement.size = {4.0f, 0.38f, 6.0f};
+  const platform::BakedStreet baked = StreetBuilder::Bake({kerb, pavement});
+  EXPECT_EQ(TurnedAwayInkTriangles(baked, 5.2f, 5.5f), 0) << "the pavement's side against the kerb";
+  EXPECT_EQ(TurnedAwayInkTriangles(baked, 4.8f, 5.1f), 2) << "the kerb's side to the road";
 }

@@ -19,6 +19,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/render/SkyCover.h"
 #include "platform/render/StreetBackdrop.h"
 #include "platform/render/UiRenderer.h"
 
@@ -66,6 +67,9 @@ Color Lerp(const Color& a, const Color& b, float t) {
 Renderer::Renderer()
     : toon_(std::make_unique<ShaderProgram>("toon", shaders::kToonVertex, shaders::kToonFragment)),
       ink_(std::make_unique<ShaderProgram>("ink", shaders::kToonVertex, shaders::kInkFragment)),
+      scenery_(std::make_unique<ShaderProgram>("scenery", shaders::kSceneryVertex, shaders::kSceneryFragment)),
+      sceneryTop_(
+          std::make_unique<ShaderProgram>("scenery top", shaders::kSceneryVertex, shaders::kSceneryTopFragment)),
       figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kToonFragment)),
       figureInk_(std::make_unique<ShaderProgram>("figure ink", shaders::kFigureVertex, shaders::kInkFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
@@ -73,7 +77,6 @@ Renderer::Renderer()
       particle_(std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment)),
       ui_(std::make_unique<UiRenderer>()),
       shadowDisc_(std::make_unique<GpuMesh>(MeshBuilder::Disc(1.0f, 24))) {
-  glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleVbo_);
   glBindVertexArray(particleVao_);
@@ -87,13 +90,20 @@ Renderer::Renderer()
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, style)));
+  glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glBindVertexArray(skyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Vec2)), nullptr);
   glBindVertexArray(0);
 }
 
 Renderer::~Renderer() {
+  glDeleteBuffers(1, &skyVbo_);
+  glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &particleVbo_);
   glDeleteVertexArrays(1, &particleVao_);
-  glDeleteVertexArrays(1, &emptyVao_);
 }
 
 const GpuMesh& Renderer::Unit(MeshShape shape) {
@@ -176,9 +186,12 @@ void Renderer::CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum)
     BakedStreet street = StreetBuilder::Bake(*pieces);
     baked.mesh = std::make_unique<GpuMesh>(street.mesh);
     baked.chunks = std::move(street.chunks);
+    baked.occluders = std::move(street.occluders);
     baked.source = pieces;
   }
   BackdropDraw draw{&baked, backdrop.transform()->localToWorldMatrix(), {}};
+  const Vec3 up = glm::normalize(glm::transpose(glm::inverse(glm::mat3(draw.model))) * Vec3(0, 1, 0));
+  draw.upright = up.y >= StreetBuilder::kRimlessUp;
   for (const StreetChunk& c : baked.chunks) {
     Vec3 lo, hi;
     TransformBox(draw.model, c.boundsMin, c.boundsMax, lo, hi);
@@ -234,17 +247,24 @@ void Renderer::Collect(Scene& scene, const Frustum& frustum) {
   for (FighterLook* f : world->fighters) CollectFigure(*f, frustum);
 }
 
-// After the opaque pass: the far-plane triangle passes the depth test only where the cleared
-// depth is left, so the sky is shaded just where it shows.
-void Renderer::DrawSky(const SceneLighting& light) {
+// After the opaque pass: the far-plane cells pass the depth test only where the cleared
+// depth is left, so the sky is shaded just where it shows; the cells the street's large faces
+// cover whole are not even drawn.
+void Renderer::DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height) {
+  SkyCover cover(view.projection * view.view, view.position, width, height);
+  for (const BackdropDraw& d : backdropDraws_) cover.Cover(d.backdrop->occluders, d.model);
+  const std::vector<Vec2> cells = cover.OpenTriangles();
+  if (cells.empty()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   sky_->Use();
   sky_->Set("uTop", ToVec3(light.skyTop));
   sky_->Set("uHorizon", ToVec3(light.skyHorizon));
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(skyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells.size() * sizeof(Vec2)), cells.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(cells.size()));
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   ++stats_.drawCalls;
@@ -285,7 +305,7 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
     SetSceneUniforms(program, view, light);
     program.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
     DrawItems(program, outlinePass);
-    DrawBackdrops(program, outlinePass);
+    DrawBackdrops(program, outlinePass, view, light);
   }
   glDisable(GL_CULL_FACE);
 }
@@ -317,21 +337,58 @@ void Renderer::DrawItems(ShaderProgram& program, bool outlinePass) {
   }
 }
 
-void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass) {
+// The round pieces (lamps, cars) go first with the toon program; the boxes' sides and tops
+// follow with programs of their own that light them per vertex, far cheaper per pixel.
+void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass, const ViewSetup& view,
+                             const SceneLighting& light) {
   program.Set("uColor", Vec4(1.0f));
-  if (!outlinePass) program.Set("uEmission", 0.0f);
+  if (outlinePass) {
+    DrawBackdropRanges(program, BackdropPart::Ink);
+    return;
+  }
+  program.Set("uEmission", 0.0f);
+  DrawBackdropRanges(program, BackdropPart::Round);
+  SetSceneUniforms(*scenery_, view, light);
+  scenery_->Set("uColor", Vec4(1.0f));
+  DrawBackdropRanges(*scenery_, BackdropPart::Sides);
+  SetSceneUniforms(*sceneryTop_, view, light);
+  sceneryTop_->Set("uColor", Vec4(1.0f));
+  DrawBackdropRanges(*sceneryTop_, BackdropPart::Tops);
+}
+
+void Renderer::DrawBackdropRanges(ShaderProgram& program, BackdropPart part) {
+  IndexRange StreetChunk::*const ranges[] = {&StreetChunk::round, &StreetChunk::sides, &StreetChunk::tops,
+                                             &StreetChunk::ink};
   for (const BackdropDraw& d : backdropDraws_) {
+    // A tilted street's tops may catch the rim light: they go with the sides.
+    if (part == BackdropPart::Tops && !d.upright) continue;
     program.Set("uModel", d.model);
     program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
-    for (const StreetChunk* c : d.chunks) {
-      if (outlinePass) {
-        d.backdrop->mesh->DrawRange(c->inkFirst, c->inkCount);
-      } else {
-        d.backdrop->mesh->DrawRange(c->first, c->count);
-      }
-      ++stats_.drawCalls;
-    }
+    DrawChunkRuns(d, ranges[static_cast<int>(part)]);
+    if (part == BackdropPart::Sides && !d.upright) DrawChunkRuns(d, &StreetChunk::tops);
   }
+}
+
+// Chunks in view one after another have their parts next to each other in the index buffer:
+// each run of them is one draw call.
+void Renderer::DrawChunkRuns(const BackdropDraw& d, IndexRange StreetChunk::*part) {
+  IndexRange run;
+  const auto flush = [&] {
+    if (run.count == 0) return;
+    d.backdrop->mesh->DrawRange(run.first, run.count);
+    ++stats_.drawCalls;
+  };
+  for (const StreetChunk* c : d.chunks) {
+    const IndexRange& r = c->*part;
+    if (r.count == 0) continue;
+    if (run.count > 0 && r.first == run.first + run.count) {
+      run.count += r.count;
+      continue;
+    }
+    flush();
+    run = r;
+  }
+  flush();
 }
 
 void Renderer::DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum) {
@@ -428,7 +485,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
   std::erase_if(backdrops_, [](const auto& entry) { return !entry.second.seen; });
   std::erase_if(figures_, [](const auto& entry) { return !entry.second.seen; });
   DrawOpaque(view, light);
-  DrawSky(light);
+  DrawSky(light, view, width, height);
   for (Scene* s : scenes) DrawShadows(*s, view, frustum);
   for (Scene* s : scenes) DrawParticles(*s, view);
   stats_.uiQuads = ui_->Render(engine, width, height);

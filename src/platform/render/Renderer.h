@@ -88,12 +88,14 @@ class Renderer {
     std::weak_ptr<const void> source;  // the pieces it was baked from
     bool seen = false;
     std::vector<StreetChunk> chunks;
+    std::vector<StreetFace> occluders;
     std::unique_ptr<GpuMesh> mesh;
   };
   struct BackdropDraw {
     const BakedBackdrop* backdrop;
     Mat4 model;
     std::vector<const StreetChunk*> chunks;  // those in view
+    bool upright = true;                     // its tops face up enough to keep off the rim light
   };
 
   ViewSetup SetUpView(int width, int height) const;
@@ -101,25 +103,29 @@ class Renderer {
   void Collect(Scene& scene, const Frustum& frustum);
   void CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum);
   void CollectFigure(FighterLook& look, const Frustum& frustum);
-  void DrawSky(const SceneLighting& light);
+  void DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height);
   static void SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light);
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
   void DrawFigures(ShaderProgram& program, bool outlinePass);
-  void DrawBackdrops(ShaderProgram& program, bool outlinePass);
+  void DrawBackdrops(ShaderProgram& program, bool outlinePass, const ViewSetup& view, const SceneLighting& light);
+  enum class BackdropPart { Round, Sides, Tops, Ink };
+  // One part of each chunk in view, of every backdrop.
+  void DrawBackdropRanges(ShaderProgram& program, BackdropPart part);
+  void DrawChunkRuns(const BackdropDraw& draw, IndexRange StreetChunk::*part);
   void DrawItems(ShaderProgram& program, bool outlinePass);
   void DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum);
   void DrawParticles(Scene& scene, const ViewSetup& view);
   const GpuMesh& Unit(MeshShape shape);
   const GpuMesh& Capsule(float diameter, float height);
 
-  std::unique_ptr<ShaderProgram> toon_, ink_, figureToon_, figureInk_, sky_, shadow_, particle_;
+  std::unique_ptr<ShaderProgram> toon_, ink_, scenery_, sceneryTop_, figureToon_, figureInk_, sky_, shadow_, particle_;
   std::unique_ptr<UiRenderer> ui_;
   std::map<MeshShape, std::unique_ptr<GpuMesh>> units_;
   std::map<std::pair<int, int>, std::unique_ptr<GpuMesh>> capsules_;
   std::map<const StreetBackdrop*, BakedBackdrop> backdrops_;
   std::map<const FighterLook*, BakedFigure> figures_;
   std::unique_ptr<GpuMesh> shadowDisc_;
-  unsigned int emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
+  unsigned int particleVao_ = 0, particleVbo_ = 0, skyVao_ = 0, skyVbo_ = 0;
   std::vector<DrawItem> items_;
   std::vector<FigureDraw> figureDraws_;
   std::vector<Mat4> partMatrices_;

@@ -119,26 +119,99 @@ void main() {
 }
 )";
 
-// A full-screen triangle with the dusk gradient on the far plane. Drawn after the opaque
-// geometry with the depth test on, it shades only the pixels nothing else covered.
-const char* const kSkyVertex = R"(#version 330 core
-out float vHeight;
+// The street's flat scenery: each face of a box has one normal, so its light band, its
+// emission and how strongly its rim may glow are the same at every corner and are worked out
+// per vertex. So is the face's distance from the camera's plane: over a flat face the rim's
+// view angle is that distance over the pixel's distance from the camera, which the fragment
+// stage needs for the fog anyway. The fragment stage is the toon stage's arithmetic folded
+// down to that (the software rasterizer shades most of the screen with it).
+const char* const kSceneryVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uRim;
+uniform vec3 uCameraPos;
+out vec3 vToCamera;
+out vec3 vLit;
+out vec3 vRim;
+out float vPlane;
+out float vFogShare;
 void main() {
-  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  vHeight = p.y * 0.5 + 0.5;
-  gl_Position = vec4(p, 1.0, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 base = uColor.rgb * aColor.rgb;
+  float ndl = dot(n, -uLightDir);
+  float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);
+  float emission = clamp(aColor.a, 0.0, 1.0);
+  vLit = mix(base * (uAmbient + uLightColor * band), base * 1.15, emission);
+  float rim = (ndl > -0.2 ? 0.55 : 0.25) * (1.0 - smoothstep(0.4, 0.85, n.y));
+  vRim = uRim * (rim * 0.5 * (1.0 - emission));
+  vToCamera = uCameraPos - world.xyz;
+  vPlane = dot(n, vToCamera);
+  vFogShare = 1.0 - 0.6 * emission;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kSceneryFragment = R"(#version 330 core
+in vec3 vToCamera;
+in vec3 vLit;
+in vec3 vRim;
+in float vPlane;
+in float vFogShare;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+  float dist = length(vToCamera);
+  float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  float rim = smoothstep(0.62, 0.78, 1.0 - max(vPlane / max(dist, 1e-6), 0.0));
+  fragColor = vec4(mix(vLit + vRim * rim, uFogColor, fog * vFogShare), 1.0);
+}
+)";
+
+// The upward faces: the rim light never reaches them.
+const char* const kSceneryTopFragment = R"(#version 330 core
+in vec3 vToCamera;
+in vec3 vLit;
+in float vFogShare;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+  float fog = clamp((length(vToCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(vLit, uFogColor, fog * vFogShare), 1.0);
+}
+)";
+
+// The dusk gradient on the far plane, drawn as screen cells (x, y in clip space) whose
+// corners carry the colour. The cells follow 20 bands of the screen's height: they trace the
+// gradient's curve to within a shade of a colour step, one band edge falls where the gradient
+// leaves the horizon colour (0.15 of the height), and the fragment stage only passes the
+// colour on. Drawn after the opaque geometry with the depth test on, it shades only the
+// pixels nothing else covered.
+const char* const kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec3 vColor;
+void main() {
+  vColor = mix(uHorizon, uTop, smoothstep(0.15, 1.0, aPosition.y * 0.5 + 0.5));
+  gl_Position = vec4(aPosition, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in float vHeight;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-  float t = smoothstep(0.15, 1.0, vHeight);
-  fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // A flat soft disc on the ground.

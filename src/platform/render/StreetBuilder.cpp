@@ -1,6 +1,7 @@
 #include "platform/render/StreetBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -30,26 +31,33 @@ struct Builder {
     out.push_back({shape, center, size, color, emission});
   }
 
+  // The road, kerbs and pavements form a slab the follow camera always stands above, over the
+  // near pavement.
+  void AddGround(Vec3 center, Vec3 size, Color color) {
+    Add(MeshShape::Box, center, size, color);
+    out.back().ground = true;
+  }
+
   void Ground() {
     const float length = L.extent.y - L.extent.x;
     const float mid = (L.extent.x + L.extent.y) * 0.5f;
     const float half = L.road.width * 0.5f;
     const auto& pv = L.pavement;
-    Add(MeshShape::Box, {0, -0.1f, mid}, {L.road.width, 0.2f, length}, L.road.color);
+    AddGround({0, -0.1f, mid}, {L.road.width, 0.2f, length}, L.road.color);
     for (float z = L.extent.x; z < L.extent.y; z += L.road.laneLength + L.road.laneGap) {
       Add(MeshShape::Box, {0, 0.005f, z + L.road.laneLength * 0.5f}, {0.16f, 0.012f, L.road.laneLength},
           L.road.laneColor);
     }
     // The far side: kerb, then the raised pavement up to the building fronts.
-    Add(MeshShape::Box, {-half - pv.kerbWidth * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
-        {pv.kerbWidth, pv.kerbHeight + 0.2f, length}, pv.kerbColor);
-    Add(MeshShape::Box, {-half - pv.kerbWidth - pv.width * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
-        {pv.width, pv.kerbHeight + 0.2f, length}, pv.color);
+    AddGround({-half - pv.kerbWidth * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
+              {pv.kerbWidth, pv.kerbHeight + 0.2f, length}, pv.kerbColor);
+    AddGround({-half - pv.kerbWidth - pv.width * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
+              {pv.width, pv.kerbHeight + 0.2f, length}, pv.color);
     // The near side, under the camera.
-    Add(MeshShape::Box, {half + pv.kerbWidth * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
-        {pv.kerbWidth, pv.kerbHeight + 0.2f, length}, pv.kerbColor);
-    Add(MeshShape::Box, {half + pv.kerbWidth + 8.0f, pv.kerbHeight * 0.5f - 0.1f, mid},
-        {16.0f, pv.kerbHeight + 0.2f, length}, Shade(pv.color, 0.85f));
+    AddGround({half + pv.kerbWidth * 0.5f, pv.kerbHeight * 0.5f - 0.1f, mid},
+              {pv.kerbWidth, pv.kerbHeight + 0.2f, length}, pv.kerbColor);
+    AddGround({half + pv.kerbWidth + 8.0f, pv.kerbHeight * 0.5f - 0.1f, mid}, {16.0f, pv.kerbHeight + 0.2f, length},
+              Shade(pv.color, 0.85f));
   }
 
   float FrontX() const { return -L.road.width * 0.5f - L.pavement.kerbWidth - L.pavement.width; }
@@ -142,12 +150,14 @@ const MeshData& UnitMesh(MeshShape shape) {
 // (the road, the pavements) all go into the first one.
 float FrontOf(const BackdropPiece& p) { return p.center.x + p.size.x * 0.5f; }
 
+bool RunsTheStreetsLength(const BackdropPiece& p) { return p.size.z > StreetBuilder::kChunkLength; }
+
 // Chunks go by depth first, then along the street: drawn in that order, everything nearer
 // the street side than a piece is drawn before it, across chunks too (a house hides the
 // skyline of the next chunk along, which perspective slides behind it).
 using ChunkKey = std::pair<int, int>;
 ChunkKey ChunkOf(const BackdropPiece& p) {
-  if (p.size.z > StreetBuilder::kChunkLength) return {std::numeric_limits<int>::min(), 0};
+  if (RunsTheStreetsLength(p)) return {std::numeric_limits<int>::min(), 0};
   return {-static_cast<int>(std::floor(FrontOf(p) / StreetBuilder::kLayerDepth)),
           static_cast<int>(std::floor(p.center.z / StreetBuilder::kChunkLength))};
 }
@@ -162,20 +172,61 @@ bool ShowsOutline(const Vec3& normal) { return normal.x <= 0.8f; }
 // itself (the street's back faces would otherwise fill the screen a second time). The rim is
 // wider than that strip at all but the most grazing angles the side view meets.
 constexpr float kInkRim = 1.0f;
+// A face turned away from the street (-x) is seen from the camera's side at most about 40
+// degrees off its normal, so its pushed-out copy peeks past its edge by less than the
+// outline's width (a tenth of a metre on the far skyline): a much thinner rim holds that.
+// Those faces are the houses' and the skyline's backs, the largest the outline pass draws.
+constexpr float kInkRimTurnedAway = 0.3f;
 
-void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink) {
+// How far the outline pass pushes a face out: at least its width at 2.5 m from the camera,
+// at most where the fog still leaves it visible.
+constexpr float kNearestPush = 0.005f;
+constexpr float kFarthestPush = 0.25f;
+
+struct SolidBox {
+  Vec3 lo, hi;
+};
+
+// Whether a face of a box, pushed out by any width the outline pass uses, lies strictly inside
+// another box: a window's back sinks into the wall behind it, where nothing outside can see it.
+bool SinksIntoASolid(const Vec3 (&p)[4], const Vec3& normal, const std::vector<SolidBox>& solids) {
+  Vec3 lo(1e30f), hi(-1e30f);
+  for (const Vec3& q : p) {
+    for (const float push : {kNearestPush, kFarthestPush}) {
+      lo = glm::min(lo, q + normal * push);
+      hi = glm::max(hi, q + normal * push);
+    }
+  }
+  // On the solid's surface counts as inside: the ink there lies at the depth of that surface,
+  // which the depth test keeps in front (a pavement's side pressed against the kerb).
+  constexpr float kOnSurface = 1e-4f;
+  return std::any_of(solids.begin(), solids.end(), [&](const SolidBox& s) {
+    return glm::all(glm::greaterThanEqual(lo, s.lo - kOnSurface)) &&
+           glm::all(glm::lessThanEqual(hi, s.hi + kOnSurface));
+  });
+}
+
+void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink, const std::vector<SolidBox>& solids,
+                  bool ground) {
   // A box is six quads of four corners each, in order around the face.
   for (uint32_t f = base; f < base + 24; f += 4) {
     const Vertex corner = mesh.vertices[f];
     if (!ShowsOutline(corner.normal)) continue;
     Vec3 p[4];
     for (uint32_t k = 0; k < 4; ++k) p[k] = mesh.vertices[f + k].position;
+    const bool down = corner.normal.y < -0.8f;
+    if (down && ground) continue;
+    // Only faces turned away from the street or down can sink into what stands behind or
+    // under them.
+    if ((corner.normal.x < -0.8f || down) && SinksIntoASolid(p, corner.normal, solids)) continue;
     const Vec3 u = p[1] - p[0], v = p[3] - p[0];
+    const float rim = corner.normal.x < -0.8f ? kInkRimTurnedAway : kInkRim;
+    // Small faces stay whole, which spares the vertex stage the rim's extra corners.
     if (glm::length(u) < 4.0f * kInkRim || glm::length(v) < 4.0f * kInkRim) {
       ink.insert(ink.end(), {f, f + 1, f + 2, f, f + 2, f + 3});
       continue;
     }
-    const Vec3 du = glm::normalize(u) * kInkRim, dv = glm::normalize(v) * kInkRim;
+    const Vec3 du = glm::normalize(u) * rim, dv = glm::normalize(v) * rim;
     const Vec3 inner[4] = {p[0] + du + dv, p[1] - du + dv, p[2] - du - dv, p[3] + du - dv};
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     for (const Vec3& q : inner) {
@@ -190,14 +241,35 @@ void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink) {
   }
 }
 
-void AppendPiece(const BackdropPiece& p, MeshData& mesh, std::vector<uint32_t>& ink) {
+void AppendBoxOccluders(const MeshData& mesh, uint32_t base, std::vector<StreetFace>& occluders) {
+  for (uint32_t f = base; f < base + 24; f += 4) {
+    StreetFace face;
+    for (uint32_t k = 0; k < 4; ++k) face.corners[k] = mesh.vertices[f + k].position;
+    face.normal = mesh.vertices[f].normal;
+    const float u = glm::length(face.corners[1] - face.corners[0]);
+    const float v = glm::length(face.corners[3] - face.corners[0]);
+    if (u >= StreetBuilder::kOccluderSize && v >= StreetBuilder::kOccluderSize) occluders.push_back(face);
+  }
+}
+
+struct BakeOutput {
+  const std::vector<SolidBox>& solids;
+  MeshData& mesh;
+  std::vector<uint32_t>& ink;
+  std::vector<StreetFace>& occluders;
+};
+
+void AppendPiece(const BackdropPiece& p, BakeOutput out) {
+  MeshData& mesh = out.mesh;
+  std::vector<uint32_t>& ink = out.ink;
   const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
   const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
   const size_t firstIndex = mesh.indices.size();
   const auto firstVertex = static_cast<uint32_t>(mesh.vertices.size());
   mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
   if (p.shape == MeshShape::Box) {
-    AppendBoxInk(mesh, firstVertex, ink);
+    AppendBoxOccluders(mesh, firstVertex, out.occluders);
+    AppendBoxInk(mesh, firstVertex, ink, out.solids, p.ground);
     return;
   }
   for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
@@ -205,6 +277,39 @@ void AppendPiece(const BackdropPiece& p, MeshData& mesh, std::vector<uint32_t>& 
     const Vec3 n = mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal;
     if (ShowsOutline(glm::normalize(n))) ink.insert(ink.end(), {a, b, c});
   }
+}
+
+// Moves the upward triangles from `from` on to the end, keeping the order on both sides;
+// returns how many indices they take.
+int MoveTopsLast(MeshData& mesh, size_t from) {
+  std::vector<std::array<uint32_t, 3>> triangles;
+  for (size_t i = from; i + 2 < mesh.indices.size(); i += 3) {
+    triangles.push_back({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+  }
+  const auto tops = std::stable_partition(triangles.begin(), triangles.end(), [&](const auto& t) {
+    return mesh.vertices[t[0]].normal.y < StreetBuilder::kRimlessUp;
+  });
+  mesh.indices.resize(from);
+  for (const auto& t : triangles) mesh.indices.insert(mesh.indices.end(), t.begin(), t.end());
+  return static_cast<int>(std::distance(tops, triangles.end())) * 3;
+}
+
+// Lays the chunks' indices out as every chunk's round part, then every chunk's sides, then
+// their tops, then the outline pass's ranges.
+void LayOutPartByPart(BakedStreet& street, const std::vector<uint32_t>& ink) {
+  const std::vector<uint32_t> built = std::move(street.mesh.indices);
+  street.mesh.indices.clear();
+  for (IndexRange StreetChunk::*part : {&StreetChunk::round, &StreetChunk::sides, &StreetChunk::tops}) {
+    for (StreetChunk& c : street.chunks) {
+      IndexRange& range = c.*part;
+      const auto from = built.begin() + range.first;
+      range.first = static_cast<int>(street.mesh.indices.size());
+      street.mesh.indices.insert(street.mesh.indices.end(), from, from + range.count);
+    }
+  }
+  const auto inkBase = static_cast<int>(street.mesh.indices.size());
+  street.mesh.indices.insert(street.mesh.indices.end(), ink.begin(), ink.end());
+  for (StreetChunk& c : street.chunks) c.ink.first += inkBase;
 }
 
 }  // namespace
@@ -230,16 +335,30 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
                    [](const BackdropPiece* a, const BackdropPiece* b) { return FrontOf(*a) > FrontOf(*b); });
   std::map<ChunkKey, std::vector<const BackdropPiece*>> byChunk;
   for (const BackdropPiece* p : order) byChunk[ChunkOf(*p)].push_back(p);
+  std::vector<SolidBox> solids;
+  for (const BackdropPiece& p : pieces) {
+    if (p.shape == MeshShape::Box) solids.push_back({p.center - p.size * 0.5f, p.center + p.size * 0.5f});
+  }
   BakedStreet street;
   std::vector<uint32_t> ink;
   for (const auto& [index, chunkPieces] : byChunk) {
     StreetChunk chunk;
-    chunk.first = static_cast<int>(street.mesh.indices.size());
-    chunk.inkFirst = static_cast<int>(ink.size());
+    // Built here one chunk after the other, laid out part by part below.
+    chunk.round.first = static_cast<int>(street.mesh.indices.size());
+    chunk.ink.first = static_cast<int>(ink.size());
     const size_t firstVertex = street.mesh.vertices.size();
-    for (const BackdropPiece* p : chunkPieces) AppendPiece(*p, street.mesh, ink);
-    chunk.count = static_cast<int>(street.mesh.indices.size()) - chunk.first;
-    chunk.inkCount = static_cast<int>(ink.size()) - chunk.inkFirst;
+    for (const BackdropPiece* p : chunkPieces) {
+      if (p->shape != MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
+    }
+    chunk.round.count = static_cast<int>(street.mesh.indices.size()) - chunk.round.first;
+    for (const BackdropPiece* p : chunkPieces) {
+      if (p->shape == MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
+    }
+    chunk.sides.first = chunk.round.first + chunk.round.count;
+    chunk.tops.count = MoveTopsLast(street.mesh, static_cast<size_t>(chunk.sides.first));
+    chunk.tops.first = static_cast<int>(street.mesh.indices.size()) - chunk.tops.count;
+    chunk.sides.count = chunk.tops.first - chunk.sides.first;
+    chunk.ink.count = static_cast<int>(ink.size()) - chunk.ink.first;
     chunk.boundsMin = Vec3(1e30f);
     chunk.boundsMax = Vec3(-1e30f);
     for (size_t v = firstVertex; v < street.mesh.vertices.size(); ++v) {
@@ -248,10 +367,7 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
     }
     street.chunks.push_back(chunk);
   }
-  // The outline ranges follow the shaded ones in the one index buffer.
-  const auto inkBase = static_cast<int>(street.mesh.indices.size());
-  street.mesh.indices.insert(street.mesh.indices.end(), ink.begin(), ink.end());
-  for (StreetChunk& c : street.chunks) c.inkFirst += inkBase;
+  LayOutPartByPart(street, ink);
   return street;
 }
 

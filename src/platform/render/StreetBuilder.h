@@ -4,6 +4,9 @@
 // has its range of the index buffer for the shaded pass and one for the outline pass; the
 // outline range leaves out the faces turned toward the street, which the side view never sees
 // from behind, and keeps of a large face only a rim along its edges, where its outline shows.
+// The shaded pass comes in three parts: the round pieces, lit per pixel, the boxes' sides and
+// the boxes' tops (the road, the pavements), both lit per vertex.
+#include <array>
 #include <vector>
 
 #include "platform/render/MeshData.h"
@@ -17,17 +20,34 @@ struct BackdropPiece {
   Vec3 size{1.0f};
   Color color;
   float emission = 0.0f;
+  // Part of the ground slab, whose underside the camera never sees: it draws no outline there.
+  bool ground = false;
 };
 
+struct IndexRange {
+  int first = 0, count = 0;
+};
+
+// Each part of a chunk lies in the index buffer right after the same part of the chunk before
+// it, so chunks in view one after another draw each part in one call.
 struct StreetChunk {
-  int first = 0, count = 0;        // shaded pass
-  int inkFirst = 0, inkCount = 0;  // outline pass
+  IndexRange round;  // the round pieces, which need per-pixel light
+  IndexRange sides;  // the boxes' faces but their tops
+  IndexRange tops;   // the boxes' upward faces, which never catch the rim light
+  IndexRange ink;    // outline pass
   Vec3 boundsMin{0.0f}, boundsMax{0.0f};
+};
+
+// A large flat face of a box, corners in order around it: what hides the sky behind it.
+struct StreetFace {
+  std::array<Vec3, 4> corners;
+  Vec3 normal{0.0f};
 };
 
 struct BakedStreet {
   MeshData mesh;
   std::vector<StreetChunk> chunks;
+  std::vector<StreetFace> occluders;
 };
 
 class StreetBuilder {
@@ -36,6 +56,10 @@ class StreetBuilder {
   static constexpr float kChunkLength = 12.0f;
   // Depth (x) of a layer of chunks: the house fronts, the houses, the skyline.
   static constexpr float kLayerDepth = 4.0f;
+  // The rim light fades out on faces turned up by this much (the normal's y) and more.
+  static constexpr float kRimlessUp = 0.85f;
+  // Box faces at least this long both ways are kept as occluders of the sky.
+  static constexpr float kOccluderSize = 2.0f;
 
   static std::vector<BackdropPiece> Pieces(const StreetLayout& layout);
   static BakedStreet Bake(const std::vector<BackdropPiece>& pieces);
