@@ -21,6 +21,7 @@
 #include "platform/render/ShaderSources.h"
 #include "platform/render/SkyCover.h"
 #include "platform/render/StreetBackdrop.h"
+#include "platform/render/StreetOcclusion.h"
 #include "platform/render/UiRenderer.h"
 
 namespace platform {
@@ -245,6 +246,21 @@ void Renderer::Collect(Scene& scene, const Frustum& frustum) {
     ++stats_.meshes;
   }
   for (FighterLook* f : world->fighters) CollectFigure(*f, frustum);
+}
+
+// The skyline's chunks mostly stand wholly behind the houses: drawn, they would only be
+// rejected by depth, pixel by pixel.
+void Renderer::LeaveOutHiddenChunks(const ViewSetup& view, int width, int height) {
+  StreetOcclusion occlusion(view.projection * view.view, view.position, width, height);
+  for (const BackdropDraw& d : backdropDraws_) occlusion.AddFaces(d.backdrop->occluders, d.model);
+  for (BackdropDraw& d : backdropDraws_) {
+    const auto hidden = std::erase_if(d.chunks, [&](const StreetChunk* c) {
+      Vec3 lo, hi;
+      TransformBox(d.model, c->boundsMin, c->boundsMax, lo, hi);
+      return occlusion.Hides(lo, hi, kOutlineWidth);
+    });
+    stats_.streetChunks -= static_cast<int>(hidden);
+  }
 }
 
 // After the opaque pass: the far-plane cells pass the depth test only where the cleared
@@ -481,6 +497,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
   figureScale_ = {view.projection * view.view, 0.5f * static_cast<float>(height) * view.projection[1][1]};
   Scene* scenes[] = {&engine.activeScene(), &engine.persistentScene()};
   for (Scene* s : scenes) Collect(*s, frustum);
+  LeaveOutHiddenChunks(view, width, height);
   // Backdrops and fighters gone from the scenes free their meshes.
   std::erase_if(backdrops_, [](const auto& entry) { return !entry.second.seen; });
   std::erase_if(figures_, [](const auto& entry) { return !entry.second.seen; });

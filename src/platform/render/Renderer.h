@@ -103,6 +103,7 @@ class Renderer {
   void Collect(Scene& scene, const Frustum& frustum);
   void CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum);
   void CollectFigure(FighterLook& look, const Frustum& frustum);
+  void LeaveOutHiddenChunks(const ViewSetup& view, int width, int height);
   void DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height);
   static void SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light);
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
