@@ -91,20 +91,24 @@ bool Crosses(const StreetFace& face, const Vec3& from, const Vec3& to) {
   return su >= 0.0f && su <= 1.0f && sv >= 0.0f && sv <= 1.0f;
 }
 
-// Of the real street seen from along it, every chunk left out is hidden at each point of its
-// bounds, and some of the skyline is left out.
-TEST(StreetOcclusionStreet, EveryChunkLeftOutIsHiddenBehindAFaceOfTheStreet) {
+// Of the real street seen from along it, every point of a chunk's bounds that is in sight lies
+// within the part of the screen left open for the chunk; some chunks are left out whole, some
+// are cut down to a gap between the houses.
+TEST(StreetOcclusionStreet, EveryPointInSightLiesWithinTheOpenPart) {
   testsupport::TestWorld world;
   auto* street = world.scene().CreateGameObject("Street")->AddComponent<platform::StreetBackdrop>();
   const platform::BakedStreet baked = platform::StreetBuilder::Bake(street->pieces());
-  int hidden = 0;
+  int hidden = 0, cut = 0;
   for (const float z : {-20.0f, 0.0f, 17.0f, 45.0f}) {
     const Vec3 camera(13.0f, 3.5f, z);
     StreetOcclusion occlusion(ViewProjection(camera), camera, kWidth, kHeight);
     occlusion.AddFaces(baked.occluders, Mat4(1.0f));
     for (const platform::StreetChunk& chunk : baked.chunks) {
-      if (!occlusion.Hides(chunk.boundsMin, chunk.boundsMax)) continue;
-      ++hidden;
+      const StreetOcclusion::ScreenRect open = occlusion.OpenPart(chunk.boundsMin, chunk.boundsMax);
+      if (!open.cut) continue;
+      const bool whole = open.lo.x >= open.hi.x || open.lo.y >= open.hi.y;
+      hidden += whole ? 1 : 0;
+      cut += whole ? 0 : 1;
       for (int i = 0; i <= 8; ++i) {
         for (int j = 0; j <= 8; ++j) {
           for (int k = 0; k <= 8; ++k) {
@@ -114,13 +118,33 @@ TEST(StreetOcclusionStreet, EveryChunkLeftOutIsHiddenBehindAFaceOfTheStreet) {
             if (glm::any(glm::greaterThan(glm::abs(platform::Vec3(clip)), Vec3(clip.w)))) continue;
             const bool behind = std::any_of(baked.occluders.begin(), baked.occluders.end(),
                                             [&](const StreetFace& f) { return Crosses(f, camera, at); });
-            ASSERT_TRUE(behind) << "a point of a chunk left out is in sight, camera at z " << z;
+            if (behind) continue;
+            const platform::Vec2 pixel =
+                (platform::Vec2(clip) / clip.w * 0.5f + 0.5f) * platform::Vec2(kWidth, kHeight);
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(pixel, open.lo)) && glm::all(glm::lessThanEqual(pixel, open.hi)))
+                << "a point in sight at pixel " << pixel.x << ", " << pixel.y << " lies outside the open part "
+                << open.lo.x << ", " << open.lo.y << " to " << open.hi.x << ", " << open.hi.y << ", camera at z " << z;
           }
         }
       }
     }
   }
   EXPECT_GT(hidden, 0);
+  EXPECT_GT(cut, 0);
+}
+
+// A box behind a gap between two walls shows only through the gap.
+TEST(StreetOcclusionGap, ABoxBehindAGapIsOpenOnlyAroundTheGap) {
+  StreetOcclusion occlusion(ViewProjection(kCamera), kCamera, kWidth, kHeight);
+  occlusion.AddFaces({Wall(-10.0f, -40.0f, 60.0f, -60.0f, -0.3f), Wall(-10.0f, -40.0f, 60.0f, 0.3f, 60.0f)},
+                     Mat4(1.0f));
+  const StreetOcclusion::ScreenRect open = occlusion.OpenPart(kFarLo, kFarHi);
+  EXPECT_TRUE(open.cut);
+  // The gap, 0.6 m wide 23 m away, is about 26 px wide in the middle of the screen.
+  EXPECT_LT(open.lo.x, kWidth * 0.5f - 13.0f);
+  EXPECT_GT(open.hi.x, kWidth * 0.5f + 13.0f);
+  EXPECT_LT(open.hi.x - open.lo.x, 120.0f);
+  EXPECT_FALSE(occlusion.Hides(kFarLo, kFarHi));
 }
 
 }  // namespace

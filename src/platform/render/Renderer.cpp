@@ -248,8 +248,9 @@ void Renderer::Collect(Scene& scene, const Frustum& frustum) {
   for (FighterLook* f : world->fighters) CollectFigure(*f, frustum);
 }
 
-// The skyline's chunks mostly stand wholly behind the houses: drawn, they would only be
-// rejected by depth, pixel by pixel.
+// The skyline's chunks stand mostly behind the houses and show only through the gaps between
+// them: drawn whole, they would only be rejected by depth, pixel by pixel. A chunk hidden
+// whole is left out; one hidden in part is drawn only within the bounds of what may show.
 void Renderer::LeaveOutHiddenChunks(const ViewSetup& view, int width, int height) {
   StreetOcclusion occlusion(view.projection * view.view, view.position, width, height);
   for (const BackdropDraw& d : backdropDraws_) occlusion.AddFaces(d.backdrop->occluders, d.model);
@@ -257,9 +258,15 @@ void Renderer::LeaveOutHiddenChunks(const ViewSetup& view, int width, int height
     const auto hidden = std::erase_if(d.chunks, [&](const StreetChunk* c) {
       Vec3 lo, hi;
       TransformBox(d.model, c->boundsMin, c->boundsMax, lo, hi);
-      return occlusion.Hides(lo, hi, kOutlineWidth);
+      const StreetOcclusion::ScreenRect open = occlusion.OpenPart(lo, hi, kOutlineWidth);
+      if (open.lo.x >= open.hi.x || open.lo.y >= open.hi.y) return true;
+      if (!open.cut) return false;
+      const int x0 = static_cast<int>(std::floor(open.lo.x)), y0 = static_cast<int>(std::floor(open.lo.y));
+      const int x1 = static_cast<int>(std::ceil(open.hi.x)), y1 = static_cast<int>(std::ceil(open.hi.y));
+      d.clipped.push_back({c, {x0, y0, x1 - x0, y1 - y0}});
+      return true;
     });
-    stats_.streetChunks -= static_cast<int>(hidden);
+    stats_.streetChunks -= static_cast<int>(hidden - d.clipped.size());
   }
 }
 
@@ -381,7 +388,11 @@ void Renderer::DrawBackdropRanges(ShaderProgram& program, BackdropPart part) {
     program.Set("uModel", d.model);
     program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
     DrawChunkRuns(d, ranges[static_cast<int>(part)]);
-    if (part == BackdropPart::Sides && !d.upright) DrawChunkRuns(d, &StreetChunk::tops);
+    DrawClippedChunks(d, ranges[static_cast<int>(part)]);
+    if (part == BackdropPart::Sides && !d.upright) {
+      DrawChunkRuns(d, &StreetChunk::tops);
+      DrawClippedChunks(d, &StreetChunk::tops);
+    }
   }
 }
 
@@ -405,6 +416,20 @@ void Renderer::DrawChunkRuns(const BackdropDraw& d, IndexRange StreetChunk::*par
     run = r;
   }
   flush();
+}
+
+void Renderer::DrawClippedChunks(const BackdropDraw& d, IndexRange StreetChunk::*part) {
+  bool scissor = false;
+  for (const auto& [c, box] : d.clipped) {
+    const IndexRange& r = c->*part;
+    if (r.count == 0) continue;
+    if (!scissor) glEnable(GL_SCISSOR_TEST);
+    scissor = true;
+    glScissor(box[0], box[1], box[2], box[3]);
+    d.backdrop->mesh->DrawRange(r.first, r.count);
+    ++stats_.drawCalls;
+  }
+  if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum) {

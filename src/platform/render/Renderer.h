@@ -2,6 +2,7 @@
 // The forward renderer: draws the active and persistent scenes' render components through
 // their main camera (or a default side view when a scene has none), then their UI canvases.
 // Needs a current GL 3.3 context for its whole life.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -95,7 +96,10 @@ class Renderer {
     const BakedBackdrop* backdrop;
     Mat4 model;
     std::vector<const StreetChunk*> chunks;  // those in view
-    bool upright = true;                     // its tops face up enough to keep off the rim light
+    // Chunks in view that nearer faces partly hide, each drawn only within the bounds of the
+    // rest (x, y, width, height in pixels).
+    std::vector<std::pair<const StreetChunk*, std::array<int, 4>>> clipped;
+    bool upright = true;  // its tops face up enough to keep off the rim light
   };
 
   ViewSetup SetUpView(int width, int height) const;
@@ -113,6 +117,7 @@ class Renderer {
   // One part of each chunk in view, of every backdrop.
   void DrawBackdropRanges(ShaderProgram& program, BackdropPart part);
   void DrawChunkRuns(const BackdropDraw& draw, IndexRange StreetChunk::*part);
+  void DrawClippedChunks(const BackdropDraw& draw, IndexRange StreetChunk::*part);
   void DrawItems(ShaderProgram& program, bool outlinePass);
   void DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum);
   void DrawParticles(Scene& scene, const ViewSetup& view);

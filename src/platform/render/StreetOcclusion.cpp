@@ -89,6 +89,11 @@ Vec3 Corner(const Vec3& lo, const Vec3& hi, int k) {
 }  // namespace
 
 bool StreetOcclusion::Hides(Vec3 lo, Vec3 hi, float outlinePerDepth) const {
+  const ScreenRect open = OpenPart(lo, hi, outlinePerDepth);
+  return open.lo.x >= open.hi.x || open.lo.y >= open.hi.y;
+}
+
+StreetOcclusion::ScreenRect StreetOcclusion::OpenPart(Vec3 lo, Vec3 hi, float outlinePerDepth) const {
   // The outline pass pushes the box's faces out by their depth times the width; the push
   // itself moves them at most that much deeper.
   float deepest = 0.0f;
@@ -97,17 +102,19 @@ bool StreetOcclusion::Hides(Vec3 lo, Vec3 hi, float outlinePerDepth) const {
   lo -= Vec3(push);
   hi += Vec3(push);
   // The box's corners on the screen; one at or behind the camera's plane spans it unbounded.
+  const ScreenRect whole{Vec2(0.0f), size_};
   Vec2 screenLo(1e30f), screenHi(-1e30f);
   for (int k = 0; k < 8; ++k) {
     const Vec4 clip = viewProjection_ * Vec4(Corner(lo, hi, k), 1.0f);
-    if (clip.w <= 1e-4f) return false;
+    if (clip.w <= 1e-4f) return whole;
     const Vec2 p = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size_;
     screenLo = glm::min(screenLo, p);
     screenHi = glm::max(screenHi, p);
   }
   screenLo = glm::max(screenLo - Vec2(kMargin), Vec2(0.0f));
   screenHi = glm::min(screenHi + Vec2(kMargin), size_);
-  if (screenLo.x >= screenHi.x || screenLo.y >= screenHi.y) return false;
+  const ScreenRect footprint{screenLo, screenHi};
+  if (screenLo.x >= screenHi.x || screenLo.y >= screenHi.y) return footprint;
   // Only faces whose plane has the whole box on its far side can hide it.
   std::vector<const Face*> nearer;
   for (const Face& face : faces_) {
@@ -116,17 +123,22 @@ bool StreetOcclusion::Hides(Vec3 lo, Vec3 hi, float outlinePerDepth) const {
     const Vec3 leading = glm::mix(lo, hi, Vec3(glm::greaterThan(face.normal, Vec3(0.0f))));
     if (glm::dot(face.normal, leading) - face.offset < 0.0f) nearer.push_back(&face);
   }
-  if (nearer.empty()) return false;
+  if (nearer.empty()) return footprint;
+  // The bounds of the cells no nearer face covers: only there can the box show.
+  ScreenRect open{Vec2(1e30f), Vec2(-1e30f), false};
   for (float y = screenLo.y; y < screenHi.y; y += kCell) {
     for (float x = screenLo.x; x < screenHi.x; x += kCell) {
       const Vec2 cellLo(x, y), cellHi(std::min(x + kCell, screenHi.x), std::min(y + kCell, screenHi.y));
       const bool covered = std::any_of(nearer.begin(), nearer.end(), [&](const Face* f) {
         return Covers(*f, cellLo - Vec2(kMargin), cellHi + Vec2(kMargin));
       });
-      if (!covered) return false;
+      open.cut = open.cut || covered;
+      if (covered) continue;
+      open.lo = glm::min(open.lo, cellLo);
+      open.hi = glm::max(open.hi, cellHi);
     }
   }
-  return true;
+  return open;
 }
 
 }  // namespace platform

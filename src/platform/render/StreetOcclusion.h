@@ -21,6 +21,14 @@ class StreetOcclusion {
   // Whether the box (world space) is hidden whole, also where the outline pass pushes its
   // faces out by `outlinePerDepth` times their depth.
   bool Hides(Vec3 lo, Vec3 hi, float outlinePerDepth = 0.0f) const;
+  // A rectangle on the screen (pixels, y up as the viewport counts it).
+  struct ScreenRect {
+    Vec2 lo{0.0f}, hi{0.0f};
+    bool cut = false;  // nearer faces hide some of the box's bounds
+  };
+  // The bounds of the box's part of the screen that no nearer face hides (empty when it is
+  // hidden whole): every pixel it may colour lies inside.
+  ScreenRect OpenPart(Vec3 lo, Vec3 hi, float outlinePerDepth = 0.0f) const;
 
  private:
   struct Face {
