@@ -3,6 +3,7 @@
 // they draw the same shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,43 @@ TEST(ItemBatch, OnlyACapsulesSizeNamesAnotherMesh) {
   const platform::MeshData& thin = ItemBatch::ShapeMesh(ItemShape::Of(MeshShape::Capsule, 0.1f, 0.8f));
   const platform::MeshData& thick = ItemBatch::ShapeMesh(ItemShape::Of(MeshShape::Capsule, 0.2f, 0.8f));
   EXPECT_LT(thin.boundsMax().x, thick.boundsMax().x);
+}
+
+// A prop far off or small on screen gets a coarse cut, a close-up the finest; the cut never
+// gets finer as the prop shows smaller, and a coarser cut has fewer triangles.
+class ItemCut : public ::testing::TestWithParam<MeshShape> {};
+
+TEST_P(ItemCut, FollowsTheSizeOnScreen) {
+  const MeshShape shape = GetParam();
+  EXPECT_EQ(ItemShape::DetailFor(shape, 400.0f), 0);
+  const int coarsest = ItemShape::DetailFor(shape, 1.0f);
+  EXPECT_GT(coarsest, 0);
+  int last = 0;
+  for (float radius = 400.0f; radius >= 1.0f; radius *= 0.9f) {
+    const int detail = ItemShape::DetailFor(shape, radius);
+    EXPECT_GE(detail, last) << radius << " pixels";
+    last = detail;
+  }
+  size_t triangles = ItemBatch::ShapeMesh(ItemShape::Of(shape, 0.1f, 0.8f, 0)).indices.size();
+  for (int d = 1; d <= coarsest; ++d) {
+    const size_t coarser = ItemBatch::ShapeMesh(ItemShape::Of(shape, 0.1f, 0.8f, d)).indices.size();
+    EXPECT_LT(coarser, triangles) << "detail " << d;
+    triangles = coarser;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundProps, ItemCut,
+                         ::testing::Values(MeshShape::Sphere, MeshShape::RoundedBox, MeshShape::Capsule,
+                                           MeshShape::Cylinder),
+                         [](const ::testing::TestParamInfo<MeshShape>& info) {
+                           return std::string(platform::EnumNames<MeshShape>::names[static_cast<int>(info.param)]);
+                         });
+
+TEST(ItemBatch, FlatPropsHaveOneCut) {
+  for (MeshShape shape : {MeshShape::Box, MeshShape::Plane}) {
+    EXPECT_EQ(ItemShape::DetailFor(shape, 1.0f), 0);
+    EXPECT_EQ(ItemShape::Of(shape, 1.0f, 1.0f, 2), ItemShape::Of(shape, 1.0f, 1.0f, 0));
+  }
 }
 
 }  // namespace

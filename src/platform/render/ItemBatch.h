@@ -11,11 +11,16 @@
 
 namespace platform {
 
-// Which mesh a prop draws: a unit shape, or a capsule of its own size (to 5 mm).
+// Which mesh a prop draws: a unit shape, or a capsule of its own size (to 5 mm), cut as finely
+// as its size on screen needs.
 struct ItemShape {
   MeshShape shape = MeshShape::Box;
   int diameter = 0, height = 0;  // capsules only, in steps of 5 mm
-  static ItemShape Of(MeshShape shape, float diameter, float height);
+  int detail = 0;                // 0 the finest cut
+  static ItemShape Of(MeshShape shape, float diameter, float height, int detail = 0);
+  // The coarsest cut whose facets sink at most about half a pixel below the curve, for a prop
+  // whose roundest curve has a radius of `radiusPixels` on screen. Flat shapes have one cut.
+  static int DetailFor(MeshShape shape, float radiusPixels);
   bool operator==(const ItemShape&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -55,6 +56,24 @@ void TransformBox(const Mat4& m, const Vec3& lo, const Vec3& hi, Vec3& outLo, Ve
     outLo = glm::min(outLo, w);
     outHi = glm::max(outHi, w);
   }
+}
+
+// The radius of a prop's roundest curve in the world, in metres (none for flat shapes).
+float CurveRadius(const MeshRenderer& m, const Mat4& model) {
+  const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+  switch (m.shape) {
+    case MeshShape::Sphere:
+    case MeshShape::Cylinder:
+      return 0.5f * scale;
+    case MeshShape::RoundedBox:
+      return 0.3f * scale;
+    case MeshShape::Capsule:
+      return 0.5f * m.size.x * scale;
+    case MeshShape::Box:
+    case MeshShape::Plane:
+      break;
+  }
+  return 0.0f;
 }
 
 Color Lerp(const Color& a, const Color& b, float t) {
@@ -200,10 +219,15 @@ void Renderer::CollectItems(const RenderWorld& world, const Frustum& frustum, fl
   }
 }
 
+float Renderer::PixelsPerMetre(const Vec3& at) const {
+  return figureScale_.focalPixels / std::max((figureScale_.viewProjection * Vec4(at, 1.0f)).w, 0.01f);
+}
+
 bool Renderer::CollectItemGroup(ItemGroup& group, const std::vector<MeshRenderer*>& meshes, size_t first,
                                 const Frustum& frustum, float now) {
   const size_t n = std::min(meshes.size() - first, static_cast<size_t>(ItemBatch::kSlots));
   std::vector<ItemShape> shapes(n);
+  std::vector<float> cutFor(n);
   group.looks.assign(n, Mat4(1.0f));
   group.normals.assign(n, glm::mat3(1.0f));
   group.shaded.assign(n, 0);
@@ -212,8 +236,15 @@ bool Renderer::CollectItemGroup(ItemGroup& group, const std::vector<MeshRenderer
   for (size_t i = 0; i < n; ++i) {
     const MeshRenderer* m = meshes[first + i];
     const bool capsule = m->shape == MeshShape::Capsule;
-    shapes[i] = ItemShape::Of(m->shape, m->size.x, m->size.y);
     const Mat4 model = capsule ? glm::translate(m->transform()->localToWorldMatrix(), m->offset) : m->ModelMatrix();
+    // The cut follows the prop's size on screen, loosely, so that one near a threshold is not
+    // baked again every few frames.
+    float radius = CurveRadius(*m, model) * PixelsPerMetre(Vec3(model[3]));
+    if (i < group.cutFor.size() && radius > group.cutFor[i] * 0.8f && radius < group.cutFor[i] * 1.25f) {
+      radius = group.cutFor[i];
+    }
+    cutFor[i] = radius;
+    shapes[i] = ItemShape::Of(m->shape, m->size.x, m->size.y, ItemShape::DetailFor(m->shape, radius));
     Vec3 lo, hi;
     // Unit meshes span -0.5..0.5; a capsule mesh is built at its size around the offset.
     const Vec3 half = capsule ? Vec3(m->size.x, m->size.y, m->size.x) * 0.5f : Vec3(0.5f);
@@ -234,6 +265,7 @@ bool Renderer::CollectItemGroup(ItemGroup& group, const std::vector<MeshRenderer
   if (!any) return false;
   if (!group.mesh || group.layout.key != shapes) {
     group.layout = ItemBatch::Bake(shapes);
+    group.cutFor = std::move(cutFor);
     group.mesh = std::make_unique<GpuMesh>(group.layout.mesh);
     group.layout.mesh = {};
   }

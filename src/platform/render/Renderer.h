@@ -73,6 +73,7 @@ class Renderer {
     std::vector<Mat4> looks;
     std::vector<glm::mat3> normals;
     std::vector<uint8_t> shaded, inked;
+    std::vector<float> cutFor;  // per slot, the curve's radius in pixels its cut was chosen for
   };
   struct ItemSet {
     std::vector<ItemGroup> groups;
@@ -115,6 +116,8 @@ class Renderer {
   void CollectFigure(FighterLook& look, const Frustum& frustum);
   void CollectItems(const RenderWorld& world, const Frustum& frustum, float now);
   // The props from `first` on (a batch's worth) into one group; true if any is in view.
+  // How many pixels a metre spans at a point this frame.
+  float PixelsPerMetre(const Vec3& at) const;
   bool CollectItemGroup(ItemGroup& group, const std::vector<MeshRenderer*>& meshes, size_t first,
                         const Frustum& frustum, float now);
   void DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height);
