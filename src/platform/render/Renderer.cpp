@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -27,7 +28,6 @@
 namespace platform {
 namespace {
 
-Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
 
 // The side view used when a scene has no camera: the arena from +x, a little above.
@@ -59,6 +59,24 @@ void TransformBox(const Mat4& m, const Vec3& lo, const Vec3& hi, Vec3& outLo, Ve
   }
 }
 
+// The radius of a prop's roundest curve in the world, in metres (none for flat shapes).
+float CurveRadius(const MeshRenderer& m, const Mat4& model) {
+  const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+  switch (m.shape) {
+    case MeshShape::Sphere:
+    case MeshShape::Cylinder:
+      return 0.5f * scale;
+    case MeshShape::RoundedBox:
+      return 0.3f * scale;
+    case MeshShape::Capsule:
+      return 0.5f * m.size.x * scale;
+    case MeshShape::Box:
+    case MeshShape::Plane:
+      break;
+  }
+  return 0.0f;
+}
+
 Color Lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -73,6 +91,8 @@ Renderer::Renderer()
           std::make_unique<ShaderProgram>("scenery top", shaders::kSceneryVertex, shaders::kSceneryTopFragment)),
       figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kToonFragment)),
       figureInk_(std::make_unique<ShaderProgram>("figure ink", shaders::kFigureVertex, shaders::kInkFragment)),
+      itemToon_(std::make_unique<ShaderProgram>("item", shaders::kItemVertex, shaders::kToonFragment)),
+      itemInk_(std::make_unique<ShaderProgram>("item ink", shaders::kItemVertex, shaders::kInkFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       shadow_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       particle_(std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment)),
@@ -105,45 +125,6 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &particleVbo_);
   glDeleteVertexArrays(1, &particleVao_);
-}
-
-const GpuMesh& Renderer::Unit(MeshShape shape) {
-  auto& slot = units_[shape];
-  if (!slot) {
-    switch (shape) {
-      case MeshShape::Box:
-        slot = std::make_unique<GpuMesh>(MeshBuilder::Box(Vec3(1.0f)));
-        break;
-      case MeshShape::Sphere:
-        slot = std::make_unique<GpuMesh>(MeshBuilder::Sphere(1.0f, 20, 12));
-        break;
-      case MeshShape::Capsule:
-        slot = std::make_unique<GpuMesh>(MeshBuilder::Capsule(1.0f, 2.0f));
-        break;
-      case MeshShape::Cylinder:
-        slot = std::make_unique<GpuMesh>(MeshBuilder::Cylinder(1.0f, 1.0f));
-        break;
-      case MeshShape::Plane:
-        slot = std::make_unique<GpuMesh>(MeshBuilder::Plane(1.0f, 1.0f));
-        break;
-      case MeshShape::RoundedBox:
-        slot = std::make_unique<GpuMesh>(MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f));
-        break;
-    }
-  }
-  return *slot;
-}
-
-// Capsules keep round ends at any length, so each size (to 5 mm) gets its own mesh.
-const GpuMesh& Renderer::Capsule(float diameter, float height) {
-  const std::pair<int, int> key{static_cast<int>(std::lround(diameter * 200.0f)),
-                                static_cast<int>(std::lround(height * 200.0f))};
-  auto& slot = capsules_[key];
-  if (!slot) {
-    slot = std::make_unique<GpuMesh>(
-        MeshBuilder::Capsule(static_cast<float>(key.first) / 200.0f, static_cast<float>(key.second) / 200.0f));
-  }
-  return *slot;
 }
 
 ViewSetup Renderer::SetUpView(int width, int height) const {
@@ -228,23 +209,75 @@ void Renderer::CollectFigure(FighterLook& look, const Frustum& frustum) {
   stats_.figureParts += count;
 }
 
-void Renderer::Collect(Scene& scene, const Frustum& frustum) {
-  RenderWorld* world = scene.FindSystem<RenderWorld>();
-  if (!world) return;
-  for (StreetBackdrop* b : world->backdrops) CollectBackdrop(*b, frustum);
-  const float now = scene.engine().time().time;
-  for (MeshRenderer* m : world->meshes) {
+void Renderer::CollectItems(const RenderWorld& world, const Frustum& frustum, float now) {
+  ItemSet& set = itemSets_[&world];
+  set.seen = true;
+  const std::vector<MeshRenderer*>& meshes = world.meshes.items();
+  constexpr auto kSlots = static_cast<size_t>(ItemBatch::kSlots);
+  set.groups.resize((meshes.size() + kSlots - 1) / kSlots);
+  for (size_t g = 0; g < set.groups.size(); ++g) {
+    if (CollectItemGroup(set.groups[g], meshes, g * kSlots, frustum, now)) itemDraws_.push_back(&set.groups[g]);
+  }
+}
+
+float Renderer::PixelsPerMetre(const Vec3& at) const {
+  return figureScale_.focalPixels / std::max((figureScale_.viewProjection * Vec4(at, 1.0f)).w, 0.01f);
+}
+
+bool Renderer::CollectItemGroup(ItemGroup& group, const std::vector<MeshRenderer*>& meshes, size_t first,
+                                const Frustum& frustum, float now) {
+  const size_t n = std::min(meshes.size() - first, static_cast<size_t>(ItemBatch::kSlots));
+  std::vector<ItemShape> shapes(n);
+  std::vector<float> cutFor(n);
+  group.looks.assign(n, Mat4(1.0f));
+  group.normals.assign(n, glm::mat3(1.0f));
+  group.shaded.assign(n, 0);
+  group.inked.assign(n, 0);
+  bool any = false;
+  for (size_t i = 0; i < n; ++i) {
+    const MeshRenderer* m = meshes[first + i];
     const bool capsule = m->shape == MeshShape::Capsule;
     const Mat4 model = capsule ? glm::translate(m->transform()->localToWorldMatrix(), m->offset) : m->ModelMatrix();
+    // The cut follows the prop's size on screen, loosely, so that one near a threshold is not
+    // baked again every few frames.
+    float radius = CurveRadius(*m, model) * PixelsPerMetre(Vec3(model[3]));
+    if (i < group.cutFor.size() && radius > group.cutFor[i] * 0.8f && radius < group.cutFor[i] * 1.25f) {
+      radius = group.cutFor[i];
+    }
+    cutFor[i] = radius;
+    shapes[i] = ItemShape::Of(m->shape, m->size.x, m->size.y, ItemShape::DetailFor(m->shape, radius));
     Vec3 lo, hi;
     // Unit meshes span -0.5..0.5; a capsule mesh is built at its size around the offset.
     const Vec3 half = capsule ? Vec3(m->size.x, m->size.y, m->size.x) * 0.5f : Vec3(0.5f);
     TransformBox(model, -half, half, lo, hi);
     if (!frustum.Intersects(lo - Vec3(kOutlineReach), hi + Vec3(kOutlineReach))) continue;
-    const GpuMesh* mesh = capsule ? &Capsule(m->size.x, m->size.y) : &Unit(m->shape);
-    items_.push_back({mesh, model, ToVec4(m->color), m->EmissionAt(now), m->outline});
+    Mat4& look = group.looks[i];
+    look = model;
+    look[0][3] = m->color.r;
+    look[1][3] = m->color.g;
+    look[2][3] = m->color.b;
+    look[3][3] = m->EmissionAt(now);
+    group.normals[i] = glm::transpose(glm::inverse(glm::mat3(model)));
+    group.shaded[i] = 1;
+    group.inked[i] = m->outline ? 1 : 0;
+    any = true;
     ++stats_.meshes;
   }
+  if (!any) return false;
+  if (!group.mesh || group.layout.key != shapes) {
+    group.layout = ItemBatch::Bake(shapes);
+    group.cutFor = std::move(cutFor);
+    group.mesh = std::make_unique<GpuMesh>(group.layout.mesh);
+    group.layout.mesh = {};
+  }
+  return true;
+}
+
+void Renderer::Collect(Scene& scene, const Frustum& frustum) {
+  RenderWorld* world = scene.FindSystem<RenderWorld>();
+  if (!world) return;
+  for (StreetBackdrop* b : world->backdrops) CollectBackdrop(*b, frustum);
+  CollectItems(*world, frustum, scene.engine().time().time);
   for (FighterLook* f : world->fighters) CollectFigure(*f, frustum);
 }
 
@@ -324,10 +357,13 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
     SetSceneUniforms(figure, view, light);
     figure.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
     DrawFigures(figure, outlinePass);
+    ShaderProgram& items = outlinePass ? *itemInk_ : *itemToon_;
+    SetSceneUniforms(items, view, light);
+    items.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
+    DrawItems(items, outlinePass);
     ShaderProgram& program = outlinePass ? *ink_ : *toon_;
     SetSceneUniforms(program, view, light);
     program.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
-    DrawItems(program, outlinePass);
     DrawBackdrops(program, outlinePass, view, light);
   }
   glDisable(GL_CULL_FACE);
@@ -348,15 +384,27 @@ void Renderer::DrawFigures(ShaderProgram& program, bool outlinePass) {
   }
 }
 
+// Props in view one after another in a group are one draw.
 void Renderer::DrawItems(ShaderProgram& program, bool outlinePass) {
-  for (const DrawItem& item : items_) {
-    if (outlinePass && !item.outline) continue;
-    program.Set("uModel", item.model);
-    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-    program.Set("uColor", item.color);
-    if (!outlinePass) program.Set("uEmission", item.emission);
-    item.mesh->Draw();
-    ++stats_.drawCalls;
+  program.Set("uColor", Vec4(1.0f));
+  if (!outlinePass) program.Set("uEmission", 0.0f);
+  for (const ItemGroup* g : itemDraws_) {
+    const auto n = static_cast<int>(g->looks.size());
+    program.Set("uItems", g->looks.data(), n);
+    program.Set("uItemNormals", g->normals.data(), n);
+    const std::vector<uint8_t>& drawn = outlinePass ? g->inked : g->shaded;
+    const std::vector<int>& firstIndex = g->layout.firstIndex;
+    for (int i = 0; i < n;) {
+      if (!drawn[static_cast<size_t>(i)]) {
+        ++i;
+        continue;
+      }
+      const int start = i;
+      while (i < n && drawn[static_cast<size_t>(i)]) ++i;
+      const int from = firstIndex[static_cast<size_t>(start)];
+      g->mesh->DrawRange(from, firstIndex[static_cast<size_t>(i)] - from);
+      ++stats_.drawCalls;
+    }
   }
 }
 
@@ -512,7 +560,8 @@ void Renderer::Render(Engine& engine, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const ViewSetup view = SetUpView(width, height);
   const SceneLighting light = FindLighting(engine);
-  items_.clear();
+  itemDraws_.clear();
+  for (auto& [key, set] : itemSets_) set.seen = false;
   figureDraws_.clear();
   partMatrices_.clear();
   backdropDraws_.clear();
@@ -526,6 +575,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
   // Backdrops and fighters gone from the scenes free their meshes.
   std::erase_if(backdrops_, [](const auto& entry) { return !entry.second.seen; });
   std::erase_if(figures_, [](const auto& entry) { return !entry.second.seen; });
+  std::erase_if(itemSets_, [](const auto& entry) { return !entry.second.seen; });
   DrawOpaque(view, light);
   DrawSky(light, view, width, height);
   for (Scene* s : scenes) DrawShadows(*s, view, frustum);

@@ -11,6 +11,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/FigureMesh.h"
+#include "platform/render/ItemBatch.h"
 #include "platform/render/MeshShape.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/StreetBuilder.h"
@@ -22,6 +23,8 @@ class Scene;
 class FighterLook;
 class Frustum;
 class GpuMesh;
+class MeshRenderer;
+class RenderWorld;
 class ShaderProgram;
 class StreetBackdrop;
 class UiRenderer;
@@ -62,12 +65,20 @@ class Renderer {
   static std::vector<uint8_t> ReadPixels(int width, int height);
 
  private:
-  struct DrawItem {
-    const GpuMesh* mesh;
-    Mat4 model;
-    Vec4 color;
-    float emission;
-    bool outline;
+  // A run of a scene's props, baked while the shapes in its slots stay the same.
+  struct ItemGroup {
+    ItemBatch layout;  // shapes and slot ranges (the vertices live on the GPU)
+    std::unique_ptr<GpuMesh> mesh;
+    // This frame's, per slot: the matrix with the colour and glow in its bottom row, the
+    // normal matrix, and whether the prop is drawn in each pass.
+    std::vector<Mat4> looks;
+    std::vector<glm::mat3> normals;
+    std::vector<uint8_t> shaded, inked;
+    std::vector<float> cutFor;  // per slot, the curve's radius in pixels its cut was chosen for
+  };
+  struct ItemSet {
+    std::vector<ItemGroup> groups;
+    bool seen = false;
   };
   // A fighter's figure, baked while its key stays the same.
   struct BakedFigure {
@@ -108,6 +119,12 @@ class Renderer {
   void CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum);
   void CollectFigure(FighterLook& look, const Frustum& frustum);
   void LeaveOutHiddenChunks(const ViewSetup& view, int width, int height);
+  void CollectItems(const RenderWorld& world, const Frustum& frustum, float now);
+  // The props from `first` on (a batch's worth) into one group; true if any is in view.
+  // How many pixels a metre spans at a point this frame.
+  float PixelsPerMetre(const Vec3& at) const;
+  bool CollectItemGroup(ItemGroup& group, const std::vector<MeshRenderer*>& meshes, size_t first,
+                        const Frustum& frustum, float now);
   void DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height);
   static void SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light);
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
@@ -121,18 +138,16 @@ class Renderer {
   void DrawItems(ShaderProgram& program, bool outlinePass);
   void DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum);
   void DrawParticles(Scene& scene, const ViewSetup& view);
-  const GpuMesh& Unit(MeshShape shape);
-  const GpuMesh& Capsule(float diameter, float height);
 
-  std::unique_ptr<ShaderProgram> toon_, ink_, scenery_, sceneryTop_, figureToon_, figureInk_, sky_, shadow_, particle_;
+  std::unique_ptr<ShaderProgram> toon_, ink_, scenery_, sceneryTop_, figureToon_, figureInk_, itemToon_, itemInk_, sky_,
+      shadow_, particle_;
   std::unique_ptr<UiRenderer> ui_;
-  std::map<MeshShape, std::unique_ptr<GpuMesh>> units_;
-  std::map<std::pair<int, int>, std::unique_ptr<GpuMesh>> capsules_;
+  std::map<const RenderWorld*, ItemSet> itemSets_;
   std::map<const StreetBackdrop*, BakedBackdrop> backdrops_;
   std::map<const FighterLook*, BakedFigure> figures_;
   std::unique_ptr<GpuMesh> shadowDisc_;
   unsigned int particleVao_ = 0, particleVbo_ = 0, skyVao_ = 0, skyVbo_ = 0;
-  std::vector<DrawItem> items_;
+  std::vector<const ItemGroup*> itemDraws_;
   std::vector<FigureDraw> figureDraws_;
   std::vector<Mat4> partMatrices_;
   FigureScale figureScale_;

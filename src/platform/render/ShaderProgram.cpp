@@ -73,5 +73,8 @@ void ShaderProgram::Set(const char* u, const Mat4& m) {
 void ShaderProgram::Set(const char* u, const Mat4* m, int count) {
   if (count > 0) glUniformMatrix4fv(Location(u), count, GL_FALSE, glm::value_ptr(*m));
 }
+void ShaderProgram::Set(const char* u, const glm::mat3* m, int count) {
+  if (count > 0) glUniformMatrix3fv(Location(u), count, GL_FALSE, glm::value_ptr(*m));
+}
 
 }  // namespace platform

@@ -25,6 +25,7 @@ class ShaderProgram {
   void Set(const char* uniform, const Mat4& m);
   // `count` matrices into an array uniform, from its first element.
   void Set(const char* uniform, const Mat4* m, int count);
+  void Set(const char* uniform, const glm::mat3* m, int count);
 
  private:
   int Location(const char* uniform);

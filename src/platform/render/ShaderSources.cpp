@@ -1,10 +1,12 @@
 #include "platform/render/ShaderSources.h"
 
 #include "platform/render/FigureMesh.h"
+#include "platform/render/ItemBatch.h"
 
 namespace platform::shaders {
 
 static_assert(FigureMesh::kMaxParts == 48, "kFigureVertex's uParts holds FigureMesh::kMaxParts matrices");
+static_assert(ItemBatch::kSlots == 32, "kItemVertex's arrays hold ItemBatch::kSlots props");
 
 // Toon shading: three light bands from the key light, a rim light on the silhouette, emission,
 // and linear depth fog. With uOutline > 0 the vertex stage draws the inverted hull: vertices
@@ -63,6 +65,42 @@ void main() {
   vNormal = n;
   vWorld = world.xyz;
   vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+// The toon vertex stage for a batch of props in one draw: each vertex names its prop's slot.
+// A prop's matrix is affine, so its bottom row is free to carry the prop's colour and glow
+// (rgb, emission), which take the place of the per-draw uColor and uEmission.
+const char* const kItemVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aPart;
+uniform mat4 uItems[32];
+uniform mat3 uItemNormals[32];
+uniform mat4 uViewProj;
+uniform float uOutline;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+  int slot = int(aPart + 0.5);
+  mat4 model = uItems[slot];
+  vec4 look = vec4(model[0][3], model[1][3], model[2][3], model[3][3]);
+  model[0][3] = 0.0;
+  model[1][3] = 0.0;
+  model[2][3] = 0.0;
+  model[3][3] = 1.0;
+  vec3 n = normalize(uItemNormals[slot] * aNormal);
+  vec4 world = model * vec4(aPosition, 1.0);
+  if (uOutline > 0.0) {
+    float w = (uViewProj * world).w;
+    world.xyz += n * uOutline * w;
+  }
+  vNormal = n;
+  vWorld = world.xyz;
+  vColor = vec4(aColor.rgb * look.rgb, aColor.a + look.a);
   gl_Position = uViewProj * world;
 }
 )";

@@ -5,6 +5,7 @@ namespace platform::shaders {
 
 extern const char* const kToonVertex;
 extern const char* const kFigureVertex;
+extern const char* const kItemVertex;
 extern const char* const kToonFragment;
 extern const char* const kInkFragment;
 extern const char* const kSceneryVertex;
