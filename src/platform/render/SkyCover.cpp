@@ -4,34 +4,23 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/ScreenPolygon.h"
+
 namespace platform {
 namespace {
+
+using screen_polygon::ClipToNearPlane;
+using screen_polygon::Cross;
 
 // A cell counts as covered only when it lies this far (pixels) inside a face, so that where
 // the rasterizer puts the face's edge never matters.
 constexpr float kMargin = 1.5f;
-
-float Cross(const Vec2& a, const Vec2& b, const Vec2& p) {
-  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
 
 bool Inside(const std::vector<Vec2>& polygon, const Vec2& p, float winding) {
   for (size_t k = 0; k < polygon.size(); ++k) {
     if (Cross(polygon[k], polygon[(k + 1) % polygon.size()], p) * winding < 0.0f) return false;
   }
   return true;
-}
-
-// The part of a face in front of the near plane, as the rasterizer clips it.
-std::vector<Vec4> ClipToNearPlane(const std::array<Vec4, 4>& corners) {
-  std::vector<Vec4> out;
-  for (size_t k = 0; k < corners.size(); ++k) {
-    const Vec4 &a = corners[k], &b = corners[(k + 1) % corners.size()];
-    const float da = a.z + a.w, db = b.z + b.w;
-    if (da >= 0.0f) out.push_back(a);
-    if ((da >= 0.0f) != (db >= 0.0f)) out.push_back(a + (b - a) * (da / (da - db)));
-  }
-  return out;
 }
 
 }  // namespace

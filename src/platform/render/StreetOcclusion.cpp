@@ -4,8 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/ScreenPolygon.h"
+
 namespace platform {
 namespace {
+
+using screen_polygon::ClipToNearPlane;
+using screen_polygon::Cross;
 
 // A pixel counts as hidden only this far (pixels) inside a face, so that where the rasterizer
 // puts the face's edge never matters.
@@ -13,22 +18,6 @@ constexpr float kMargin = 1.5f;
 // The box's screen bounds are checked in cells of about this size (pixels): each cell's part
 // of them must lie inside one face, so a seam between two faces leaves its cells open.
 constexpr float kCell = 24.0f;
-
-float Cross(const Vec2& a, const Vec2& b, const Vec2& p) {
-  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
-// The part of a face in front of the near plane, as the rasterizer clips it.
-std::vector<Vec4> ClipToNearPlane(const std::array<Vec4, 4>& corners) {
-  std::vector<Vec4> out;
-  for (size_t k = 0; k < corners.size(); ++k) {
-    const Vec4 &a = corners[k], &b = corners[(k + 1) % corners.size()];
-    const float da = a.z + a.w, db = b.z + b.w;
-    if (da >= 0.0f) out.push_back(a);
-    if ((da >= 0.0f) != (db >= 0.0f)) out.push_back(a + (b - a) * (da / (da - db)));
-  }
-  return out;
-}
 
 }  // namespace
 
