@@ -82,14 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A query on other layers may leave a body that code moved where Bullet had it; the next
-// query that can see the body, and the next step, must still find it where code put it.
-TEST(QueryOnOtherLayers, LeavesAMovedBodyForTheQueryThatSeesIt) {
-  testsupport::TestWorld world;
+// The ground and a kinematic enemy standing over it, two frames on.
+GameObject* KinematicEnemyOnGround(testsupport::TestWorld& world) {
   MakeGround(world.scene());
   GameObject* enemy = MakeBody(world.scene(), "Enemy", Vec3(0.0f, 1.0f, 0.0f), Layer("Enemy"));
   enemy->GetComponent<Rigidbody>()->SetKinematic(true);
   world.Frames(2);
+  return enemy;
+}
+
+// A query on other layers may leave a body that code moved where Bullet had it; the next
+// query that can see the body, and the next step, must still find it where code put it.
+TEST(QueryOnOtherLayers, LeavesAMovedBodyForTheQueryThatSeesIt) {
+  testsupport::TestWorld world;
+  GameObject* enemy = KinematicEnemyOnGround(world);
   const unsigned env = LayerMask::GetMask({"Environment"});
   const unsigned enemies = LayerMask::GetMask({"Enemy"});
   const Vec3 down(0.0f, -1.0f, 0.0f);
@@ -109,18 +115,11 @@ TEST(QueryOnOtherLayers, LeavesAMovedBodyForTheQueryThatSeesIt) {
   EXPECT_TRUE(Physics::OverlapBox(Vec3(6.0f, 1.0f, 0.0f), Vec3(0.6f), Identity(), enemies).empty());
 }
 
-}  // namespace
-
-namespace {
-
 // Ground probes one after another leave a moved enemy behind each time; a query that sees
 // enemies as well as the ground, after them, must find it where code put it.
 TEST(QueryOnOtherLayers, AfterSeveralGroundProbesAWiderQueryFindsTheMovedBody) {
   testsupport::TestWorld world;
-  MakeGround(world.scene());
-  GameObject* enemy = MakeBody(world.scene(), "Enemy", Vec3(0.0f, 1.0f, 0.0f), Layer("Enemy"));
-  enemy->GetComponent<Rigidbody>()->SetKinematic(true);
-  world.Frames(2);
+  GameObject* enemy = KinematicEnemyOnGround(world);
   const unsigned env = LayerMask::GetMask({"Environment"});
   const unsigned both = LayerMask::GetMask({"Environment", "Enemy"});
   const Vec3 down(0.0f, -1.0f, 0.0f);
