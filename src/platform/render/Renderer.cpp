@@ -77,6 +77,12 @@ float CurveRadius(const MeshRenderer& m, const Mat4& model) {
   return 0.0f;
 }
 
+// A mesh cut for one size on screen is kept while the size stays within a fifth or so of it,
+// so that something near a threshold of the cut is not baked again every few frames.
+float HeldCut(float wanted, float bakedFor) {
+  return wanted > bakedFor * 0.8f && wanted < bakedFor * 1.25f ? bakedFor : wanted;
+}
+
 Color Lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -190,12 +196,9 @@ void Renderer::CollectFigure(FighterLook& look, const Frustum& frustum) {
   Vec3 lo, hi;
   FigureMesh::Bounds(parts, lo, hi);
   if (parts.empty() || !frustum.Intersects(lo, hi)) return;
-  // The cut follows the figure's size on screen, loosely, so that a fighter stepping to and fro
-  // across a threshold is not baked again every few frames.
-  const float depth = std::max((figureScale_.viewProjection * Vec4((lo + hi) * 0.5f, 1.0f)).w, 0.01f);
-  float pixelsPerMetre = figureScale_.focalPixels / depth;
-  const float bakedFor = baked.layout.pixelsPerMetre;
-  if (baked.mesh && pixelsPerMetre > bakedFor * 0.8f && pixelsPerMetre < bakedFor * 1.25f) pixelsPerMetre = bakedFor;
+  // The cut follows the figure's size on screen, loosely.
+  float pixelsPerMetre = PixelsPerMetre((lo + hi) * 0.5f);
+  if (baked.mesh) pixelsPerMetre = HeldCut(pixelsPerMetre, baked.layout.pixelsPerMetre);
   if (!baked.mesh || baked.layout.key != FigureMesh::KeyOf(parts, pixelsPerMetre)) {
     baked.layout = FigureMesh::Bake(parts, pixelsPerMetre);
     baked.mesh = std::make_unique<GpuMesh>(baked.layout.mesh);
@@ -238,12 +241,9 @@ bool Renderer::CollectItemGroup(ItemGroup& group, const std::vector<MeshRenderer
     const MeshRenderer* m = meshes[first + i];
     const bool capsule = m->shape == MeshShape::Capsule;
     const Mat4 model = capsule ? glm::translate(m->transform()->localToWorldMatrix(), m->offset) : m->ModelMatrix();
-    // The cut follows the prop's size on screen, loosely, so that one near a threshold is not
-    // baked again every few frames.
+    // The cut follows the prop's size on screen, loosely.
     float radius = CurveRadius(*m, model) * PixelsPerMetre(Vec3(model[3]));
-    if (i < group.cutFor.size() && radius > group.cutFor[i] * 0.8f && radius < group.cutFor[i] * 1.25f) {
-      radius = group.cutFor[i];
-    }
+    if (i < group.cutFor.size()) radius = HeldCut(radius, group.cutFor[i]);
     cutFor[i] = radius;
     shapes[i] = ItemShape::Of(m->shape, m->size.x, m->size.y, ItemShape::DetailFor(m->shape, radius));
     Vec3 lo, hi;
