@@ -6,9 +6,9 @@
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <numbers>
 
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshCut.h"
 
 namespace platform {
 namespace {
@@ -22,27 +22,11 @@ int Quantize(float v) { return static_cast<int>(std::lround(v * kCapsuleStep)); 
 
 // The share of a rounded box's size that its corners are rounded by.
 constexpr float kBevel = 0.3f;
-// How far a facet may sink below the true curve, in pixels: about half a pixel, where a coarser
-// cut cannot be told from a finer one, while a fighter a few pixels across does not pay for a
-// close-up's mesh.
-constexpr float kMaxSag = 0.6f;
 
-struct Cut {
-  int segments, rings;
-};
+using Cut = MeshCut;
 // From the finest; capsules stop at the middle one, their length is straight anyway.
 constexpr Cut kCuts[] = {{16, 10}, {12, 8}, {8, 6}};
 constexpr int kCoarsest = 2;
-
-// How far below a unit sphere a cut's edges sink at their middle, at their longest: the
-// diagonal of a face on the equator.
-float Sag(const Cut& cut) {
-  const float lon = 2.0f * std::numbers::pi_v<float> / static_cast<float>(cut.segments);
-  const float lat = std::numbers::pi_v<float> / static_cast<float>(cut.rings);
-  const Vec3 a(1.0f, 0.0f, 0.0f);
-  const Vec3 b(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
-  return 1.0f - glm::length(0.5f * (a + b));
-}
 
 // The radius of the part's roundest curve, in metres.
 float CurveRadius(const FigurePart& p) {
@@ -60,16 +44,16 @@ float CurveRadius(const FigurePart& p) {
 }
 
 // How finely a part is cut (0 the finest) at its size on screen: the coarsest cut that sinks
-// at most kMaxSag pixels below the curve. The follow camera shows a fighter at about 75 pixels
+// at most kMaxSagPixels below the curve. The follow camera shows a fighter at about 75 pixels
 // a metre, where a hand is a few pixels across and a head twenty; the menu's stand shows one
 // much closer.
 int Detail(const FigurePart& p, float pixelsPerMetre) {
   if (p.shape == FigureShape::Box) return 0;  // flat faces look the same at any size
-  static const float sags[] = {Sag(kCuts[0]), Sag(kCuts[1]), Sag(kCuts[2])};
+  static const float sags[] = {SphereSag(kCuts[0]), SphereSag(kCuts[1]), SphereSag(kCuts[2])};
   const int finest = p.shape == FigureShape::Capsule ? 1 : 0;
   const float radius = CurveRadius(p) * pixelsPerMetre;
   for (int d = kCoarsest; d > finest; --d) {
-    if (radius * sags[d] <= kMaxSag) return d;
+    if (radius * sags[d] <= kMaxSagPixels) return d;
   }
   return finest;
 }

@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <span>
 #include <tuple>
 
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshCut.h"
 
 namespace platform {
 namespace {
 
 constexpr float kCapsuleStep = 200.0f;
-// How far a facet may sink below the true curve, in pixels: where a coarser cut cannot be told
-// from a finer one. The same bound as the fighters' parts.
-constexpr float kMaxSag = 0.6f;
-
-struct Cut {
-  int segments, rings;
-};
+using Cut = MeshCut;
 // From the finest, per round shape; the first is the cut a close-up needs. A cylinder has
 // no rings.
 constexpr Cut kSphereCuts[] = {{20, 12}, {16, 10}, {12, 8}, {8, 6}};
@@ -44,16 +38,7 @@ std::span<const Cut> CutsOf(MeshShape shape) {
   return {};
 }
 
-// How far below a unit curve a cut's edges sink at their middle, at their longest: for a
-// cylinder the middle of a side, for the others the diagonal of a face on the equator.
-float Sag(MeshShape shape, const Cut& cut) {
-  const float lon = 2.0f * std::numbers::pi_v<float> / static_cast<float>(cut.segments);
-  if (shape == MeshShape::Cylinder) return 1.0f - std::cos(0.5f * lon);
-  const float lat = std::numbers::pi_v<float> / static_cast<float>(cut.rings);
-  const Vec3 a(1.0f, 0.0f, 0.0f);
-  const Vec3 b(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
-  return 1.0f - glm::length(0.5f * (a + b));
-}
+float Sag(MeshShape shape, const Cut& cut) { return shape == MeshShape::Cylinder ? CylinderSag(cut) : SphereSag(cut); }
 
 MeshData Build(const ItemShape& s) {
   const std::span<const Cut> cuts = CutsOf(s.shape);
@@ -89,7 +74,7 @@ ItemShape ItemShape::Of(MeshShape shape, float diameter, float height, int detai
 int ItemShape::DetailFor(MeshShape shape, float radiusPixels) {
   const std::span<const Cut> cuts = CutsOf(shape);
   for (int d = static_cast<int>(cuts.size()) - 1; d > 0; --d) {
-    if (radiusPixels * Sag(shape, cuts[static_cast<size_t>(d)]) <= kMaxSag) return d;
+    if (radiusPixels * Sag(shape, cuts[static_cast<size_t>(d)]) <= kMaxSagPixels) return d;
   }
   return 0;
 }
