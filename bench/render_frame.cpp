@@ -3,7 +3,8 @@
 // display offers: under xvfb-run that is Mesa's software rasterizer (LP_NUM_THREADS sets its
 // threads, taskset the cores). Time is wall time per frame, glFinish included; CPU time counts
 // every thread of the process (the rasterizer's too).
-// Set OA_RENDER_PNG=file to save the measured frame.
+// Set OA_RENDER_PNG=file to save the measured frame. OA_RENDER_FRAMES=N renders exactly N frames
+// (for counting instructions: the difference of two counts over their frames is one frame's cost).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -139,14 +140,15 @@ void BM_RenderSandboxFrame(benchmark::State& state) {
     platform::Screenshot::WritePng(png, kWidth, kHeight, platform::Renderer::ReadPixels(kWidth, kHeight));
   }
 }
-BENCHMARK(BM_RenderSandboxFrame)
-    ->ArgName("enemies")
-    ->Arg(1)
-    ->Arg(12)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->MinTime(2.0);
+void Configure(benchmark::internal::Benchmark* b) {
+  b->ArgName("enemies")->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+  if (const char* frames = std::getenv("OA_RENDER_FRAMES")) {
+    b->Iterations(std::max(1, std::atoi(frames)));
+  } else {
+    b->MinTime(2.0);
+  }
+}
+BENCHMARK(BM_RenderSandboxFrame)->Apply(Configure);
 
 }  // namespace
 
