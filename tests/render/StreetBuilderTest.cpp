@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/core/Scene.h"
 #include "platform/render/Frustum.h"
@@ -13,6 +14,31 @@
 namespace {
 
 using platform::StreetBuilder;
+
+// Whether a point lies strictly inside one of the boxes among `pieces`.
+bool InsideABox(const std::vector<platform::BackdropPiece>& pieces, const platform::Vec3& q) {
+  return std::any_of(pieces.begin(), pieces.end(), [&](const platform::BackdropPiece& p) {
+    const platform::Vec3 lo = p.center - p.size * 0.5f, hi = p.center + p.size * 0.5f;
+    return p.shape == platform::MeshShape::Box && glm::all(glm::greaterThan(q, lo)) && glm::all(glm::lessThan(q, hi));
+  });
+}
+
+// Whether a box's face, by a grid of points a millimetre in front of it and in from its edges,
+// lies under other boxes all over: nothing outside can see it then.
+bool FaceUnderBoxes(const std::vector<platform::BackdropPiece>& pieces, const platform::BackdropPiece& box, int axis,
+                    float side) {
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) {
+      platform::Vec3 q = box.center;
+      q[axis] += side * (box.size[axis] * 0.5f + 1e-3f);
+      q[u] += (box.size[u] - 2e-3f) * (0.25f * static_cast<float>(i) - 0.5f);
+      q[v] += (box.size[v] - 2e-3f) * (0.25f * static_cast<float>(j) - 0.5f);
+      if (!InsideABox(pieces, q)) return false;
+    }
+  }
+  return true;
+}
 using platform::StreetChunk;
 using platform::Vec3;
 
@@ -75,12 +101,23 @@ TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) 
       }
     }
   }
-  const auto boxes = std::count_if(pieces.begin(), pieces.end(), [](const platform::BackdropPiece& p) {
-    return p.shape == platform::MeshShape::Box;
-  });
+  // Each box brings two triangles for each of its faces but those lying under other boxes.
+  long boxes = 0, shownFaces = 0, shownTops = 0;
+  for (const platform::BackdropPiece& p : pieces) {
+    if (p.shape != platform::MeshShape::Box) continue;
+    ++boxes;
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const float side : {-1.0f, 1.0f}) {
+        if (FaceUnderBoxes(pieces, p, axis, side)) continue;
+        ++shownFaces;
+        shownTops += axis == 1 && side > 0.0f ? 1 : 0;
+      }
+    }
+  }
   ASSERT_LT(boxes, static_cast<long>(pieces.size())) << "the street has lamps and cars";
-  EXPECT_EQ(boxTriangles, boxes * 12);
-  EXPECT_EQ(topTriangles, boxes * 2);
+  EXPECT_LT(shownFaces, boxes * 6) << "the kerbs' sides lie against the pavements";
+  EXPECT_EQ(boxTriangles, shownFaces * 2);
+  EXPECT_EQ(topTriangles, shownTops * 2);
   EXPECT_GT(roundTriangles, 0);
 }
 
@@ -255,3 +292,77 @@ TEST(StreetInk, ASidePressedAgainstAnEquallyHighNeighbourDrawsNoOutline) {
   EXPECT_EQ(TurnedAwayInkTriangles(baked, 5.2f, 5.5f), 0) << "the pavement's side against the kerb";
   EXPECT_EQ(TurnedAwayInkTriangles(baked, 4.8f, 5.1f), 2) << "the kerb's side to the road";
 }
+
+// Boxes pressed against or sunk into each other, and what the shaded pass keeps of them.
+struct PressedCase {
+  const char* name;
+  std::vector<platform::BackdropPiece> boxes;
+  float shadedArea;  // of the faces nothing covers
+};
+
+void PrintTo(const PressedCase& c, std::ostream* os) { *os << c.name; }
+
+platform::BackdropPiece BoxAt(Vec3 lo, Vec3 hi) {
+  platform::BackdropPiece p;
+  p.center = (lo + hi) * 0.5f;
+  p.size = hi - lo;
+  return p;
+}
+
+float Area(const Vec3& size) { return 2.0f * (size.x * size.y + size.y * size.z + size.z * size.x); }
+
+class StreetPressedFaces : public ::testing::TestWithParam<PressedCase> {};
+
+TEST_P(StreetPressedFaces, ShadeOnlyWhatNoOtherBoxCovers) {
+  const PressedCase& c = GetParam();
+  const platform::BakedStreet baked = StreetBuilder::Bake(c.boxes);
+  float area = 0.0f;
+  for (const StreetChunk& chunk : baked.chunks) {
+    for (const platform::IndexRange& r : {chunk.round, chunk.sides, chunk.tops}) {
+      for (int i = r.first; i < r.first + r.count; i += 3) {
+        std::array<Vec3, 3> p;
+        for (int k = 0; k < 3; ++k) {
+          p[static_cast<size_t>(k)] = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i + k)]].position;
+        }
+        const Vec3 n = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].normal;
+        area += 0.5f * glm::length(glm::cross(p[1] - p[0], p[2] - p[0]));
+        // Its corners, drawn in a little, and its middle, a millimetre in front of it.
+        const Vec3 middle = (p[0] + p[1] + p[2]) / 3.0f;
+        bool under = InsideABox(c.boxes, middle + n * 1e-3f);
+        for (const Vec3& q : p) under = under && InsideABox(c.boxes, q + (middle - q) * 0.01f + n * 1e-3f);
+        EXPECT_FALSE(under) << "a triangle under a box, at index " << i;
+      }
+    }
+  }
+  EXPECT_NEAR(area, c.shadedArea, 1e-3f * c.shadedArea);
+}
+
+// A kerb 0.35 wide and 0.38 high, a pavement 4 wide behind it (+x), both 6 long.
+const Vec3 kKerb = {0.35f, 0.38f, 6.0f};
+const Vec3 kPavement = {4.0f, 0.38f, 6.0f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, StreetPressedFaces,
+    ::testing::Values(
+        PressedCase{"StandingApart",
+                    {BoxAt({0, 0, 0}, kKerb), BoxAt({1, 0, 0}, Vec3(1, 0, 0) + kPavement)},
+                    Area(kKerb) + Area(kPavement)},
+        // Both sides that touch go: the box past each one covers it whole.
+        PressedCase{"SideBySideEquallyHigh",
+                    {BoxAt({0, 0, 0}, kKerb), BoxAt({0.35f, 0, 0}, Vec3(0.35f, 0, 0) + kPavement)},
+                    Area(kKerb) + Area(kPavement) - 2.0f * 0.38f * 6.0f},
+        // Only the lower box's side is covered whole; the higher one's sticks out above it.
+        PressedCase{"AgainstAHigherNeighbour",
+                    {BoxAt({0, 0, 0}, {0.35f, 0.2f, 6}), BoxAt({0.35f, 0, 0}, Vec3(0.35f, 0, 0) + kPavement)},
+                    Area({0.35f, 0.2f, 6}) + Area(kPavement) - 0.2f * 6.0f},
+        // A house's top under a cornice wider than it all round.
+        PressedCase{"UnderAWiderLid",
+                    {BoxAt({-8, 0, 0}, {0, 10, 9}), BoxAt({-8, 10, -0.15f}, {0.3f, 10.4f, 9.15f})},
+                    Area({8, 10, 9}) - 8.0f * 9.0f + Area({8.3f, 0.4f, 9.3f})},
+        // A window's back against the wall it stands on; the wall behind it stays.
+        PressedCase{"OnAWall",
+                    {BoxAt({-8, 0, 0}, {0, 10, 9}), BoxAt({0, 2, 1}, {0.08f, 3.5f, 2.1f})},
+                    Area({8, 10, 9}) + Area({0.08f, 1.5f, 1.1f}) - 1.5f * 1.1f},
+        // Two boxes in the same place hide neither: each only touches the other's faces.
+        PressedCase{"TwoInTheSamePlace", {BoxAt({0, 0, 0}, kKerb), BoxAt({0, 0, 0}, kKerb)}, 2.0f * Area(kKerb)}),
+    [](const ::testing::TestParamInfo<PressedCase>& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <map>
 
@@ -206,6 +207,47 @@ bool SinksIntoASolid(const Vec3 (&p)[4], const Vec3& normal, const std::vector<S
   });
 }
 
+// Whether a face of a box lies on or inside another box that goes on past it in front: the
+// kerb's side against the pavement, the road's side against the kerb, a house's top under its
+// cornice. Any ray that reaches such a face passes through that box first, whose own faces
+// are drawn instead, so the face can never show from anywhere outside. The solid has to reach
+// past the face, so two boxes that only touch, or stand in the same place, keep their faces.
+bool UnderASolid(const Vec3 (&p)[4], const Vec3& normal, const std::vector<SolidBox>& solids) {
+  const int axis = std::abs(normal.x) > 0.5f ? 0 : (std::abs(normal.y) > 0.5f ? 1 : 2);
+  const float out = normal[axis] > 0.0f ? 1.0f : -1.0f;
+  const float plane = out * p[0][axis];
+  Vec3 lo(1e30f), hi(-1e30f);
+  for (const Vec3& q : p) {
+    lo = glm::min(lo, q);
+    hi = glm::max(hi, q);
+  }
+  constexpr float kOnSurface = 1e-4f;
+  return std::any_of(solids.begin(), solids.end(), [&](const SolidBox& s) {
+    for (int k = 0; k < 3; ++k) {
+      if (k == axis) continue;
+      if (lo[k] < s.lo[k] - kOnSurface || hi[k] > s.hi[k] + kOnSurface) return false;
+    }
+    const float near = out > 0.0f ? s.lo[axis] : -s.hi[axis];
+    const float far = out > 0.0f ? s.hi[axis] : -s.lo[axis];
+    return near <= plane + kOnSurface && far > plane + kOnSurface;
+  });
+}
+
+// Takes the box's faces that lie under another box out of the shaded pass; their corners
+// stay, for the outline pass.
+void DropFacesUnderSolids(MeshData& mesh, uint32_t base, size_t firstIndex, const std::vector<SolidBox>& solids) {
+  std::vector<uint32_t> kept;
+  for (uint32_t f = 0; f < 6; ++f) {
+    Vec3 p[4];
+    for (uint32_t k = 0; k < 4; ++k) p[k] = mesh.vertices[base + 4 * f + k].position;
+    if (UnderASolid(p, mesh.vertices[base + 4 * f].normal, solids)) continue;
+    const auto from = mesh.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex + 6 * f);
+    kept.insert(kept.end(), from, from + 6);
+  }
+  mesh.indices.resize(firstIndex);
+  mesh.indices.insert(mesh.indices.end(), kept.begin(), kept.end());
+}
+
 void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink, const std::vector<SolidBox>& solids,
                   bool ground) {
   // A box is six quads of four corners each, in order around the face.
@@ -269,6 +311,7 @@ void AppendPiece(const BackdropPiece& p, BakeOutput out) {
   mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
   if (p.shape == MeshShape::Box) {
     AppendBoxOccluders(mesh, firstVertex, out.occluders);
+    DropFacesUnderSolids(mesh, firstVertex, firstIndex, out.solids);
     AppendBoxInk(mesh, firstVertex, ink, out.solids, p.ground);
     return;
   }
