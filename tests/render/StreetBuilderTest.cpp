@@ -244,6 +244,19 @@ int TurnedAwayInkTriangles(const platform::BakedStreet& baked, float x0, float x
   return n;
 }
 
+// The area of those outline faces, as baked: the widest the outline pass ever draws them.
+float TurnedAwayInkArea(const platform::BakedStreet& baked, float x0, float x1) {
+  float area = 0.0f;
+  const auto at = [&](int i) { return baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]]; };
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.ink.first; i < c.ink.first + c.ink.count; i += 3) {
+      if (at(i).normal.x > -0.8f || at(i).position.x < x0 || at(i).position.x > x1) continue;
+      area += 0.5f * glm::length(glm::cross(at(i + 1).position - at(i).position, at(i + 2).position - at(i).position));
+    }
+  }
+  return area;
+}
+
 TEST(StreetInk, AWindowsBackSinksIntoTheWallAndDrawsNoOutline) {
   // A house whose front is at x = -10, and a window pane on it.
   platform::BackdropPiece house, window;
@@ -290,7 +303,8 @@ TEST(StreetInk, ASidePressedAgainstAnEquallyHighNeighbourDrawsNoOutline) {
   pavement.size = {4.0f, 0.38f, 6.0f};
   const platform::BakedStreet baked = StreetBuilder::Bake({kerb, pavement});
   EXPECT_EQ(TurnedAwayInkTriangles(baked, 5.2f, 5.5f), 0) << "the pavement's side against the kerb";
-  EXPECT_EQ(TurnedAwayInkTriangles(baked, 4.8f, 5.1f), 2) << "the kerb's side to the road";
+  // Long and narrow, it is all rim.
+  EXPECT_NEAR(TurnedAwayInkArea(baked, 4.8f, 5.1f), 0.38f * 6.0f, 1e-3f) << "the kerb's side to the road";
 }
 
 // Boxes pressed against or sunk into each other, and what the shaded pass keeps of them.

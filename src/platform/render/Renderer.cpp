@@ -91,7 +91,7 @@ Color Lerp(const Color& a, const Color& b, float t) {
 
 Renderer::Renderer()
     : toon_(std::make_unique<ShaderProgram>("toon", shaders::kToonVertex, shaders::kToonFragment)),
-      ink_(std::make_unique<ShaderProgram>("ink", shaders::kToonVertex, shaders::kInkFragment)),
+      ink_(std::make_unique<ShaderProgram>("ink", shaders::kSceneryInkVertex, shaders::kInkFragment)),
       scenery_(std::make_unique<ShaderProgram>("scenery", shaders::kSceneryVertex, shaders::kSceneryFragment)),
       sceneryTop_(
           std::make_unique<ShaderProgram>("scenery top", shaders::kSceneryVertex, shaders::kSceneryTopFragment)),

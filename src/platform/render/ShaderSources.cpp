@@ -157,6 +157,63 @@ void main() {
 }
 )";
 
+// The street's outline pass: the toon vertex stage's inverted hull, but a large face's rim
+// is drawn only as wide as the pushed-out face can peek past each edge from where the camera
+// stands. A face seen from behind (h away from its plane), pushed out by d, shows past an edge
+// only where the face across that edge is turned to the camera, c away from its plane, and
+// only up to c * d / h in from the edge: nearer the middle, the box itself stands in front of
+// it. So a rim's inner corner (aPart, see StreetBuilder's RimCorner) is drawn in toward its
+// edges to that width (a half again and an outline's width more, to be safe, and no more than
+// the rim it was baked with). Behind an edge whose other face is turned away the rim shrinks
+// to nothing and costs no pixels.
+const char* const kSceneryInkVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aPart;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform float uOutline;
+out vec3 vWorld;
+out vec4 vColor;
+// How far (in the mesh's units) the rim along the edge a baked `width` away, toward `inward`,
+// is drawn from the corner the inner corner came from.
+vec3 Peek(vec3 corner, vec3 inward, float width, vec3 n) {
+  vec3 toCorner = (uModel * vec4(corner, 1.0)).xyz - uCameraPos;
+  vec3 along = mat3(uModel) * inward;
+  float scale = max(length(along), 1e-6);
+  float c = dot(toCorner, along) / scale;
+  float h = max(dot(toCorner, n), 1e-3);
+  float d = uOutline * (uViewProj * vec4(toCorner + uCameraPos, 1.0)).w;
+  float peek = c > 0.0 ? min(c * d / h * 1.5 + 0.25 * d, width * scale) : 0.0;
+  return inward * (peek / scale);
+}
+void main() {
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec3 position = aPosition;
+  if (aPart > 0.5) {
+    float code = aPart - 1.0;
+    float ways = mod(code, 4.0);
+    float widths = floor(code / 4.0);
+    vec3 a = abs(aNormal.x) > 0.5 ? vec3(0, 1, 0) : vec3(1, 0, 0);
+    vec3 b = abs(aNormal.z) > 0.5 ? vec3(0, 1, 0) : vec3(0, 0, 1);
+    vec3 inA = a * (mod(ways, 2.0) > 0.5 ? 1.0 : -1.0);
+    vec3 inB = b * (ways > 1.5 ? 1.0 : -1.0);
+    float widthA = mod(widths, 128.0) * 0.01;
+    float widthB = floor(widths / 128.0) * 0.01;
+    vec3 corner = aPosition - inA * widthA - inB * widthB;
+    position = corner + Peek(corner, inA, widthA, n) + Peek(corner, inB, widthB, n);
+  }
+  vec4 world = uModel * vec4(position, 1.0);
+  world.xyz += n * uOutline * (uViewProj * world).w;
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
 // The street's flat scenery: each face of a box has one normal, so its light band, its
 // emission and how strongly its rim may glow are the same at every corner and are worked out
 // per vertex. So is the face's distance from the camera's plane: over a flat face the rim's

@@ -8,6 +8,7 @@ extern const char* const kFigureVertex;
 extern const char* const kItemVertex;
 extern const char* const kToonFragment;
 extern const char* const kInkFragment;
+extern const char* const kSceneryInkVertex;
 extern const char* const kSceneryVertex;
 extern const char* const kSceneryFragment;
 extern const char* const kSceneryTopFragment;

@@ -184,6 +184,24 @@ constexpr float kInkRimTurnedAway = 0.3f;
 constexpr float kNearestPush = 0.005f;
 constexpr float kFarthestPush = 0.25f;
 
+// A rim's width along one way across a face: at most half the face, in whole centimetres, as
+// the outline pass reads it back from RimCorner.
+float RimWidth(float rim, float across) { return std::floor(std::min(rim, 0.5f * across) * 100.0f) / 100.0f; }
+
+// A rim's inner corner tells the outline pass how it stands to the face's corner, so that the
+// pass can draw each rim only as wide as the face peeks out past that edge this frame
+// (kSceneryInkVertex reads it). The face's two axes are the other two axes than its normal's,
+// in order (x, y, z); the code is 1 + which ways it lies along them (a bit each, set for +)
+// + 4 * (its distance along the first axis + 128 * along the second, in centimetres).
+// Everything else carries 0 there.
+float RimCorner(const Vec3& normal, const Vec3& offset) {
+  const int axis = std::abs(normal.x) > 0.5f ? 0 : (std::abs(normal.y) > 0.5f ? 1 : 2);
+  const int a = axis == 0 ? 1 : 0, b = axis == 2 ? 1 : 2;
+  const float ways = (offset[a] > 0.0f ? 1.0f : 0.0f) + (offset[b] > 0.0f ? 2.0f : 0.0f);
+  const float along = std::round(std::abs(offset[a]) * 100.0f), across = std::round(std::abs(offset[b]) * 100.0f);
+  return 1.0f + ways + 4.0f * (along + 128.0f * across);
+}
+
 struct SolidBox {
   Vec3 lo, hi;
 };
@@ -264,16 +282,19 @@ void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink, con
     const Vec3 u = p[1] - p[0], v = p[3] - p[0];
     const float rim = corner.normal.x < -0.8f ? kInkRimTurnedAway : kInkRim;
     // Small faces stay whole, which spares the vertex stage the rim's extra corners.
-    if (glm::length(u) < 4.0f * kInkRim || glm::length(v) < 4.0f * kInkRim) {
+    if (glm::length(u) < 4.0f * kInkRim && glm::length(v) < 4.0f * kInkRim) {
       ink.insert(ink.end(), {f, f + 1, f + 2, f, f + 2, f + 3});
       continue;
     }
-    const Vec3 du = glm::normalize(u) * rim, dv = glm::normalize(v) * rim;
+    // Across a narrow face (a kerb's back) the rims of its two long edges meet in the middle.
+    const Vec3 du = glm::normalize(u) * RimWidth(rim, glm::length(u)),
+               dv = glm::normalize(v) * RimWidth(rim, glm::length(v));
     const Vec3 inner[4] = {p[0] + du + dv, p[1] - du + dv, p[2] - du - dv, p[3] + du - dv};
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec3& q : inner) {
+    for (uint32_t k = 0; k < 4; ++k) {
       Vertex w = corner;
-      w.position = q;
+      w.position = inner[k];
+      w.part = RimCorner(corner.normal, inner[k] - p[k]);
       mesh.vertices.push_back(w);
     }
     for (uint32_t k = 0; k < 4; ++k) {
