@@ -65,7 +65,7 @@ TEST_F(StreetChunks, EveryTriangleIsShadedOnceAndLiesInItsChunksBox) {
   std::vector<int> shaded(baked.mesh.indices.size(), 0);
   int total = 0;
   for (const StreetChunk& c : baked.chunks) {
-    for (const platform::IndexRange& r : {c.round, c.sides, c.tops}) {
+    for (const platform::IndexRange& r : {c.round, c.fronts, c.sides, c.tops}) {
       for (int i = r.first; i < r.first + r.count; ++i) {
         ++shaded[static_cast<size_t>(i)];
         const Vec3 p = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i)]].position;
@@ -83,26 +83,29 @@ TEST_F(StreetChunks, EveryTriangleIsShadedOnceAndLiesInItsChunksBox) {
 
 TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) {
   // The boxes are lit per vertex: a triangle whose corners disagree on the normal would lose
-  // its toon bands there. Their tops are shaded without the rim light, their sides with it.
-  int boxTriangles = 0, roundTriangles = 0, topTriangles = 0;
+  // its toon bands there. Their tops are shaded without the rim light, their sides with it,
+  // their fronts with it only where the view may see them at a grazing angle.
+  int boxTriangles = 0, roundTriangles = 0, topTriangles = 0, frontTriangles = 0;
   for (const StreetChunk& c : baked.chunks) {
     roundTriangles += c.round.count / 3;
-    for (const bool top : {false, true}) {
-      const platform::IndexRange& r = top ? c.tops : c.sides;
+    for (const int part : {0, 1, 2}) {
+      const platform::IndexRange& r = part == 0 ? c.fronts : (part == 1 ? c.sides : c.tops);
       for (int i = r.first; i < r.first + r.count; i += 3) {
         const auto& m = baked.mesh;
         const Vec3 n = m.vertices[m.indices[static_cast<size_t>(i)]].normal;
         for (int k = 1; k < 3; ++k) {
           ASSERT_EQ(m.vertices[m.indices[static_cast<size_t>(i + k)]].normal, n) << "triangle at index " << i;
         }
-        ASSERT_EQ(top, n.y >= StreetBuilder::kRimlessUp) << "triangle at index " << i;
+        ASSERT_EQ(part == 2, n.y >= StreetBuilder::kRimlessUp) << "triangle at index " << i;
+        ASSERT_EQ(part == 0, n.x >= StreetBuilder::kFrontOn) << "triangle at index " << i;
         ++boxTriangles;
-        topTriangles += top ? 1 : 0;
+        topTriangles += part == 2 ? 1 : 0;
+        frontTriangles += part == 0 ? 1 : 0;
       }
     }
   }
   // Each box brings two triangles for each of its faces but those lying under other boxes.
-  long boxes = 0, shownFaces = 0, shownTops = 0;
+  long boxes = 0, shownFaces = 0, shownTops = 0, shownFronts = 0;
   for (const platform::BackdropPiece& p : pieces) {
     if (p.shape != platform::MeshShape::Box) continue;
     ++boxes;
@@ -111,6 +114,7 @@ TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) 
         if (FaceUnderBoxes(pieces, p, axis, side)) continue;
         ++shownFaces;
         shownTops += axis == 1 && side > 0.0f ? 1 : 0;
+        shownFronts += axis == 0 && side > 0.0f ? 1 : 0;
       }
     }
   }
@@ -118,6 +122,7 @@ TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) 
   EXPECT_LT(shownFaces, boxes * 6) << "the kerbs' sides lie against the pavements";
   EXPECT_EQ(boxTriangles, shownFaces * 2);
   EXPECT_EQ(topTriangles, shownTops * 2);
+  EXPECT_EQ(frontTriangles, shownFronts * 2);
   EXPECT_GT(roundTriangles, 0);
 }
 
@@ -126,6 +131,7 @@ TEST_F(StreetChunks, EachPartOfAChunkFollowsTheSamePartOfTheChunkBefore) {
   for (size_t k = 1; k < baked.chunks.size(); ++k) {
     const StreetChunk &a = baked.chunks[k - 1], &b = baked.chunks[k];
     EXPECT_EQ(b.round.first, a.round.first + a.round.count) << "chunk " << k;
+    EXPECT_EQ(b.fronts.first, a.fronts.first + a.fronts.count) << "chunk " << k;
     EXPECT_EQ(b.sides.first, a.sides.first + a.sides.count) << "chunk " << k;
     EXPECT_EQ(b.tops.first, a.tops.first + a.tops.count) << "chunk " << k;
     EXPECT_EQ(b.ink.first, a.ink.first + a.ink.count) << "chunk " << k;
@@ -332,7 +338,7 @@ TEST_P(StreetPressedFaces, ShadeOnlyWhatNoOtherBoxCovers) {
   const platform::BakedStreet baked = StreetBuilder::Bake(c.boxes);
   float area = 0.0f;
   for (const StreetChunk& chunk : baked.chunks) {
-    for (const platform::IndexRange& r : {chunk.round, chunk.sides, chunk.tops}) {
+    for (const platform::IndexRange& r : {chunk.round, chunk.fronts, chunk.sides, chunk.tops}) {
       for (int i = r.first; i < r.first + r.count; i += 3) {
         std::array<Vec3, 3> p;
         for (int k = 0; k < 3; ++k) {

@@ -408,8 +408,9 @@ void Renderer::DrawItems(ShaderProgram& program, bool outlinePass) {
   }
 }
 
-// The round pieces (lamps, cars) go first with the toon program; the boxes' sides and tops
-// follow with programs of their own that light them per vertex, far cheaper per pixel.
+// The round pieces (lamps, cars) go first with the toon program; the boxes' fronts, sides and
+// tops follow, nearest first, with programs of their own that light them per vertex, far
+// cheaper per pixel.
 void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass, const ViewSetup& view,
                              const SceneLighting& light) {
   program.Set("uColor", Vec4(1.0f));
@@ -421,15 +422,54 @@ void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass, const Vie
   DrawBackdropRanges(program, BackdropPart::Round);
   SetSceneUniforms(*scenery_, view, light);
   scenery_->Set("uColor", Vec4(1.0f));
-  DrawBackdropRanges(*scenery_, BackdropPart::Sides);
   SetSceneUniforms(*sceneryTop_, view, light);
   sceneryTop_->Set("uColor", Vec4(1.0f));
+  DrawBackdropFronts(view);
+  scenery_->Use();
+  DrawBackdropRanges(*scenery_, BackdropPart::Sides);
+  sceneryTop_->Use();
   DrawBackdropRanges(*sceneryTop_, BackdropPart::Tops);
 }
 
+namespace {
+
+// The scenery's rim light shows only on faces seen more than about 68 degrees off their normal
+// (kSceneryFragment's 1 - cos above 0.62), a little less here to be safe.
+constexpr float kRimlessCos = 0.4f;
+
+// Whether every pixel of a face turned `normal` (world) is seen from within kRimlessCos of it:
+// the view's rays through the screen's corners bound the angle, the set of rays close enough
+// to the normal being convex.
+bool SeenHeadOn(const ViewSetup& view, const Vec3& normal) {
+  const Mat4 toWorld = glm::inverse(view.projection * view.view);
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    const Vec4 far = toWorld * Vec4(corner, 1.0f, 1.0f);
+    const Vec3 toCamera = view.position - Vec3(far) / far.w;
+    if (glm::dot(glm::normalize(toCamera), normal) < kRimlessCos) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The fronts catch no rim light where the side view sees them head on: they are shaded as the
+// tops are then.
+void Renderer::DrawBackdropFronts(const ViewSetup& view) {
+  for (const BackdropDraw& d : backdropDraws_) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    const bool headOn = SeenHeadOn(view, glm::normalize(normalMatrix * Vec3(1, 0, 0)));
+    ShaderProgram& program = headOn ? *sceneryTop_ : *scenery_;
+    program.Use();
+    program.Set("uModel", d.model);
+    program.Set("uNormalMatrix", normalMatrix);
+    DrawChunkRuns(d, &StreetChunk::fronts);
+    DrawClippedChunks(d, &StreetChunk::fronts);
+  }
+}
+
 void Renderer::DrawBackdropRanges(ShaderProgram& program, BackdropPart part) {
-  IndexRange StreetChunk::*const ranges[] = {&StreetChunk::round, &StreetChunk::sides, &StreetChunk::tops,
-                                             &StreetChunk::ink};
+  IndexRange StreetChunk::*const ranges[] = {&StreetChunk::round, &StreetChunk::fronts, &StreetChunk::sides,
+                                             &StreetChunk::tops, &StreetChunk::ink};
   for (const BackdropDraw& d : backdropDraws_) {
     // A tilted street's tops may catch the rim light: they go with the sides.
     if (part == BackdropPart::Tops && !d.upright) continue;

@@ -130,7 +130,8 @@ class Renderer {
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
   void DrawFigures(ShaderProgram& program, bool outlinePass);
   void DrawBackdrops(ShaderProgram& program, bool outlinePass, const ViewSetup& view, const SceneLighting& light);
-  enum class BackdropPart { Round, Sides, Tops, Ink };
+  enum class BackdropPart { Round, Fronts, Sides, Tops, Ink };
+  void DrawBackdropFronts(const ViewSetup& view);
   // One part of each chunk in view, of every backdrop.
   void DrawBackdropRanges(ShaderProgram& program, BackdropPart part);
   void DrawChunkRuns(const BackdropDraw& draw, IndexRange StreetChunk::*part);

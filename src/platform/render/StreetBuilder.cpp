@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -343,27 +345,31 @@ void AppendPiece(const BackdropPiece& p, BakeOutput out) {
   }
 }
 
-// Moves the upward triangles from `from` on to the end, keeping the order on both sides;
-// returns how many indices they take.
-int MoveTopsLast(MeshData& mesh, size_t from) {
+// Sorts the box triangles from `from` on into the fronts, then the other sides, then the upward
+// ones, keeping their order within each; returns how many indices the fronts and the sides take.
+std::pair<int, int> SortFrontsSidesTops(MeshData& mesh, size_t from) {
   std::vector<std::array<uint32_t, 3>> triangles;
   for (size_t i = from; i + 2 < mesh.indices.size(); i += 3) {
     triangles.push_back({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
   }
-  const auto tops = std::stable_partition(triangles.begin(), triangles.end(), [&](const auto& t) {
-    return mesh.vertices[t[0]].normal.y < StreetBuilder::kRimlessUp;
-  });
+  const auto normal = [&](const auto& t) { return mesh.vertices[t[0]].normal; };
+  const auto tops = std::stable_partition(triangles.begin(), triangles.end(),
+                                          [&](const auto& t) { return normal(t).y < StreetBuilder::kRimlessUp; });
+  const auto sides = std::stable_partition(triangles.begin(), tops,
+                                           [&](const auto& t) { return normal(t).x >= StreetBuilder::kFrontOn; });
   mesh.indices.resize(from);
   for (const auto& t : triangles) mesh.indices.insert(mesh.indices.end(), t.begin(), t.end());
-  return static_cast<int>(std::distance(tops, triangles.end())) * 3;
+  return {static_cast<int>(std::distance(triangles.begin(), sides)) * 3,
+          static_cast<int>(std::distance(sides, tops)) * 3};
 }
 
-// Lays the chunks' indices out as every chunk's round part, then every chunk's sides, then
-// their tops, then the outline pass's ranges.
+// Lays the chunks' indices out as every chunk's round part, then every chunk's fronts, their
+// sides, their tops, then the outline pass's ranges.
 void LayOutPartByPart(BakedStreet& street, const std::vector<uint32_t>& ink) {
   const std::vector<uint32_t> built = std::move(street.mesh.indices);
   street.mesh.indices.clear();
-  for (IndexRange StreetChunk::*part : {&StreetChunk::round, &StreetChunk::sides, &StreetChunk::tops}) {
+  for (IndexRange StreetChunk::*part :
+       {&StreetChunk::round, &StreetChunk::fronts, &StreetChunk::sides, &StreetChunk::tops}) {
     for (StreetChunk& c : street.chunks) {
       IndexRange& range = c.*part;
       const auto from = built.begin() + range.first;
@@ -418,10 +424,12 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
     for (const BackdropPiece* p : chunkPieces) {
       if (p->shape == MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
     }
-    chunk.sides.first = chunk.round.first + chunk.round.count;
-    chunk.tops.count = MoveTopsLast(street.mesh, static_cast<size_t>(chunk.sides.first));
-    chunk.tops.first = static_cast<int>(street.mesh.indices.size()) - chunk.tops.count;
-    chunk.sides.count = chunk.tops.first - chunk.sides.first;
+    chunk.fronts.first = chunk.round.first + chunk.round.count;
+    std::tie(chunk.fronts.count, chunk.sides.count) =
+        SortFrontsSidesTops(street.mesh, static_cast<size_t>(chunk.fronts.first));
+    chunk.sides.first = chunk.fronts.first + chunk.fronts.count;
+    chunk.tops.first = chunk.sides.first + chunk.sides.count;
+    chunk.tops.count = static_cast<int>(street.mesh.indices.size()) - chunk.tops.first;
     chunk.ink.count = static_cast<int>(ink.size()) - chunk.ink.first;
     chunk.boundsMin = Vec3(1e30f);
     chunk.boundsMax = Vec3(-1e30f);

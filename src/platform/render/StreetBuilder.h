@@ -4,8 +4,9 @@
 // has its range of the index buffer for the shaded pass and one for the outline pass; the
 // outline range leaves out the faces turned toward the street, which the side view never sees
 // from behind, and keeps of a large face only a rim along its edges, where its outline shows.
-// The shaded pass comes in three parts: the round pieces, lit per pixel, the boxes' sides and
-// the boxes' tops (the road, the pavements), both lit per vertex.
+// The shaded pass comes in four parts: the round pieces, lit per pixel, the boxes' fronts (the
+// faces turned to the street), their other sides and their tops (the road, the pavements), all
+// three lit per vertex.
 #include <array>
 #include <vector>
 
@@ -31,10 +32,11 @@ struct IndexRange {
 // Each part of a chunk lies in the index buffer right after the same part of the chunk before
 // it, so chunks in view one after another draw each part in one call.
 struct StreetChunk {
-  IndexRange round;  // the round pieces, which need per-pixel light
-  IndexRange sides;  // the boxes' faces but their tops
-  IndexRange tops;   // the boxes' upward faces, which never catch the rim light
-  IndexRange ink;    // outline pass
+  IndexRange round;   // the round pieces, which need per-pixel light
+  IndexRange fronts;  // the boxes' faces turned to the street (+x), which the side view sees head on
+  IndexRange sides;   // the boxes' other faces but their tops
+  IndexRange tops;    // the boxes' upward faces, which never catch the rim light
+  IndexRange ink;     // outline pass
   Vec3 boundsMin{0.0f}, boundsMax{0.0f};
 };
 
@@ -58,6 +60,8 @@ class StreetBuilder {
   static constexpr float kLayerDepth = 4.0f;
   // The rim light fades out on faces turned up by this much (the normal's y) and more.
   static constexpr float kRimlessUp = 0.85f;
+  // Faces turned to the street by this much (the normal's x) and more are its fronts.
+  static constexpr float kFrontOn = 0.8f;
   // Box faces at least this long both ways are kept as occluders of the sky.
   static constexpr float kOccluderSize = 2.0f;
 
