@@ -386,3 +386,65 @@ INSTANTIATE_TEST_SUITE_P(
         // Two boxes in the same place hide neither: each only touches the other's faces.
         PressedCase{"TwoInTheSamePlace", {BoxAt({0, 0, 0}, kKerb), BoxAt({0, 0, 0}, kKerb)}, 2.0f * Area(kKerb)}),
     [](const ::testing::TestParamInfo<PressedCase>& info) { return std::string(info.param.name); });
+
+// A rim's inner corner, as the outline pass reads it back: where the face's corner it came
+// from lies, and how far in it stands along the face's two axes.
+struct ReadBackRim {
+  Vec3 corner{0.0f};
+  Vec3 inward[2];
+  float width[2] = {0.0f, 0.0f};
+};
+
+ReadBackRim ReadRimCorner(const platform::Vertex& v) {
+  const int axis = std::abs(v.normal.x) > 0.5f ? 0 : (std::abs(v.normal.y) > 0.5f ? 1 : 2);
+  const int axes[2] = {axis == 0 ? 1 : 0, axis == 2 ? 1 : 2};
+  const int code = static_cast<int>(v.part + 0.5f) - 1;
+  const int ways = code % 4, widths = code / 4;
+  ReadBackRim r;
+  r.corner = v.position;
+  for (int k = 0; k < 2; ++k) {
+    r.inward[k] = Vec3(0.0f);
+    r.inward[k][axes[k]] = (ways >> k) & 1 ? 1.0f : -1.0f;
+    r.width[k] = static_cast<float>(k == 0 ? widths % 128 : widths / 128) * 0.01f;
+    r.corner -= r.inward[k] * r.width[k];
+  }
+  return r;
+}
+
+class StreetRimCorners : public ::testing::TestWithParam<Vec3> {};
+
+TEST_P(StreetRimCorners, LeadBackToTheirFacesCornersAndPointIntoTheFace) {
+  platform::BackdropPiece box;
+  box.center = {-14.0f, 6.0f, 0.0f};
+  box.size = GetParam();
+  const platform::BakedStreet baked = StreetBuilder::Bake({box});
+  const Vec3 lo = box.center - box.size * 0.5f, hi = box.center + box.size * 0.5f;
+  int corners = 0;
+  for (const platform::Vertex& v : baked.mesh.vertices) {
+    if (v.part < 0.5f) continue;
+    ++corners;
+    const ReadBackRim r = ReadRimCorner(v);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_TRUE(std::abs(r.corner[k] - lo[k]) < 1e-4f || std::abs(r.corner[k] - hi[k]) < 1e-4f)
+          << "a corner of the box, axis " << k << " at " << r.corner[k];
+    }
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_GT(r.width[k], 0.0f);
+      EXPECT_LE(r.width[k], 1.0f);
+      const Vec3 in = r.corner + r.inward[k] * r.width[k];
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(in, lo - 1e-4f)) && glm::all(glm::lessThanEqual(in, hi + 1e-4f)))
+          << "rim corner " << corners << " points out of its face";
+    }
+  }
+  EXPECT_GT(corners, 0) << "the box draws rims";
+}
+
+std::string RimBoxName(const ::testing::TestParamInfo<Vec3>& info) {
+  const std::array<const char*, 3> names = {"AHouse", "AKerb", "AThinWall"};
+  return names.at(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, StreetRimCorners,
+                         ::testing::Values(Vec3(8.0f, 12.0f, 10.0f), Vec3(0.35f, 0.38f, 150.0f),
+                                           Vec3(6.0f, 30.0f, 0.4f)),
+                         RimBoxName);
