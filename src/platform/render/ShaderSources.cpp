@@ -233,11 +233,13 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uRim;
 uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
 out vec3 vToCamera;
 out vec3 vLit;
 out vec3 vRim;
 out float vPlane;
 out float vFogShare;
+out vec3 vFogShift;
 void main() {
   vec3 n = normalize(uNormalMatrix * aNormal);
   vec4 world = uModel * vec4(aPosition, 1.0);
@@ -251,6 +253,7 @@ void main() {
   vToCamera = uCameraPos - world.xyz;
   vPlane = dot(n, vToCamera);
   vFogShare = 1.0 - 0.6 * emission;
+  vFogShift = (uFogColor - vLit) * vFogShare;
   gl_Position = uViewProj * world;
 }
 )";
@@ -272,17 +275,20 @@ void main() {
 }
 )";
 
-// The upward faces: the rim light never reaches them.
+// The upward faces, and the fronts where the view sees them head on: the rim light never
+// reaches them. The fog's pull toward its colour is worked out per vertex (vFogShift, the
+// step from the lit colour to the fogged one at full fog), as it is the same over a face:
+// the software rasterizer shades most of the screen here, and a mix per pixel costs it dearly.
 const char* const kSceneryTopFragment = R"(#version 330 core
 in vec3 vToCamera;
 in vec3 vLit;
-in float vFogShare;
+in vec3 vFogShift;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
   float fog = clamp((length(vToCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(vLit, uFogColor, fog * vFogShare), 1.0);
+  fragColor = vec4(vLit + vFogShift * fog, 1.0);
 }
 )";
 
