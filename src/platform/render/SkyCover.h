@@ -1,9 +1,9 @@
 #pragma once
 // Where the sky may show this frame. The sky is drawn last with the depth test, so it colours
 // only what nothing covered; yet the rasterizer still visits every pixel it spans. This cuts
-// the screen into cells along the sky's colour bands and leaves out every cell that a large
-// face of the street, turned to the camera, covers whole: in the side view the house fronts
-// usually fill the picture up to its top edge.
+// the screen into cells along the sky's colour bands and leaves out every cell whose pixel
+// centres the street's faces, turned to the camera, cover together: the house fronts, their
+// sides and the ground usually fill the side view's picture to its edges.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -19,20 +19,32 @@ class SkyCover {
 
   SkyCover(const Mat4& viewProjection, const Vec3& cameraPosition, int width, int height);
 
-  // Marks the cells that the faces, moved by `model`, cover whole.
+  // Adds the faces, moved by `model`, to what covers the screen.
   void Cover(const std::vector<StreetFace>& faces, const Mat4& model);
   // Two triangles (x, y in clip space) for each run of open cells along a band.
   std::vector<Vec2> OpenTriangles() const;
-  bool Covered(int column, int band) const { return covered_[static_cast<size_t>(band * kColumns + column)]; }
+  bool Covered(int column, int band) const;
+
+  // A face's outline on the screen, as the half-planes (a x + b y >= c) of its edges.
+  struct Edge {
+    float x0 = 0.0f, slope = 0.0f;  // the bound on x along the row at y: x0 - slope * y
+    float b = 0.0f, c = 0.0f;       // a level edge holds where b y >= c
+  };
+  struct Polygon {
+    std::vector<Edge> lower, upper, level;  // bounds from the left, from the right, along rows
+    Vec2 lo{0.0f}, hi{0.0f};                // its bounds, in pixels
+  };
 
  private:
-  // A convex polygon on the screen, in pixels.
-  void CoverPolygon(const std::vector<Vec2>& polygon);
+  void Resolve() const;
 
   Mat4 viewProjection_;
   Vec3 camera_;
   Vec2 size_;
-  std::vector<bool> covered_;
+  std::vector<Polygon> polygons_;
+  // Worked out on the first question, once every face is in.
+  mutable std::vector<bool> covered_;
+  mutable bool resolved_ = false;
 };
 
 }  // namespace platform
