@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/ScreenPolygon.h"
 #include "platform/render/StreetBuilder.h"
 
 namespace platform {
@@ -25,23 +26,11 @@ class SkyCover {
   std::vector<Vec2> OpenTriangles() const;
   bool Covered(int column, int band) const;
 
-  // A face's outline on the screen, as the half-planes (a x + b y >= c) of its edges.
-  struct Edge {
-    float x0 = 0.0f, slope = 0.0f;  // the bound on x along the row at y: x0 - slope * y
-    float b = 0.0f, c = 0.0f;       // a level edge holds where b y >= c
-  };
-  struct Polygon {
-    std::vector<Edge> lower, upper, level;  // bounds from the left, from the right, along rows
-    Vec2 lo{0.0f}, hi{0.0f};                // its bounds, in pixels
-  };
-
  private:
   void Resolve() const;
 
-  Mat4 viewProjection_;
-  Vec3 camera_;
-  Vec2 size_;
-  std::vector<Polygon> polygons_;
+  screen_polygon::Projection view_;
+  std::vector<screen_polygon::ScreenFace> faces_;
   // Worked out on the first question, once every face is in.
   mutable std::vector<bool> covered_;
   mutable bool resolved_ = false;
