@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 namespace platform {
@@ -27,7 +28,7 @@ bool Holds(const Outline& o, const CentreRect& r) {
 // Whether the outlines' spans, joined, hold every pixel centre of the cell on the rows from y0
 // to y1. A strip that no span crosses whole is split, down to single rows, so that a seam
 // along a row only costs the rows about it.
-bool HeldTogether(const std::vector<const Outline*>& outlines, const CentreRect& r, float y0, float y1,
+bool HeldTogether(std::span<const Outline* const> outlines, const CentreRect& r, float y0, float y1,
                   std::vector<std::pair<float, float>>& spans) {
   spans.clear();
   for (const Outline* o : outlines) {
@@ -59,6 +60,12 @@ void SkyCover::Cover(const std::vector<StreetFace>& faces, const Mat4& model) {
   resolved_ = false;
 }
 
+void SkyCover::Cover(const std::vector<screen_polygon::ScreenFace>& faces) {
+  // Only whether a shared edge has a partner matters here, not where it sits in the list.
+  faces_.insert(faces_.end(), faces.begin(), faces.end());
+  resolved_ = false;
+}
+
 bool SkyCover::Covered(int column, int band) const {
   Resolve();
   return covered_[static_cast<size_t>(band * kColumns + column)];
@@ -77,28 +84,37 @@ void SkyCover::Resolve() const {
       rects.push_back({firstCentre(lo.x), lastCentre(hi.x, size.x), firstCentre(lo.y), lastCentre(hi.y, size.y)});
     }
   }
-  // A cell one face holds whole is settled at once; the others gather the faces reaching in.
-  std::vector<std::vector<const Outline*>> reaching(rects.size());
-  for (const screen_polygon::ScreenFace& face : faces_) {
-    const Outline& o = face.outline;
+  // A cell one face holds whole is settled at once; the others gather the faces reaching in,
+  // side by side in one list.
+  std::vector<int> ends(rects.size() + 1, 0);
+  const auto eachCell = [&](const Outline& o, const auto& visit) {
     const int c0 = std::max(0, static_cast<int>(std::floor(o.lo.x / cell.x)));
     const int c1 = std::min(kColumns - 1, static_cast<int>(std::floor(o.hi.x / cell.x)));
     const int b0 = std::max(0, static_cast<int>(std::floor(o.lo.y / cell.y)));
     const int b1 = std::min(kBands - 1, static_cast<int>(std::floor(o.hi.y / cell.y)));
     for (int b = b0; b <= b1; ++b) {
-      for (int c = c0; c <= c1; ++c) {
-        const auto i = static_cast<size_t>(b * kColumns + c);
-        if (covered_[i]) continue;
-        covered_[i] = Holds(o, rects[i]);
-        reaching[i].push_back(&o);
-      }
+      for (int c = c0; c <= c1; ++c) visit(static_cast<size_t>(b * kColumns + c));
     }
+  };
+  for (const screen_polygon::ScreenFace& face : faces_) {
+    eachCell(face.outline, [&](size_t i) {
+      if (covered_[i]) return;
+      covered_[i] = Holds(face.outline, rects[i]);
+      ++ends[i + 1];
+    });
+  }
+  for (size_t i = 0; i < rects.size(); ++i) ends[i + 1] += ends[i];
+  std::vector<const Outline*> reaching(static_cast<size_t>(ends.back()));
+  std::vector<int> filled(ends.begin(), ends.end() - 1);
+  for (const screen_polygon::ScreenFace& face : faces_) {
+    eachCell(face.outline, [&](size_t i) {
+      if (!covered_[i]) reaching[static_cast<size_t>(filled[i]++)] = &face.outline;
+    });
   }
   std::vector<std::pair<float, float>> spans;
   for (size_t i = 0; i < rects.size(); ++i) {
-    if (!covered_[i] && reaching[i].size() >= 2) {
-      covered_[i] = HeldTogether(reaching[i], rects[i], rects[i].y0, rects[i].y1, spans);
-    }
+    const std::span<const Outline* const> in(reaching.data() + ends[i], reaching.data() + filled[i]);
+    if (!covered_[i] && in.size() >= 2) covered_[i] = HeldTogether(in, rects[i], rects[i].y0, rects[i].y1, spans);
   }
 }
 

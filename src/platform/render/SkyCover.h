@@ -22,6 +22,8 @@ class SkyCover {
 
   // Adds the faces, moved by `model`, to what covers the screen.
   void Cover(const std::vector<StreetFace>& faces, const Mat4& model);
+  // Adds faces already on the screen, seen from the same camera.
+  void Cover(const std::vector<screen_polygon::ScreenFace>& faces);
   // Two triangles (x, y in clip space) for each run of open cells along a band.
   std::vector<Vec2> OpenTriangles() const;
   bool Covered(int column, int band) const;

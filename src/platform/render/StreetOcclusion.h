@@ -30,6 +30,8 @@ class StreetOcclusion {
   // The bounds of the box's part of the screen that no nearer face hides (empty when it is
   // hidden whole): every pixel it may colour lies inside.
   ScreenRect OpenPart(Vec3 lo, Vec3 hi, float outlinePerDepth = 0.0f) const;
+  // The faces added, as the screen shows them.
+  const std::vector<screen_polygon::ScreenFace>& faces() const { return faces_; }
 
  private:
   // Where, from the pixel centre `first` to `last`, the nearer faces leave pixels open.
