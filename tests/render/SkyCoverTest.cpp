@@ -133,6 +133,27 @@ TEST(SkyCoverWall, ABandIsClosedOnlyBelowTheWallsTopEdge) {
   }
 }
 
+// Of an open cell only the slices about the gap are drawn: the gap, 0.6 m wide 23 m away, is
+// about 26 px wide, a slice 8 px.
+TEST(SkyCoverWall, TheSkyIsDrawnOnlyAboutAGapBetweenTwoWalls) {
+  SkyCover cover(ViewProjection(), kCamera, kWidth, kHeight);
+  cover.Cover({Wall(-10.0f, -40.0f, 60.0f, -60.0f, -1.05f), Wall(-10.0f, -40.0f, 60.0f, -0.45f, 60.0f)}, Mat4(1.0f));
+  const std::vector<platform::Vec2> triangles = cover.OpenTriangles();
+  std::vector<float> width(SkyCover::kBands, 0.0f);
+  for (size_t k = 0; k + 5 < triangles.size(); k += 6) {
+    const float x0 = (triangles[k].x * 0.5f + 0.5f) * kWidth, x1 = (triangles[k + 1].x * 0.5f + 0.5f) * kWidth;
+    const auto band = static_cast<size_t>(std::lround((triangles[k].y * 0.5f + 0.5f) * SkyCover::kBands));
+    ASSERT_LT(band, width.size());
+    EXPECT_GE(x0, kWidth * 0.5f);
+    EXPECT_LE(x1, kWidth * 0.55f);
+    width[band] += x1 - x0;
+  }
+  for (size_t b = 0; b < width.size(); ++b) {
+    EXPECT_GE(width[b], 24.0f) << "band " << b;
+    EXPECT_LE(width[b], 48.0f) << "band " << b;
+  }
+}
+
 TEST(SkyCoverStreet, TheHouseFrontsOfTheSideViewHideMostOfThePicture) {
   testsupport::TestWorld world;
   auto* street = world.scene().CreateGameObject("Street")->AddComponent<platform::StreetBackdrop>();

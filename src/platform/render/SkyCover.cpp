@@ -112,27 +112,43 @@ void SkyCover::Resolve() const {
     });
   }
   std::vector<std::pair<float, float>> spans;
+  openSlices_.assign(rects.size(), 0u);
   for (size_t i = 0; i < rects.size(); ++i) {
     const std::span<const Outline* const> in(reaching.data() + ends[i], reaching.data() + filled[i]);
     if (!covered_[i] && in.size() >= 2) covered_[i] = HeldTogether(in, rects[i], rects[i].y0, rects[i].y1, spans);
+    if (covered_[i]) continue;
+    const float left = static_cast<float>(i % kColumns) * cell.x, slice = cell.x / kSlices;
+    for (int k = 0; k < kSlices; ++k) {
+      CentreRect r = rects[i];
+      r.x0 = firstCentre(left + static_cast<float>(k) * slice);
+      r.x1 = lastCentre(left + static_cast<float>(k + 1) * slice, size.x);
+      const bool held = std::any_of(in.begin(), in.end(), [&](const Outline* o) { return Holds(*o, r); }) ||
+                        (in.size() >= 2 && HeldTogether(in, r, r.y0, r.y1, spans));
+      if (!held) openSlices_[i] |= 1u << k;
+    }
   }
 }
 
 std::vector<Vec2> SkyCover::OpenTriangles() const {
+  Resolve();
+  constexpr int kAcross = kColumns * kSlices;
+  const auto open = [&](int b, int s) {
+    return ((openSlices_[static_cast<size_t>(b * kColumns + s / kSlices)] >> (s % kSlices)) & 1u) != 0;
+  };
   std::vector<Vec2> out;
-  const auto x = [](int c) { return static_cast<float>(c) / kColumns * 2.0f - 1.0f; };
+  const auto x = [](int s) { return static_cast<float>(s) / kAcross * 2.0f - 1.0f; };
   const auto y = [](int b) { return static_cast<float>(b) / kBands * 2.0f - 1.0f; };
   for (int b = 0; b < kBands; ++b) {
-    for (int c = 0; c < kColumns;) {
-      if (Covered(c, b)) {
-        ++c;
+    for (int s = 0; s < kAcross;) {
+      if (!open(b, s)) {
+        ++s;
         continue;
       }
-      int end = c;
-      while (end < kColumns && !Covered(end, b)) ++end;
-      const Vec2 p0(x(c), y(b)), p1(x(end), y(b)), p2(x(end), y(b + 1)), p3(x(c), y(b + 1));
+      int end = s;
+      while (end < kAcross && open(b, end)) ++end;
+      const Vec2 p0(x(s), y(b)), p1(x(end), y(b)), p2(x(end), y(b + 1)), p3(x(s), y(b + 1));
       out.insert(out.end(), {p0, p1, p2, p0, p2, p3});
-      c = end;
+      s = end;
     }
   }
   return out;

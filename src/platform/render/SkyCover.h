@@ -17,6 +17,9 @@ class SkyCover {
   // The sky's colour bands (the gradient is linear within one) and the columns of cells.
   static constexpr int kBands = 20;
   static constexpr int kColumns = 20;
+  // An open cell is drawn only in those of its slices (its width cut in as many) that may
+  // show the sky: often only a gap between the houses does.
+  static constexpr int kSlices = 8;
 
   SkyCover(const Mat4& viewProjection, const Vec3& cameraPosition, int width, int height);
 
@@ -24,7 +27,7 @@ class SkyCover {
   void Cover(const std::vector<StreetFace>& faces, const Mat4& model);
   // Adds faces already on the screen, seen from the same camera.
   void Cover(const std::vector<screen_polygon::ScreenFace>& faces);
-  // Two triangles (x, y in clip space) for each run of open cells along a band.
+  // Two triangles (x, y in clip space) for each run of open slices of cells along a band.
   std::vector<Vec2> OpenTriangles() const;
   bool Covered(int column, int band) const;
 
@@ -35,6 +38,7 @@ class SkyCover {
   std::vector<screen_polygon::ScreenFace> faces_;
   // Worked out on the first question, once every face is in.
   mutable std::vector<bool> covered_;
+  mutable std::vector<unsigned> openSlices_;  // of each open cell, bit k for slice k
   mutable bool resolved_ = false;
 };
 

@@ -95,14 +95,18 @@ StreetOcclusion::ScreenRect StreetOcclusion::OpenPart(Vec3 lo, Vec3 hi, float ou
 
 void StreetOcclusion::OpenAlong(const std::vector<char>& nearer, Vec2 first, Vec2 last, ScreenRect& open) const {
   const auto strips = static_cast<int>((last.y - first.y) / kStrip);
+  Scratch scratch;
   for (int strip = 0; strip <= strips; ++strip) {
     const float y0 = first.y + static_cast<float>(strip) * kStrip;
-    OpenStrip(nearer, {first.x, y0}, {last.x, std::min(y0 + kStrip - 1.0f, last.y)}, open);
+    OpenStrip(nearer, {first.x, y0}, {last.x, std::min(y0 + kStrip - 1.0f, last.y)}, open, scratch);
   }
 }
 
-void StreetOcclusion::OpenStrip(const std::vector<char>& nearer, Vec2 first, Vec2 last, ScreenRect& open) const {
-  std::vector<std::pair<float, float>> spans, runs;
+void StreetOcclusion::OpenStrip(const std::vector<char>& nearer, Vec2 first, Vec2 last, ScreenRect& open,
+                                Scratch& scratch) const {
+  std::vector<std::pair<float, float>>&spans = scratch.spans, &runs = scratch.runs;
+  spans.clear();
+  runs.clear();
   for (size_t i = 0; i < faces_.size(); ++i) {
     const screen_polygon::Outline& o = faces_[i].outline;
     if (nearer[i] == 0 || first.y < o.lo.y || last.y > o.hi.y) continue;
@@ -133,8 +137,8 @@ void StreetOcclusion::OpenStrip(const std::vector<char>& nearer, Vec2 first, Vec
   // last rows, which thinner strips close.
   if (right - left < kSliver && last.y > first.y) {
     const float middle = first.y + std::floor((last.y - first.y) * 0.5f);
-    OpenStrip(nearer, first, {last.x, middle}, open);
-    OpenStrip(nearer, {first.x, middle + 1.0f}, last, open);
+    OpenStrip(nearer, first, {last.x, middle}, open, scratch);
+    OpenStrip(nearer, {first.x, middle + 1.0f}, last, open, scratch);
     return;
   }
   open.lo = glm::min(open.lo, Vec2(left, first.y));

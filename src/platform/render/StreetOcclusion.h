@@ -5,6 +5,7 @@
 // pixel its bounds could cover lies inside faces, turned to the camera, whose planes part the
 // camera from the whole chunk: those faces are nearer at each of those pixels, so the chunk
 // could not colour one of them.
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -36,7 +37,10 @@ class StreetOcclusion {
  private:
   // Where, from the pixel centre `first` to `last`, the nearer faces leave pixels open.
   void OpenAlong(const std::vector<char>& nearer, Vec2 first, Vec2 last, ScreenRect& open) const;
-  void OpenStrip(const std::vector<char>& nearer, Vec2 first, Vec2 last, ScreenRect& open) const;
+  struct Scratch {
+    std::vector<std::pair<float, float>> spans, runs;
+  };
+  void OpenStrip(const std::vector<char>& nearer, Vec2 first, Vec2 last, ScreenRect& open, Scratch& scratch) const;
 
   screen_polygon::Projection view_;
   std::vector<screen_polygon::ScreenFace> faces_;
