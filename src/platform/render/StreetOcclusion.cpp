@@ -11,7 +11,7 @@ namespace {
 // rasterizer puts an edge never matters.
 constexpr float kMargin = 1.5f;
 // The box's part of the screen is worked through in strips of this many rows.
-constexpr float kStrip = 8.0f;
+constexpr float kStrip = 24.0f;
 // An open part of a strip this narrow (pixels) may be a seam's sliver only.
 constexpr float kSliver = 2.0f;
 // Where two faces meet along a shared edge, their bounds on a row differ by rounding only.
