@@ -152,7 +152,7 @@ class Renderer {
   std::vector<Mat4> partMatrices_;
   FigureScale figureScale_;
   std::vector<BackdropDraw> backdropDraws_;
-  std::vector<Vec2> skyCells_;  // where the sky may show this frame, two triangles a run of cells
+  std::vector<Vec2> skyCells_;  // where the sky may show this frame, two triangles a run of open slices
   RenderStats stats_;
 };
 
