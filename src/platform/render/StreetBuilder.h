@@ -62,7 +62,7 @@ class StreetBuilder {
   static constexpr float kRimlessUp = 0.85f;
   // Faces turned to the street by this much (the normal's x) and more are its fronts.
   static constexpr float kFrontOn = 0.8f;
-  // Box faces at least this long both ways are kept as occluders of the sky.
+  // Box faces at least this long one way (and not too narrow the other) are kept as occluders.
   static constexpr float kOccluderSize = 2.0f;
 
   static std::vector<BackdropPiece> Pieces(const StreetLayout& layout);
