@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "platform/core/Scene.h"
 #include "platform/render/FighterFigure.h"
@@ -215,6 +216,17 @@ TEST(FigureMesh, AFigureFarAwayIsCutCoarser) {
   EXPECT_LT(triangles(kFightScale), triangles(400.0f));
   // No finer than the finest cut, however close.
   EXPECT_EQ(triangles(2000.0f), triangles(20000.0f));
+  // So is each kind of round part on its own.
+  for (const auto shape :
+       {platform::FigureShape::Sphere, platform::FigureShape::Capsule, platform::FigureShape::RoundedBox}) {
+    std::vector<FigurePart> some;
+    std::copy_if(parts.begin(), parts.end(), std::back_inserter(some),
+                 [&](const FigurePart& p) { return p.shape == shape; });
+    ASSERT_FALSE(some.empty());
+    const auto cut = [&](float scale) { return FigureMesh::Bake(some, scale).mesh.indices.size(); };
+    EXPECT_LT(cut(15.0f), cut(kFightScale)) << static_cast<int>(shape);
+    EXPECT_LT(cut(kFightScale), cut(400.0f)) << static_cast<int>(shape);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FigureCut, ::testing::Values(10.0f, 40.0f, kFightScale, 120.0f),
