@@ -95,7 +95,7 @@ Renderer::Renderer()
       scenery_(std::make_unique<ShaderProgram>("scenery", shaders::kSceneryVertex, shaders::kSceneryFragment)),
       sceneryTop_(
           std::make_unique<ShaderProgram>("scenery top", shaders::kSceneryVertex, shaders::kSceneryTopFragment)),
-      figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kToonFragment)),
+      figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kFigureToonFragment)),
       figureInk_(std::make_unique<ShaderProgram>("figure ink", shaders::kFigureInkVertex, shaders::kHullInkFragment)),
       itemToon_(std::make_unique<ShaderProgram>("item", shaders::kItemVertex, shaders::kToonFragment)),
       itemInk_(std::make_unique<ShaderProgram>("item ink", shaders::kItemInkVertex, shaders::kHullInkFragment)),
@@ -371,7 +371,6 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
 
 void Renderer::DrawFigures(ShaderProgram& program, bool outlinePass) {
   program.Set("uColor", Vec4(1.0f));
-  if (!outlinePass) program.Set("uEmission", 0.0f);
   for (const FigureDraw& d : figureDraws_) {
     program.Set("uParts", &partMatrices_[d.firstPart], d.partCount);
     const GpuMesh& mesh = *d.figure->mesh;

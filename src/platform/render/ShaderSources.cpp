@@ -81,12 +81,12 @@ void main() {
 
 const char* const kFigureVertex = "#version 330 core\n" OA_FIGURE_PART R"(out vec3 vNormal;
 out vec3 vWorld;
-out vec4 vColor;
+flat out vec3 vColor;
 void main() {
   Place();
   vNormal = n;
   vWorld = world.xyz;
-  vColor = aColor;
+  vColor = aColor.rgb;
   gl_Position = uViewProj * world;
 }
 )";
@@ -184,6 +184,38 @@ void main() {
   vec3 lit = base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;
   vec3 color = mix(lit, base * 1.15, emission);
   fragColor = vec4(mix(color, uFogColor, fog * (1.0 - 0.6 * emission)), 1.0);
+}
+)";
+
+// The toon stage for a figure: a part has one colour and no glow, so the colour is not
+// interpolated (the rasterizer then sets up and steps fewer values per triangle and pixel) and
+// the emission terms, zero, are left out. The light is the toon stage's to the last term.
+const char* const kFigureToonFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+flat in vec3 vColor;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uRim;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+  vec3 base = uColor.rgb * vColor;
+  vec3 toCamera = uCameraPos - vWorld;
+  float dist = length(toCamera);
+  float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  vec3 n = normalize(vNormal);
+  vec3 v = toCamera / max(dist, 1e-6);
+  float ndl = dot(n, -uLightDir);
+  float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);
+  float rim = smoothstep(0.62, 0.78, 1.0 - max(dot(n, v), 0.0)) * (ndl > -0.2 ? 0.55 : 0.25);
+  rim *= 1.0 - smoothstep(0.4, 0.85, n.y);
+  vec3 lit = base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;
+  fragColor = vec4(mix(lit, uFogColor, fog), 1.0);
 }
 )";
 

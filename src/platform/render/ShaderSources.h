@@ -10,6 +10,7 @@ extern const char* const kItemVertex;
 extern const char* const kItemInkVertex;
 extern const char* const kHullInkFragment;
 extern const char* const kToonFragment;
+extern const char* const kFigureToonFragment;
 extern const char* const kInkFragment;
 extern const char* const kSceneryVertex;
 extern const char* const kSceneryFragment;
