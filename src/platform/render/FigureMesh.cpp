@@ -75,7 +75,7 @@ int Detail(const FigurePart& p, float pixelsPerMetre) {
       std::array<float, std::size(kCapsuleCuts)> capsule;
       std::array<float, std::size(kRoundedCuts)> rounded, tilt;
     } s{};
-    // Measured on spheres of unit radius (the parts' own are of unit size).
+    // Measured on spheres of unit radius (the parts' own meshes are a unit across).
     for (size_t d = 0; d < s.sphere.size(); ++d)
       s.sphere[d] = MeshSag(MeshBuilder::GeoSphere(2.0f, kSphereFrequencies[d]));
     for (size_t d = 0; d < s.capsule.size(); ++d) s.capsule[d] = SphereSag(kCapsuleCuts[d]);
