@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "platform/core/Scene.h"
 #include "platform/render/FighterFigure.h"
@@ -165,6 +167,47 @@ TEST_P(FigureCut, TheHeadsEdgesStayCloseToItsCurve) {
   EXPECT_LE(worst, 0.601f) << faces << " faces";
 }
 
+// Limbs are cut by rings for their round ends and segments for their girth: every edge of every
+// limb stays as close to the limb's true round surface.
+TEST_P(FigureCut, EveryLimbsEdgesStayCloseToItsCurve) {
+  testsupport::TestWorld world;
+  platform::FighterLook* look = Rigged(world);
+  Bone(look, HumanoidBone::LowerArm_R)->SetPosition({1.3f, 1.4f, 4.3f});  // a bent arm
+  const std::vector<FigurePart> parts = look->Parts();
+  const float scale = GetParam();
+  const FigureMesh baked = FigureMesh::Bake(parts, scale);
+  std::vector<platform::Mat4> matrices;
+  baked.PartMatrices(parts, matrices);
+  std::vector<float> worst(parts.size(), 0.0f);
+  int limbs = 0;
+  for (size_t i = 0; i < baked.mesh.indices.size(); i += 3) {
+    const auto slot = static_cast<size_t>(baked.mesh.vertices[baked.mesh.indices[i]].part);
+    const FigurePart& p = parts[static_cast<size_t>(baked.order[slot])];
+    if (p.shape != platform::FigureShape::Capsule) continue;
+    // The mesh is made at the limb's size to 5 mm.
+    const float radius = 0.5f * std::round(p.size.x * 200.0f) / 200.0f;
+    const float reach = std::max(0.5f * std::round(p.size.y * 200.0f) / 200.0f - radius, 0.0f);
+    const Vec3 axis = glm::normalize(Vec3(p.transform[1]));
+    const auto sink = [&](const Vec3& q) {
+      const float along = std::clamp(glm::dot(q - p.center(), axis), -reach, reach);
+      return radius - glm::distance(q, p.center() + along * axis);
+    };
+    Vec3 corner[3];
+    for (size_t k = 0; k < 3; ++k) {
+      const platform::Vertex& v = baked.mesh.vertices[baked.mesh.indices[i + k]];
+      corner[k] = Vec3(matrices[slot] * platform::Vec4(v.position, 1.0f));
+    }
+    for (size_t k = 0; k < 3; ++k) {
+      worst[slot] = std::max(worst[slot], sink(0.5f * (corner[k] + corner[(k + 1) % 3])) * scale);
+    }
+    ++limbs;
+  }
+  ASSERT_GT(limbs, 0);
+  for (size_t slot = 0; slot < parts.size(); ++slot) {
+    EXPECT_LE(worst[slot], 0.601f) << parts[static_cast<size_t>(baked.order[slot])].name;
+  }
+}
+
 TEST(FigureMesh, AFigureFarAwayIsCutCoarser) {
   testsupport::TestWorld world;
   const std::vector<FigurePart> parts = Rigged(world)->Parts();
@@ -173,6 +216,17 @@ TEST(FigureMesh, AFigureFarAwayIsCutCoarser) {
   EXPECT_LT(triangles(kFightScale), triangles(400.0f));
   // No finer than the finest cut, however close.
   EXPECT_EQ(triangles(2000.0f), triangles(20000.0f));
+  // So is each kind of round part on its own.
+  for (const auto shape :
+       {platform::FigureShape::Sphere, platform::FigureShape::Capsule, platform::FigureShape::RoundedBox}) {
+    std::vector<FigurePart> some;
+    std::copy_if(parts.begin(), parts.end(), std::back_inserter(some),
+                 [&](const FigurePart& p) { return p.shape == shape; });
+    ASSERT_FALSE(some.empty());
+    const auto cut = [&](float scale) { return FigureMesh::Bake(some, scale).mesh.indices.size(); };
+    EXPECT_LT(cut(15.0f), cut(kFightScale)) << static_cast<int>(shape);
+    EXPECT_LT(cut(kFightScale), cut(400.0f)) << static_cast<int>(shape);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FigureCut, ::testing::Values(10.0f, 40.0f, kFightScale, 120.0f),

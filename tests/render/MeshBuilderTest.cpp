@@ -116,6 +116,33 @@ TEST(FlatShapes, PlaneAndDiscFaceUp) {
   EXPECT_NEAR((MeshBuilder::Plane(4, 2).boundsMax() - MeshBuilder::Plane(4, 2).boundsMin()).x, 4.0f, 1e-5f);
 }
 
+// A geodesic sphere: every vertex on the sphere with its normal pointing straight out, each
+// made once however many triangles share it, and a closed surface wound outwards.
+class GeoSpheres : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeoSpheres, LieOnTheSphereClosedAndShareTheirVertices) {
+  const int k = GetParam();
+  const MeshData m = MeshBuilder::GeoSphere(3.0f, k);
+  EXPECT_EQ(m.indices.size(), static_cast<size_t>(60 * k * k));
+  // Euler: a closed surface of 20 k^2 triangles has 10 k^2 + 2 corners.
+  EXPECT_EQ(m.vertices.size(), static_cast<size_t>(10 * k * k + 2));
+  for (const auto& v : m.vertices) {
+    EXPECT_NEAR(glm::length(v.position), 1.5f, 1e-4f);
+    EXPECT_NEAR(glm::distance(v.normal, v.position / 1.5f), 0.0f, 1e-4f);
+  }
+  for (size_t i = 0; i < m.indices.size(); i += 3) {
+    const Vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+               c = m.vertices[m.indices[i + 2]].position;
+    EXPECT_GT(glm::dot(glm::cross(b - a, c - a), a + b + c), 0.0f) << "triangle " << i / 3 << " faces inwards";
+  }
+  EXPECT_TRUE(Closed(m)) << "the surface has a hole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, GeoSpheres, ::testing::Values(1, 2, 3, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "EdgesCutIn" + std::to_string(info.param);
+                         });
+
 TEST(MeshAppend, MovesVerticesAndKeepsIndicesLocal) {
   MeshData total;
   const MeshData box = MeshBuilder::Box(Vec3(1.0f));

@@ -24,9 +24,13 @@ int Quantize(float v) { return static_cast<int>(std::lround(v * kCapsuleStep)); 
 constexpr float kBevel = 0.3f;
 
 using Cut = MeshCut;
-// From the finest; capsules stop at the middle one, their length is straight anyway.
-constexpr Cut kCuts[] = {{16, 10}, {12, 8}, {8, 6}};
-constexpr int kCoarsest = 2;
+// From the finest. Spheres are geodesic, cut by how many pieces each edge of the icosahedron
+// is split into; capsules keep their rings apart from their segments, since only the round
+// ends need the rings; a rounded box keeps a ring on its equator and a seam on each face's
+// middle, so its flat faces stay where they belong.
+constexpr int kSphereFrequencies[] = {3, 2, 1};
+constexpr Cut kCapsuleCuts[] = {{12, 8}, {12, 6}, {10, 6}, {8, 6}, {10, 4}, {8, 4}, {6, 4}};
+constexpr Cut kRoundedCuts[] = {{16, 10}, {12, 8}, {12, 6}, {8, 6}, {8, 4}};
 
 // The radius of the part's roundest curve, in metres.
 float CurveRadius(const FigurePart& p) {
@@ -43,48 +47,96 @@ float CurveRadius(const FigurePart& p) {
   return 0.5f * largest;
 }
 
+const MeshData& GeoSphere(size_t detail) {
+  static const MeshData spheres[] = {MeshBuilder::GeoSphere(1.0f, kSphereFrequencies[0]),
+                                     MeshBuilder::GeoSphere(1.0f, kSphereFrequencies[1]),
+                                     MeshBuilder::GeoSphere(1.0f, kSphereFrequencies[2])};
+  return spheres[detail];
+}
+
+// The coarsest of `count` cuts (0 the finest) that `fits`.
+template <typename Fits>
+int Coarsest(size_t count, Fits fits) {
+  for (size_t d = count - 1; d > 0; --d) {
+    if (fits(d)) return static_cast<int>(d);
+  }
+  return 0;
+}
+
 // How finely a part is cut (0 the finest) at its size on screen: the coarsest cut that sinks
 // at most kMaxSagPixels below the curve. The follow camera shows a fighter at about 75 pixels
 // a metre, where a hand is a few pixels across and a head twenty; the menu's stand shows one
 // much closer.
 int Detail(const FigurePart& p, float pixelsPerMetre) {
-  if (p.shape == FigureShape::Box) return 0;  // flat faces look the same at any size
-  static const float sags[] = {SphereSag(kCuts[0]), SphereSag(kCuts[1]), SphereSag(kCuts[2])};
-  const int finest = p.shape == FigureShape::Capsule ? 1 : 0;
+  // Worked out once: every part of every figure asks each frame.
+  static const auto sags = [] {
+    struct {
+      std::array<float, std::size(kSphereFrequencies)> sphere;
+      std::array<float, std::size(kCapsuleCuts)> capsule;
+      std::array<float, std::size(kRoundedCuts)> rounded, tilt;
+    } s{};
+    // Measured on spheres of unit radius (the parts' own meshes are a unit across).
+    for (size_t d = 0; d < s.sphere.size(); ++d)
+      s.sphere[d] = MeshSag(MeshBuilder::GeoSphere(2.0f, kSphereFrequencies[d]));
+    for (size_t d = 0; d < s.capsule.size(); ++d) s.capsule[d] = SphereSag(kCapsuleCuts[d]);
+    for (size_t d = 0; d < s.rounded.size(); ++d) {
+      s.rounded[d] = SphereSag(kRoundedCuts[d]);
+      s.tilt[d] = PoleTilt(kRoundedCuts[d]);
+    }
+    return s;
+  }();
   const float radius = CurveRadius(p) * pixelsPerMetre;
-  for (int d = kCoarsest; d > finest; --d) {
-    if (radius * sags[d] <= kMaxSagPixels) return d;
+  const auto within = [&](const auto& table) {
+    return Coarsest(table.size(), [&](size_t d) { return radius * table[d] <= kMaxSagPixels; });
+  };
+  switch (p.shape) {
+    case FigureShape::Box:
+      return 0;  // flat faces look the same at any size
+    case FigureShape::Sphere:
+      return within(sags.sphere);
+    case FigureShape::Capsule:
+      return within(sags.capsule);
+    case FigureShape::RoundedBox: {
+      // The tilt of the top and bottom runs along the box's height, rounded by its own share.
+      const float tiltRadius = kBevel * p.size.y * pixelsPerMetre;
+      return Coarsest(sags.rounded.size(), [&](size_t d) {
+        return radius * sags.rounded[d] <= kMaxSagPixels && tiltRadius * sags.tilt[d] <= kMaxSagPixels;
+      });
+    }
   }
-  return finest;
+  return 0;
+}
+
+const MeshData& RoundedBox(size_t detail) {
+  static const auto cuts = [] {
+    std::vector<MeshData> out;
+    for (const Cut& c : kRoundedCuts) out.push_back(MeshBuilder::RoundedBox(Vec3(1.0f), kBevel, c.segments, c.rings));
+    return out;
+  }();
+  return cuts[detail];
 }
 
 const MeshData& SolidMesh(const FigurePart& p, float pixelsPerMetre) {
-  static const MeshData spheres[] = {MeshBuilder::Sphere(1.0f, kCuts[0].segments, kCuts[0].rings),
-                                     MeshBuilder::Sphere(1.0f, kCuts[1].segments, kCuts[1].rings),
-                                     MeshBuilder::Sphere(1.0f, kCuts[2].segments, kCuts[2].rings)};
-  static const MeshData rounded[] = {MeshBuilder::RoundedBox(Vec3(1.0f), kBevel, kCuts[0].segments, kCuts[0].rings),
-                                     MeshBuilder::RoundedBox(Vec3(1.0f), kBevel, kCuts[1].segments, kCuts[1].rings),
-                                     MeshBuilder::RoundedBox(Vec3(1.0f), kBevel, kCuts[2].segments, kCuts[2].rings)};
   static const MeshData box = MeshBuilder::Box(Vec3(1.0f));
   static std::map<std::array<int, 3>, MeshData> capsules;
   // Portraits are baked on the atlas's painting threads; map nodes stay put once made.
   static std::mutex capsulesMutex;
-  const int detail = Detail(p, pixelsPerMetre);
+  const auto detail = static_cast<size_t>(Detail(p, pixelsPerMetre));
   switch (p.shape) {
     case FigureShape::Sphere:
-      return spheres[detail];
+      return GeoSphere(detail);
     case FigureShape::RoundedBox:
-      return rounded[detail];
+      return RoundedBox(detail);
     case FigureShape::Box:
       return box;
     case FigureShape::Capsule:
       break;
   }
-  const std::array<int, 3> key{Quantize(p.size.x), Quantize(p.size.y), detail};
+  const std::array<int, 3> key{Quantize(p.size.x), Quantize(p.size.y), static_cast<int>(detail)};
   std::lock_guard lock(capsulesMutex);
   auto it = capsules.find(key);
   if (it == capsules.end()) {
-    const Cut cut = kCuts[detail];
+    const Cut cut = kCapsuleCuts[detail];
     it = capsules
              .emplace(key, MeshBuilder::Capsule(static_cast<float>(key[0]) / kCapsuleStep,
                                                 static_cast<float>(key[1]) / kCapsuleStep, cut.segments, cut.rings))

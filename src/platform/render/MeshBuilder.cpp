@@ -1,7 +1,9 @@
 #include "platform/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace platform {
 namespace {
@@ -84,6 +86,48 @@ MeshData MeshBuilder::RoundedBox(const Vec3& size, float bevel, int segments, in
 
 MeshData MeshBuilder::Sphere(float diameter, int segments, int rings) {
   return LatLong(diameter * 0.5f, 0.0f, segments, rings);
+}
+
+MeshData MeshBuilder::GeoSphere(float diameter, int frequency) {
+  const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
+  const Vec3 corners[12] = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                            {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+  const int faces[20][3] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                            {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+  const int k = std::max(frequency, 1);
+  const float r = diameter * 0.5f;
+  MeshData m;
+  std::map<std::array<float, 3>, uint32_t> shared;
+  // A point of a face by its weights. The corners are summed in the order of their numbers, so
+  // a point on an edge comes out the same from both faces that share it and is made once.
+  const auto point = [&](const int* face, int i, int j) {
+    std::array<std::pair<int, float>, 3> w{
+        {{face[0], static_cast<float>(k - i - j)}, {face[1], static_cast<float>(i)}, {face[2], static_cast<float>(j)}}};
+    std::sort(w.begin(), w.end());
+    Vec3 p(0.0f);
+    for (const auto& [corner, weight] : w) p += corners[corner] * weight;
+    const Vec3 n = glm::normalize(p);
+    const auto [it, added] = shared.try_emplace({n.x, n.y, n.z}, static_cast<uint32_t>(m.vertices.size()));
+    if (added) m.vertices.push_back({n * r, n, Vec4(1, 1, 1, 0)});
+    return it->second;
+  };
+  const auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+    // Wound counter-clockwise seen from outside, whatever order the corners came in.
+    const Vec3& pa = m.vertices[a].position;
+    const Vec3 facing = glm::cross(m.vertices[b].position - pa, m.vertices[c].position - pa);
+    if (glm::dot(facing, pa) < 0.0f) std::swap(b, c);
+    for (uint32_t i : {a, b, c}) m.indices.push_back(i);
+  };
+  for (const auto& face : faces) {
+    for (int i = 0; i < k; ++i) {
+      for (int j = 0; i + j < k; ++j) {
+        triangle(point(face, i, j), point(face, i + 1, j), point(face, i, j + 1));
+        if (i + j < k - 1) triangle(point(face, i + 1, j), point(face, i + 1, j + 1), point(face, i, j + 1));
+      }
+    }
+  }
+  return m;
 }
 
 MeshData MeshBuilder::Capsule(float diameter, float height, int segments, int rings) {

@@ -11,6 +11,10 @@ class MeshBuilder {
   // A box with its edges bevelled by `bevel` (the rounded, moulded look of the figures).
   static MeshData RoundedBox(const Vec3& size, float bevel, int segments = 16, int rings = 10);
   static MeshData Sphere(float diameter, int segments = 16, int rings = 10);
+  // A sphere from an icosahedron whose edges are each cut into `frequency` pieces: triangles of
+  // about one size all over, so it follows the curve with far fewer of them than Sphere, whose
+  // triangles crowd at the poles.
+  static MeshData GeoSphere(float diameter, int frequency);
   // Along y: `height` is the full length, hemispheres included (at least the diameter).
   static MeshData Capsule(float diameter, float height, int segments = 14, int rings = 8);
   // Along y, capped.

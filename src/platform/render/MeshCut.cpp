@@ -1,5 +1,6 @@
 #include "platform/render/MeshCut.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +18,23 @@ float SphereSag(const MeshCut& cut) {
 
 float CylinderSag(const MeshCut& cut) {
   return 1.0f - std::cos(std::numbers::pi_v<float> / static_cast<float>(cut.segments));
+}
+
+float PoleTilt(const MeshCut& cut) {
+  const int rings = cut.rings + cut.rings % 2;
+  return 1.0f - std::cos(std::numbers::pi_v<float> / static_cast<float>(rings));
+}
+
+float MeshSag(const MeshData& mesh) {
+  float worst = 0.0f;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    for (size_t k = 0; k < 3; ++k) {
+      const Vec3& a = mesh.vertices[mesh.indices[i + k]].position;
+      const Vec3& b = mesh.vertices[mesh.indices[i + (k + 1) % 3]].position;
+      worst = std::max(worst, 1.0f - glm::length(0.5f * (a + b)));
+    }
+  }
+  return worst;
 }
 
 }  // namespace platform

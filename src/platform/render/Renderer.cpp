@@ -95,10 +95,10 @@ Renderer::Renderer()
       scenery_(std::make_unique<ShaderProgram>("scenery", shaders::kSceneryVertex, shaders::kSceneryFragment)),
       sceneryTop_(
           std::make_unique<ShaderProgram>("scenery top", shaders::kSceneryVertex, shaders::kSceneryTopFragment)),
-      figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kToonFragment)),
-      figureInk_(std::make_unique<ShaderProgram>("figure ink", shaders::kFigureVertex, shaders::kInkFragment)),
+      figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kFigureToonFragment)),
+      figureInk_(std::make_unique<ShaderProgram>("figure ink", shaders::kFigureInkVertex, shaders::kHullInkFragment)),
       itemToon_(std::make_unique<ShaderProgram>("item", shaders::kItemVertex, shaders::kToonFragment)),
-      itemInk_(std::make_unique<ShaderProgram>("item ink", shaders::kItemVertex, shaders::kInkFragment)),
+      itemInk_(std::make_unique<ShaderProgram>("item ink", shaders::kItemInkVertex, shaders::kHullInkFragment)),
       sky_(std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       shadow_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       particle_(std::make_unique<ShaderProgram>("particle", shaders::kParticleVertex, shaders::kParticleFragment)),
@@ -357,11 +357,11 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
     glCullFace(outlinePass ? GL_FRONT : GL_BACK);
     ShaderProgram& figure = outlinePass ? *figureInk_ : *figureToon_;
     SetSceneUniforms(figure, view, light);
-    figure.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
+    if (outlinePass) figure.Set("uOutline", kOutlineWidth);
     DrawFigures(figure, outlinePass);
     ShaderProgram& items = outlinePass ? *itemInk_ : *itemToon_;
     SetSceneUniforms(items, view, light);
-    items.Set("uOutline", outlinePass ? kOutlineWidth : 0.0f);
+    if (outlinePass) items.Set("uOutline", kOutlineWidth);
     DrawItems(items, outlinePass);
     ShaderProgram& program = outlinePass ? *ink_ : *toon_;
     SetSceneUniforms(program, view, light);
@@ -373,7 +373,6 @@ void Renderer::DrawOpaque(const ViewSetup& view, const SceneLighting& light) {
 
 void Renderer::DrawFigures(ShaderProgram& program, bool outlinePass) {
   program.Set("uColor", Vec4(1.0f));
-  if (!outlinePass) program.Set("uEmission", 0.0f);
   for (const FigureDraw& d : figureDraws_) {
     program.Set("uParts", &partMatrices_[d.firstPart], d.partCount);
     const GpuMesh& mesh = *d.figure->mesh;

@@ -40,69 +40,116 @@ void main() {
 
 // The toon vertex stage for a whole figure in one draw: each vertex names the part matrix that
 // moves it. Parts are a rotation times a scale, so a part's normal matrix is each of its
-// columns over its squared length. The array holds FigureMesh::kMaxParts matrices.
-const char* const kFigureVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aPart;
-uniform mat4 uParts[48];
-uniform mat4 uViewProj;
-uniform float uOutline;
-out vec3 vNormal;
+// columns over its squared length. The array holds FigureMesh::kMaxParts matrices. The shaded
+// and the ink pass each have a vertex stage of their own, so neither carries the other's work.
+#define OA_FIGURE_PART                                                                                    \
+  "layout(location = 0) in vec3 aPosition;\n"                                                             \
+  "layout(location = 1) in vec3 aNormal;\n"                                                               \
+  "layout(location = 2) in vec4 aColor;\n"                                                                \
+  "layout(location = 3) in float aPart;\n"                                                                \
+  "uniform mat4 uParts[48];\n"                                                                            \
+  "uniform mat4 uViewProj;\n"                                                                             \
+  "vec3 n;\n"                                                                                             \
+  "vec4 world;\n"                                                                                         \
+  "void Place() {\n"                                                                                      \
+  "  mat4 model = uParts[int(aPart + 0.5)];\n"                                                            \
+  "  mat3 m = mat3(model);\n"                                                                             \
+  "  mat3 normalMatrix = mat3(m[0] / dot(m[0], m[0]), m[1] / dot(m[1], m[1]), m[2] / dot(m[2], m[2]));\n" \
+  "  n = normalize(normalMatrix * aNormal);\n"                                                            \
+  "  world = model * vec4(aPosition, 1.0);\n"                                                             \
+  "}\n"
+
+// The ink of the outline pass: the inverted hull pushed out by a width that grows with distance
+// (a constant width on screen), and the ink's colour, fog included, worked out per vertex: over
+// a figure or a prop the fog hardly changes, and the fragment stage then only passes it on.
+#define OA_INK_HULL                                                                 \
+  "uniform float uOutline;\n"                                                       \
+  "uniform vec4 uColor;\n"                                                          \
+  "uniform vec3 uCameraPos;\n"                                                      \
+  "uniform vec3 uFogColor;\n"                                                       \
+  "uniform vec2 uFog;\n"                                                            \
+  "out vec3 vInk;\n"                                                                \
+  "void Ink(vec3 color) {\n"                                                        \
+  "  world.xyz += n * uOutline * (uViewProj * world).w;\n"                          \
+  "  vec3 base = uColor.rgb * color;\n"                                             \
+  "  float dist = length(uCameraPos - world.xyz);\n"                                \
+  "  float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n" \
+  "  vec3 ink = mix(vec3(0.05, 0.04, 0.07), base * 0.25, 0.35);\n"                  \
+  "  vInk = mix(ink, uFogColor, fog);\n"                                            \
+  "  gl_Position = uViewProj * world;\n"                                            \
+  "}\n"
+
+const char* const kFigureVertex = "#version 330 core\n" OA_FIGURE_PART R"(out vec3 vNormal;
 out vec3 vWorld;
-out vec4 vColor;
+flat out vec3 vColor;
 void main() {
-  mat4 model = uParts[int(aPart + 0.5)];
-  mat3 m = mat3(model);
-  mat3 normalMatrix = mat3(m[0] / dot(m[0], m[0]), m[1] / dot(m[1], m[1]), m[2] / dot(m[2], m[2]));
-  vec3 n = normalize(normalMatrix * aNormal);
-  vec4 world = model * vec4(aPosition, 1.0);
-  if (uOutline > 0.0) {
-    float w = (uViewProj * world).w;
-    world.xyz += n * uOutline * w;
-  }
+  Place();
   vNormal = n;
   vWorld = world.xyz;
-  vColor = aColor;
+  vColor = aColor.rgb;
   gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kFigureInkVertex = "#version 330 core\n" OA_FIGURE_PART OA_INK_HULL R"(void main() {
+  Place();
+  Ink(aColor.rgb);
 }
 )";
 
 // The toon vertex stage for a batch of props in one draw: each vertex names its prop's slot.
 // A prop's matrix is affine, so its bottom row is free to carry the prop's colour and glow
 // (rgb, emission), which take the place of the per-draw uColor and uEmission.
-const char* const kItemVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aPart;
-uniform mat4 uItems[32];
-uniform mat3 uItemNormals[32];
-uniform mat4 uViewProj;
-uniform float uOutline;
-out vec3 vNormal;
+#define OA_ITEM_PLACE                                                    \
+  "layout(location = 0) in vec3 aPosition;\n"                            \
+  "layout(location = 1) in vec3 aNormal;\n"                              \
+  "layout(location = 2) in vec4 aColor;\n"                               \
+  "layout(location = 3) in float aPart;\n"                               \
+  "uniform mat4 uItems[32];\n"                                           \
+  "uniform mat3 uItemNormals[32];\n"                                     \
+  "uniform mat4 uViewProj;\n"                                            \
+  "vec3 n;\n"                                                            \
+  "vec4 world;\n"                                                        \
+  "vec4 look;\n"                                                         \
+  "void Place() {\n"                                                     \
+  "  int slot = int(aPart + 0.5);\n"                                     \
+  "  mat4 model = uItems[slot];\n"                                       \
+  "  look = vec4(model[0][3], model[1][3], model[2][3], model[3][3]);\n" \
+  "  model[0][3] = 0.0;\n"                                               \
+  "  model[1][3] = 0.0;\n"                                               \
+  "  model[2][3] = 0.0;\n"                                               \
+  "  model[3][3] = 1.0;\n"                                               \
+  "  n = normalize(uItemNormals[slot] * aNormal);\n"                     \
+  "  world = model * vec4(aPosition, 1.0);\n"                            \
+  "}\n"
+
+const char* const kItemVertex = "#version 330 core\n" OA_ITEM_PLACE R"(out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 void main() {
-  int slot = int(aPart + 0.5);
-  mat4 model = uItems[slot];
-  vec4 look = vec4(model[0][3], model[1][3], model[2][3], model[3][3]);
-  model[0][3] = 0.0;
-  model[1][3] = 0.0;
-  model[2][3] = 0.0;
-  model[3][3] = 1.0;
-  vec3 n = normalize(uItemNormals[slot] * aNormal);
-  vec4 world = model * vec4(aPosition, 1.0);
-  if (uOutline > 0.0) {
-    float w = (uViewProj * world).w;
-    world.xyz += n * uOutline * w;
-  }
+  Place();
   vNormal = n;
   vWorld = world.xyz;
   vColor = vec4(aColor.rgb * look.rgb, aColor.a + look.a);
   gl_Position = uViewProj * world;
 }
+)";
+
+const char* const kItemInkVertex = "#version 330 core\n" OA_ITEM_PLACE OA_INK_HULL R"(void main() {
+  Place();
+  Ink(aColor.rgb * look.rgb);
+}
+)";
+
+#undef OA_FIGURE_PART
+#undef OA_ITEM_PLACE
+#undef OA_INK_HULL
+
+// The ink the vertex stage worked out, passed on.
+const char* const kHullInkFragment = R"(#version 330 core
+in vec3 vInk;
+out vec4 fragColor;
+void main() { fragColor = vec4(vInk, 1.0); }
 )";
 
 const char* const kToonFragment = R"(#version 330 core
@@ -137,6 +184,38 @@ void main() {
   vec3 lit = base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;
   vec3 color = mix(lit, base * 1.15, emission);
   fragColor = vec4(mix(color, uFogColor, fog * (1.0 - 0.6 * emission)), 1.0);
+}
+)";
+
+// The toon stage for a figure: a part has one colour and no glow, so the colour is not
+// interpolated (the rasterizer then sets up and steps fewer values per triangle and pixel) and
+// the emission terms, zero, are left out. The light is the toon stage's to the last term.
+const char* const kFigureToonFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+flat in vec3 vColor;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uRim;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+  vec3 base = uColor.rgb * vColor;
+  vec3 toCamera = uCameraPos - vWorld;
+  float dist = length(toCamera);
+  float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  vec3 n = normalize(vNormal);
+  vec3 v = toCamera / max(dist, 1e-6);
+  float ndl = dot(n, -uLightDir);
+  float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);
+  float rim = smoothstep(0.62, 0.78, 1.0 - max(dot(n, v), 0.0)) * (ndl > -0.2 ? 0.55 : 0.25);
+  rim *= 1.0 - smoothstep(0.4, 0.85, n.y);
+  vec3 lit = base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;
+  fragColor = vec4(mix(lit, uFogColor, fog), 1.0);
 }
 )";
 

@@ -5,8 +5,12 @@ namespace platform::shaders {
 
 extern const char* const kToonVertex;
 extern const char* const kFigureVertex;
+extern const char* const kFigureInkVertex;
 extern const char* const kItemVertex;
+extern const char* const kItemInkVertex;
+extern const char* const kHullInkFragment;
 extern const char* const kToonFragment;
+extern const char* const kFigureToonFragment;
 extern const char* const kInkFragment;
 extern const char* const kSceneryInkVertex;
 extern const char* const kSceneryVertex;
