@@ -186,7 +186,7 @@ TEST_P(AtlasFootprint, DrawsWhatShowsOnceAndSparesTheRest) {
 // The touch controls' sprites, and a few of other shapes.
 INSTANTIATE_TEST_SUITE_P(Sprites, AtlasFootprint,
                          ::testing::Values(AtlasCase{"", 1.0f}, AtlasCase{"Circle", 0.85f}, AtlasCase{"Ring", 0.45f},
-                                           AtlasCase{"JoystickBase", 0.5f}, AtlasCase{"Knob", 0.85f},
+                                           AtlasCase{"JoystickBase", 0.7f}, AtlasCase{"Knob", 0.85f},
                                            AtlasCase{"Fist", 0.8f}, AtlasCase{"Boot", 0.9f}, AtlasCase{"Hand", 0.9f},
                                            AtlasCase{"Up", 0.8f}, AtlasCase{"Shield", 0.8f}, AtlasCase{"Banana", 0.9f}),
                          [](const auto& info) {

@@ -13,7 +13,7 @@ constexpr float kTwoPi = 6.28318530718f;
 // sprite is shaded twice along its length by the rasterizer's blocks.
 constexpr int kSides = 8;
 // Corners of the hole's polygon at the least (it gets one more at each outline corner).
-constexpr int kHoleCorners = 16;
+constexpr int kHoleCorners = 8;
 // A hole smaller than this share of the rectangle is not worth its triangles.
 constexpr float kLeastHole = 0.15f;
 // An outline that spares less than this share of the rectangle is drawn as the quad.
@@ -42,6 +42,20 @@ float Area(const Polygon& poly) {
   return twice * 0.5f;
 }
 
+// The least distance from `c` to the polygon's edges (negative when `c` lies outside).
+float Inradius(const Polygon& poly, const Vec2& c) {
+  float least = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+    const Vec2 edge = b - a;
+    const float len = glm::length(edge);
+    if (len <= 0.0f) continue;
+    // Counter-clockwise: the inside is on the edge's left.
+    least = std::min(least, (edge.x * (c.y - a.y) - edge.y * (c.x - a.x)) / len);
+  }
+  return least;
+}
+
 // Where the ray from `c` at `angle` leaves the convex polygon around it.
 Vec2 RayExit(const Polygon& poly, const Vec2& c, float angle) {
   const Vec2 d(std::cos(angle), std::sin(angle));
@@ -62,48 +76,9 @@ void Fan(const Polygon& poly, std::vector<Vec2>& out) {
   for (size_t i = 1; i + 1 < poly.size(); ++i) out.insert(out.end(), {poly[0], poly[i], poly[i + 1]});
 }
 
-// Whether a disc at `q` of radius `r` reaches into the wedge from `c` between the unit
-// directions `d0` and `d1` (less than half a turn apart, counter-clockwise).
-bool ReachesWedge(const Vec2& c, const Vec2& d0, const Vec2& d1, const Vec2& q, float r) {
-  const Vec2 v = q - c;
-  const auto cross = [](const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; };
-  if (cross(d0, v) >= 0.0f && cross(v, d1) >= 0.0f) return true;
-  const auto rayDistance = [&](const Vec2& d) {
-    return glm::dot(v, d) > 0.0f ? std::abs(cross(d, v)) : glm::length(v);
-  };
-  return std::min(rayDistance(d0), rayDistance(d1)) < r;
-}
-
-// The hole's corner radius along each of `angles`: every wedge between two neighbouring angles
-// is cut where the nearest texel the filter reads from inside it begins. A wedge's triangle
-// lies on the centre's side of its far edge, the shown texel's reach on the other. Between a
-// joystick base's spokes the hole reaches out to the rim, where one disc would stop at the tips.
-std::vector<float> HoleRadii(const std::vector<Vec2>& shown, const Vec2& c, const std::vector<float>& angles) {
-  // A texel's filtered reach is a square one texel each way: its far corner is this close.
-  const float reach = std::sqrt(2.0f);
-  const size_t n = angles.size();
-  std::vector<float> wedge(n, std::numeric_limits<float>::max());
-  for (size_t i = 0; i < n; ++i) {
-    const float a0 = angles[i], a1 = angles[(i + 1) % n] + (i + 1 == n ? kTwoPi : 0.0f);
-    const Vec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
-    const float mid = (a0 + a1) * 0.5f;
-    const Vec2 b(std::cos(mid), std::sin(mid));
-    const float apothem = std::cos((a1 - a0) * 0.5f);
-    for (const Vec2& q : shown) {
-      if (!ReachesWedge(c, d0, d1, q, reach)) continue;
-      wedge[i] = std::min(wedge[i], (glm::dot(q - c, b) - reach) / apothem);
-    }
-  }
-  std::vector<float> radii(n);
-  for (size_t i = 0; i < n; ++i) radii[i] = std::max(0.0f, std::min(wedge[i], wedge[(i + n - 1) % n]));
-  return radii;
-}
-
-// The ring between the outline and a star-shaped hole around the centre, cut along rays from
-// the centre at every corner of either, so each piece is bounded by one straight stretch of both.
-// Returns the hole's area (0 when it is too small to be worth its triangles).
-float Ring(const Polygon& poly, const Vec2& c, const std::vector<Vec2>& shown, float leastRadius,
-           std::vector<Vec2>& out) {
+// The ring between the outline and a polygon inscribed in the hole, cut along rays from the
+// centre at every corner of either, so each piece is bounded by one straight stretch of both.
+void Ring(const Polygon& poly, const Vec2& c, float hole, std::vector<Vec2>& out) {
   std::vector<float> angles;
   for (int i = 0; i < kHoleCorners; ++i) angles.push_back(kTwoPi * static_cast<float>(i) / kHoleCorners);
   for (const Vec2& p : poly) {
@@ -112,24 +87,13 @@ float Ring(const Polygon& poly, const Vec2& c, const std::vector<Vec2>& shown, f
   }
   std::sort(angles.begin(), angles.end());
   angles.erase(std::unique(angles.begin(), angles.end(), [](float a, float b) { return b - a < 1e-4f; }), angles.end());
-  if (angles.size() > 1 && kTwoPi - angles.back() + angles.front() < 1e-4f) angles.pop_back();
-  std::vector<float> radii = HoleRadii(shown, c, angles);
-  std::vector<Vec2> outer;
   for (size_t i = 0; i < angles.size(); ++i) {
-    outer.push_back(RayExit(poly, c, angles[i]));
-    radii[i] = std::min(radii[i], glm::length(outer.back() - c));
+    const float a0 = angles[i], a1 = angles[(i + 1) % angles.size()];
+    const Vec2 o0 = RayExit(poly, c, a0), o1 = RayExit(poly, c, a1);
+    const Vec2 i0 = c + Vec2(std::cos(a0), std::sin(a0)) * hole;
+    const Vec2 i1 = c + Vec2(std::cos(a1), std::sin(a1)) * hole;
+    out.insert(out.end(), {i0, o0, o1, i0, o1, i1});
   }
-  if (*std::min_element(radii.begin(), radii.end()) < leastRadius) return 0.0f;
-  float area = 0.0f;
-  for (size_t i = 0; i < angles.size(); ++i) {
-    const size_t j = (i + 1) % angles.size();
-    const Vec2 i0 = c + Vec2(std::cos(angles[i]), std::sin(angles[i])) * radii[i];
-    const Vec2 i1 = c + Vec2(std::cos(angles[j]), std::sin(angles[j])) * radii[j];
-    const float cross = (i0.x - c.x) * (i1.y - c.y) - (i0.y - c.y) * (i1.x - c.x);
-    area += cross * 0.5f;
-    out.insert(out.end(), {i0, outer[i], outer[j], i0, outer[j], i1});
-  }
-  return area;
 }
 
 }  // namespace
@@ -146,17 +110,19 @@ SpriteFootprint SpriteFootprint::Of(const uint8_t* alpha, int size, size_t strid
     dirs[static_cast<size_t>(k)] = Vec2(std::cos(a), std::sin(a));
   }
   reach.fill(std::numeric_limits<float>::lowest());
-  std::vector<Vec2> shown;
+  float nearest = std::numeric_limits<float>::max();
+  bool shown = false;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       if (alpha[static_cast<size_t>(y) * stride + static_cast<size_t>(x)] == 0) continue;
+      shown = true;
       const Vec2 q(static_cast<float>(x), static_cast<float>(y));
-      shown.push_back(q);
       for (size_t k = 0; k < dirs.size(); ++k) reach[k] = std::max(reach[k], glm::dot(dirs[k], q));
+      nearest = std::min(nearest, glm::length(q - centre));
     }
   }
   SpriteFootprint f;
-  if (shown.empty()) {
+  if (!shown) {
     f.whole = false;
     return f;
   }
@@ -164,19 +130,21 @@ SpriteFootprint SpriteFootprint::Of(const uint8_t* alpha, int size, size_t strid
   for (size_t k = 0; k < dirs.size(); ++k) {
     poly = Clip(poly, dirs[k], reach[k] + std::abs(dirs[k].x) + std::abs(dirs[k].y));
   }
-  std::vector<Vec2> ring;
-  const float hole = Ring(poly, centre, shown, kLeastHole * last, ring);
-  if (Area(poly) - hole > (1.0f - kLeastSaving) * last * last) return f;
+  // A texel's filtered reach is a square one texel each way: its far corner is that close.
+  float hole = nearest - std::sqrt(2.0f);
+  if (hole < kLeastHole * last || Inradius(poly, centre) < hole) hole = 0.0f;
+  const float area = Area(poly) - (hole > 0.0f ? kTwoPi * 0.5f * hole * hole : 0.0f);
+  if (area > (1.0f - kLeastSaving) * last * last) return f;
   f.whole = false;
   if (hole > 0.0f) {
-    f.triangles = std::move(ring);
+    Ring(poly, centre, hole, f.triangles);
   } else {
     Fan(poly, f.triangles);
   }
   for (Vec2& p : poly) p /= last;
   for (Vec2& p : f.triangles) p /= last;
   f.outline = std::move(poly);
-  f.hole = hole / (last * last);
+  f.hole = hole / last;
   return f;
 }
 

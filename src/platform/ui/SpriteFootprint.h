@@ -1,7 +1,6 @@
 #pragma once
 // Where a sprite can show anything: a convex outline around every pixel the texture's filter
-// can read as not clear, less the clear middle for rings and frames (a star around the centre,
-// reaching out between the spokes of a joystick's base). A software
+// can read as not clear, less a clear disc at its middle for rings and frames. A software
 // rasterizer samples and blends every pixel a triangle covers, even the ones that come out
 // clear, so a round button drawn as its footprint costs less than its quad and looks the same.
 #include <cstdint>
@@ -15,7 +14,7 @@ struct SpriteFootprint {
   // Counter-clockwise, in fractions of the sprite's rectangle (0..1, y up). Empty when the
   // sprite is clear all over.
   std::vector<Vec2> outline;
-  // The share of the rectangle left out as the clear middle around its centre (0: none).
+  // The radius of the clear disc around the rectangle's centre, in the same fractions (0: none).
   float hole = 0.0f;
   // The outline less the hole as triangles, three corners each, in the same fractions.
   std::vector<Vec2> triangles;
