@@ -356,6 +356,28 @@ void main() {
 }
 )";
 
+// A disc or ring of the sprite atlas from its shape, without reading the texture: the software
+// rasterizer's filtered reads cost more than the few sums. The atlas paints the edge as a ramp
+// one texel wide and the filter blends neighbouring texels, which together come within a few
+// levels of a smoothstep one texel each way. uCellScale maps atlas coordinates from the cell's
+// centre to the painter's -1..1, uCellTexel is one texel there.
+const char* const kUiRoundFragment = R"(#version 330 core
+noperspective in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vOutline;
+uniform vec2 uCellScale;
+uniform float uCellTexel;
+out vec4 fragColor;
+void main() {
+  vec2 p = (vUv - vOutline.xy) * uCellScale;
+  float d = abs(length(p) - vOutline.z) - vOutline.w;
+  float cover = 1.0 - smoothstep(-uCellTexel, uCellTexel, d);
+  vec4 c = vec4(vColor.rgb, vColor.a * cover);
+  if (c.a <= 0.003) discard;
+  fragColor = c;
+}
+)";
+
 const char* const kUiTextFragment = R"(#version 330 core
 noperspective in vec2 vUv;
 flat in vec4 vColor;

@@ -8,13 +8,16 @@
 
 namespace platform {
 
-enum class UiTexture { Sprites = 0, Font = 1 };
+// What a triangle reads: the sprite atlas, the font atlas, or a round sprite's shape (its
+// vertices still carry the atlas coordinates; the outline slot holds the cell's centre there
+// and the shape's ring radius and half-width).
+enum class UiTexture { Sprites = 0, Font = 1, Round = 2 };
 
 struct UiVertex {
   Vec2 position{0.0f};
   Vec2 uv{0.0f};
   Vec4 color{1.0f};
-  Vec4 outline{0.0f};  // text outline colour (alpha 0: none)
+  Vec4 outline{0.0f};  // text outline colour (alpha 0: none); a round sprite's shape
   float mode = 0.0f;   // UiTexture
 };
 
