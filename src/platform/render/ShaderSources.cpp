@@ -328,14 +328,20 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutline;
 layout(location = 4) in float aMode;
+layout(location = 5) in vec4 aOver;
+layout(location = 6) in vec2 aOverShape;
 uniform vec2 uScreen;
 noperspective out vec2 vUv;
 flat out vec4 vColor;
 flat out vec4 vOutline;
+flat out vec4 vOver;
+flat out vec2 vOverShape;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vOutline = aOutline;
+  vOver = aOver;
+  vOverShape = aOverShape;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -360,21 +366,25 @@ void main() {
 // rasterizer's filtered reads cost more than the few sums. The atlas paints the edge as a ramp
 // one texel wide and the filter blends neighbouring texels, which together come within a few
 // levels of a smoothstep one texel each way. uCellScale maps atlas coordinates from the cell's
-// centre to the painter's -1..1, uCellTexel is one texel there.
+// centre to the painter's -1..1, uCellTexel is one texel there. A ring laid over the disc in
+// the same pass (vOver) is mixed over it here, so the pair blends once as two passes would.
 const char* const kUiRoundFragment = R"(#version 330 core
 noperspective in vec2 vUv;
 flat in vec4 vColor;
 flat in vec4 vOutline;
+flat in vec4 vOver;
+flat in vec2 vOverShape;
 uniform vec2 uCellScale;
 uniform float uCellTexel;
 out vec4 fragColor;
+float Cover(float r, vec2 shape) { return 1.0 - smoothstep(-uCellTexel, uCellTexel, abs(r - shape.x) - shape.y); }
 void main() {
-  vec2 p = (vUv - vOutline.xy) * uCellScale;
-  float d = abs(length(p) - vOutline.z) - vOutline.w;
-  float cover = 1.0 - smoothstep(-uCellTexel, uCellTexel, d);
-  vec4 c = vec4(vColor.rgb, vColor.a * cover);
-  if (c.a <= 0.003) discard;
-  fragColor = c;
+  float r = length((vUv - vOutline.xy) * uCellScale);
+  float under = vColor.a * Cover(r, vOutline.zw);
+  float top = vOver.a * Cover(r, vOverShape);
+  float a = top + under * (1.0 - top);
+  if (a <= 0.003) discard;
+  fragColor = vec4((vOver.rgb * top + vColor.rgb * under * (1.0 - top)) / a, a);
 }
 )";
 

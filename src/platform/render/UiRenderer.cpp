@@ -14,6 +14,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiDrawOrder.h"
+#include "platform/ui/UiRoundStack.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -53,6 +54,10 @@ UiRenderer::UiRenderer()
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, outline)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, over)));
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, overShape)));
   glBindVertexArray(0);
   const SpriteAtlas& atlas = SpriteAtlas::Get();
   const std::vector<uint8_t>& pixels = atlas.pixels();
@@ -97,6 +102,7 @@ int UiRenderer::Render(Engine& engine, int width, int height) {
   });
   for (const Layer& l : layers) l.ui->BuildMesh(mesh_, *l.canvas);
   if (mesh_.vertices.empty()) return 0;
+  UiRoundStack::Stack(mesh_, SpriteAtlas::Get().shapeScale(), SpriteAtlas::kShapeTexel);
   const std::vector<UiRun> runs = UiDrawOrder::Arrange(mesh_, ordered_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -19,6 +19,10 @@ struct UiVertex {
   Vec4 color{1.0f};
   Vec4 outline{0.0f};  // text outline colour (alpha 0: none); a round sprite's shape
   float mode = 0.0f;   // UiTexture
+  // A round sprite laid over this one in the same pass (see UiRoundStack): its colour (alpha
+  // 0: none) and its ring radius and half-width, about the same centre at the same scale.
+  Vec4 over{0.0f};
+  Vec2 overShape{0.0f};
 };
 
 class UiMesh {

@@ -1,0 +1,114 @@
+#include "platform/ui/UiRoundStack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Consecutive triangles of one graphic: the same stage, colour and shape.
+struct Part {
+  size_t first, count;
+  bool round;
+  Vec2 centre{0.0f};  // screen
+  Vec2 scale{0.0f};   // cell units (-1..1) per screen pixel
+  bool dropped = false;
+};
+
+bool SameGraphic(const UiVertex& a, const UiVertex& b) {
+  return a.mode == b.mode && a.color == b.color && a.outline == b.outline;
+}
+
+// The screen centre and scale of a round part, from its corners' atlas coordinates.
+bool Place(const UiMesh& m, Part& p, Vec2 shapeScale) {
+  const auto begin = m.vertices.begin() + static_cast<std::ptrdiff_t>(p.first);
+  const auto end = begin + static_cast<std::ptrdiff_t>(p.count);
+  for (int axis = 0; axis < 2; ++axis) {
+    const auto [lo, hi] = std::minmax_element(
+        begin, end, [axis](const UiVertex& a, const UiVertex& b) { return a.position[axis] < b.position[axis]; });
+    const float span = hi->position[axis] - lo->position[axis];
+    if (span <= 1e-3f) return false;
+    const float uvPerPixel = (hi->uv[axis] - lo->uv[axis]) / span;
+    if (std::abs(uvPerPixel) < 1e-12f) return false;
+    p.centre[axis] = lo->position[axis] + (begin->outline[axis] - lo->uv[axis]) / uvPerPixel;
+    p.scale[axis] = uvPerPixel * shapeScale[axis];
+  }
+  return true;
+}
+
+std::vector<Part> Parts(const UiMesh& m, Vec2 shapeScale) {
+  std::vector<Part> parts;
+  for (size_t i = 0; i + 2 < m.vertices.size(); i += 3) {
+    if (!parts.empty() && SameGraphic(m.vertices[parts.back().first], m.vertices[i])) {
+      parts.back().count += 3;
+    } else {
+      parts.push_back({i, 3, std::lround(m.vertices[i].mode) == static_cast<long>(UiTexture::Round)});
+    }
+  }
+  for (Part& p : parts) p.round = p.round && Place(m, p, shapeScale);
+  return parts;
+}
+
+bool Near(const Vec2& a, const Vec2& b, float tolerance) {
+  return glm::all(glm::lessThan(glm::abs(a - b), Vec2(tolerance)));
+}
+
+// Every corner of `p` within `radius` (cell units) of the ring's centre.
+bool InsideHole(const UiMesh& m, const Part& p, const Part& ring, float radius) {
+  for (size_t v = p.first; v < p.first + p.count; ++v) {
+    if (glm::length((m.vertices[v].position - ring.centre) * ring.scale) > radius) return false;
+  }
+  return true;
+}
+
+// The disc the ring can join: the latest round part before it about the same centre, with
+// everything drawn since inside the ring's clear middle.
+const Part* DiscUnder(const UiMesh& m, const std::vector<Part>& parts, size_t ring, float texel) {
+  const UiVertex& r = m.vertices[parts[ring].first];
+  // The ring's inner edge, less its anti-aliased fringe and a texel the filter reads.
+  const float hole = r.outline.z - r.outline.w - 2.0f * texel;
+  for (size_t k = ring; k-- > 0;) {
+    const Part& p = parts[k];
+    if (p.dropped) continue;
+    const UiVertex& d = m.vertices[p.first];
+    if (p.round && Near(p.centre, parts[ring].centre, 1e-2f) && Near(p.scale, parts[ring].scale, 1e-5f)) {
+      // A whole disc (no hole of its own) that reaches as far as the ring, not holding another.
+      const bool disc = d.outline.z == d.outline.w && d.outline.z + d.outline.w >= r.outline.z + r.outline.w;
+      return disc && d.over.a <= 0.0f ? &p : nullptr;
+    }
+    if (!InsideHole(m, p, parts[ring], hole)) return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UiRoundStack::Stack(UiMesh& mesh, Vec2 shapeScale, float texel) {
+  std::vector<Part> parts = Parts(mesh, shapeScale);
+  bool any = false;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!parts[i].round) continue;
+    const UiVertex& r = mesh.vertices[parts[i].first];
+    if (r.outline.w >= r.outline.z) continue;  // a disc, not a ring
+    const Part* disc = DiscUnder(mesh, parts, i, texel);
+    if (!disc) continue;
+    for (size_t v = disc->first; v < disc->first + disc->count; ++v) {
+      mesh.vertices[v].over = r.color;
+      mesh.vertices[v].overShape = Vec2(r.outline.z, r.outline.w);
+    }
+    parts[i].dropped = true;
+    any = true;
+  }
+  if (!any) return;
+  std::vector<UiVertex> kept;
+  kept.reserve(mesh.vertices.size());
+  for (const Part& p : parts) {
+    if (p.dropped) continue;
+    kept.insert(kept.end(), mesh.vertices.begin() + static_cast<std::ptrdiff_t>(p.first),
+                mesh.vertices.begin() + static_cast<std::ptrdiff_t>(p.first + p.count));
+  }
+  mesh.vertices = std::move(kept);
+}
+
+}  // namespace platform
