@@ -82,3 +82,80 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+struct LayCase {
+  std::string name;
+  std::string top;  // drawn right after a disc of 340
+  Vec2 size;
+  Vec2 offset;
+  bool between;  // a text drawn between them
+  bool joins;
+};
+
+void PrintTo(const LayCase& c, std::ostream* os) { *os << c.name; }
+
+class LaySprite : public UiFixture, public ::testing::WithParamInterface<LayCase> {};
+
+TEST_P(LaySprite, ASpriteWithinTheDiscJoinsItsPassReadingItsOwnCell) {
+  const LayCase& c = GetParam();
+  platform::GameObject* canvas = NewCanvas();
+  platform::GameObject* shadow = Element("Shadow", canvas, {0.5f, 0.5f}, {0, 0}, {340, 340});
+  auto* disc = shadow->AddComponent<platform::Image>();
+  disc->sprite = {"Circle"};
+  disc->color = {0, 0, 0, 0.2f};
+  if (c.between) {
+    auto* text = Element("Label", canvas, {0.5f, 0.5f}, {0, 0}, {200, 60})->AddComponent<platform::Text>();
+    text->text = "GO";
+    text->fontSize = 40;
+  }
+  platform::GameObject* topObject = Element("Base", canvas, {0.5f, 0.5f}, c.offset, c.size);
+  auto* top = topObject->AddComponent<platform::Image>();
+  top->sprite = {c.top};
+  top->color = {1, 1, 1, 0.7f};
+
+  platform::UiMesh mesh;
+  ui().BuildMesh(mesh);
+  const size_t before = mesh.vertices.size();
+  const SpriteAtlas& atlas = SpriteAtlas::Get();
+  const Vec2 cells(SpriteAtlas::kColumns, static_cast<float>(atlas.height() / SpriteAtlas::kCell));
+  platform::UiRoundStack::LaySprites(mesh, atlas.shapeScale(), cells);
+
+  const platform::UiVertex& first = mesh.vertices.front();
+  if (!c.joins) {
+    EXPECT_EQ(mesh.vertices.size(), before);
+    EXPECT_EQ(first.mode, static_cast<float>(UiTexture::Round));
+    return;
+  }
+  EXPECT_LT(mesh.vertices.size(), before);
+  // The screen rectangle the top sprite is laid over, and its place in the atlas.
+  const platform::Rect screen = ui().NodeOf(topObject)->screenRect();
+  const platform::Rect uv = atlas.Find(c.top)->uv;
+  for (const platform::UiVertex& v : mesh.vertices) {
+    EXPECT_NE(v.color, platform::Vec4(1, 1, 1, 0.7f)) << "the sprite is still drawn on its own";
+    if (v.color != first.color) continue;
+    EXPECT_EQ(v.mode, static_cast<float>(UiTexture::RoundUnderSprite));
+    EXPECT_EQ(v.over, platform::Vec4(1, 1, 1, 0.7f));
+    const Vec2 expected = uv.min + (v.position - screen.min) / screen.size() * uv.size();
+    EXPECT_NEAR(v.overShape.x, expected.x, 1e-5f);
+    EXPECT_NEAR(v.overShape.y, expected.y, 1e-5f);
+    EXPECT_NEAR(v.overRect.x, uv.min.x, 1e-6f);
+    EXPECT_NEAR(v.overRect.y, uv.min.y, 1e-6f);
+    EXPECT_NEAR(v.overRect.z, uv.max.x, 1e-6f);
+    EXPECT_NEAR(v.overRect.w, uv.max.y, 1e-6f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprites, LaySprite,
+    ::testing::Values(LayCase{"a joystick base", "JoystickBase", {300, 300}, {0, 0}, false, true},
+                      LayCase{"a small sprite off the centre", "Fist", {80, 80}, {60, -40}, false, true},
+                      LayCase{"a sprite wider than the disc", "JoystickBase", {400, 400}, {0, 0}, false, false},
+                      LayCase{"a sprite reaching out of it", "Fist", {80, 80}, {150, 0}, false, false},
+                      LayCase{"a text between them", "JoystickBase", {300, 300}, {0, 0}, true, false}),
+    testsupport::ByName{});
+
+}  // namespace
+}  // namespace uitest

@@ -330,18 +330,23 @@ layout(location = 3) in vec4 aOutline;
 layout(location = 4) in float aMode;
 layout(location = 5) in vec4 aOver;
 layout(location = 6) in vec2 aOverShape;
+layout(location = 7) in vec4 aOverRect;
 uniform vec2 uScreen;
 noperspective out vec2 vUv;
 flat out vec4 vColor;
 flat out vec4 vOutline;
 flat out vec4 vOver;
 flat out vec2 vOverShape;
+noperspective out vec2 vOverUv;
+flat out vec4 vOverRect;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vOutline = aOutline;
   vOver = aOver;
   vOverShape = aOverShape;
+  vOverUv = aOverShape;
+  vOverRect = aOverRect;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -385,6 +390,31 @@ void main() {
   float a = top + under * (1.0 - top);
   if (a <= 0.003) discard;
   fragColor = vec4((vOver.rgb * top + vColor.rgb * under * (1.0 - top)) / a, a);
+}
+)";
+
+// A disc with a textured sprite over it (a joystick's base over its shadow) in one pass: the
+// sprite is read where its cell lies and mixed over the disc, so the pair blends once.
+const char* const kUiRoundUnderSpriteFragment = R"(#version 330 core
+noperspective in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vOutline;
+flat in vec4 vOver;
+noperspective in vec2 vOverUv;
+flat in vec4 vOverRect;
+uniform vec2 uCellScale;
+uniform float uCellTexel;
+uniform sampler2D uSprites;
+out vec4 fragColor;
+void main() {
+  float r = length((vUv - vOutline.xy) * uCellScale);
+  float under = vColor.a * (1.0 - smoothstep(-uCellTexel, uCellTexel, abs(r - vOutline.z) - vOutline.w));
+  vec4 s = texture(uSprites, clamp(vOverUv, vOverRect.xy, vOverRect.zw)) * vOver;
+  bool inCell = all(greaterThanEqual(vOverUv, vOverRect.xy)) && all(lessThanEqual(vOverUv, vOverRect.zw));
+  float top = inCell ? s.a : 0.0;
+  float a = top + under * (1.0 - top);
+  if (a <= 0.003) discard;
+  fragColor = vec4((s.rgb * top + vColor.rgb * under * (1.0 - top)) / a, a);
 }
 )";
 

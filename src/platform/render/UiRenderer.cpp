@@ -38,7 +38,9 @@ GLuint MakeTexture(GLint internalFormat, GLenum format, int width, int height, c
 UiRenderer::UiRenderer()
     : spriteProgram_(std::make_unique<ShaderProgram>("ui sprites", shaders::kUiVertex, shaders::kUiSpriteFragment)),
       textProgram_(std::make_unique<ShaderProgram>("ui text", shaders::kUiVertex, shaders::kUiTextFragment)),
-      roundProgram_(std::make_unique<ShaderProgram>("ui round", shaders::kUiVertex, shaders::kUiRoundFragment)) {
+      roundProgram_(std::make_unique<ShaderProgram>("ui round", shaders::kUiVertex, shaders::kUiRoundFragment)),
+      roundUnderSpriteProgram_(std::make_unique<ShaderProgram>("ui round under sprite", shaders::kUiVertex,
+                                                               shaders::kUiRoundUnderSpriteFragment)) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -58,13 +60,17 @@ UiRenderer::UiRenderer()
   glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, over)));
   glEnableVertexAttribArray(6);
   glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, overShape)));
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, overRect)));
   glBindVertexArray(0);
   const SpriteAtlas& atlas = SpriteAtlas::Get();
   const std::vector<uint8_t>& pixels = atlas.pixels();
   sprites_ = MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kSize, atlas.height(), pixels.data());
-  roundProgram_->Use();
-  roundProgram_->Set("uCellScale", atlas.shapeScale());
-  roundProgram_->Set("uCellTexel", SpriteAtlas::kShapeTexel);
+  for (ShaderProgram* program : {roundProgram_.get(), roundUnderSpriteProgram_.get()}) {
+    program->Use();
+    program->Set("uCellScale", atlas.shapeScale());
+    program->Set("uCellTexel", SpriteAtlas::kShapeTexel);
+  }
   const Font* font = Font::Default();
   static const uint8_t kBlank = 0;
   font_ = font ? MakeTexture(GL_R8, GL_RED, Font::kAtlasSize, Font::kAtlasSize, font->atlas().data())
@@ -102,13 +108,17 @@ int UiRenderer::Render(Engine& engine, int width, int height) {
   });
   for (const Layer& l : layers) l.ui->BuildMesh(mesh_, *l.canvas);
   if (mesh_.vertices.empty()) return 0;
-  UiRoundStack::Stack(mesh_, SpriteAtlas::Get().shapeScale(), SpriteAtlas::kShapeTexel);
+  const SpriteAtlas& atlas = SpriteAtlas::Get();
+  UiRoundStack::Stack(mesh_, atlas.shapeScale(), SpriteAtlas::kShapeTexel);
+  UiRoundStack::LaySprites(mesh_, atlas.shapeScale(),
+                           Vec2(SpriteAtlas::kColumns, static_cast<float>(atlas.height() / SpriteAtlas::kCell)));
   const std::vector<UiRun> runs = UiDrawOrder::Arrange(mesh_, ordered_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (ShaderProgram* program : {spriteProgram_.get(), textProgram_.get(), roundProgram_.get()}) {
+  for (ShaderProgram* program :
+       {spriteProgram_.get(), textProgram_.get(), roundProgram_.get(), roundUnderSpriteProgram_.get()}) {
     program->Use();
     program->Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
     program->Set("uSprites", 0);
@@ -138,6 +148,8 @@ ShaderProgram& UiRenderer::ProgramFor(UiTexture texture) const {
       return *textProgram_;
     case UiTexture::Round:
       return *roundProgram_;
+    case UiTexture::RoundUnderSprite:
+      return *roundUnderSpriteProgram_;
     case UiTexture::Sprites:
       break;
   }

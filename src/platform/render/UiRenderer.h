@@ -26,7 +26,7 @@ class UiRenderer {
  private:
   ShaderProgram& ProgramFor(UiTexture texture) const;
 
-  std::unique_ptr<ShaderProgram> spriteProgram_, textProgram_, roundProgram_;
+  std::unique_ptr<ShaderProgram> spriteProgram_, textProgram_, roundProgram_, roundUnderSpriteProgram_;
   int drawCalls_ = 0;
   unsigned int vao_ = 0, vbo_ = 0, sprites_ = 0, font_ = 0;
   UiMesh mesh_, ordered_;

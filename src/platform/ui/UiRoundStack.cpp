@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/ui/SpriteAtlas.h"
+
 namespace platform {
 namespace {
 
@@ -54,10 +56,10 @@ bool Near(const Vec2& a, const Vec2& b, float tolerance) {
   return glm::all(glm::lessThan(glm::abs(a - b), Vec2(tolerance)));
 }
 
-// Every corner of `p` within `radius` (cell units) of the ring's centre.
-bool InsideHole(const UiMesh& m, const Part& p, const Part& ring, float radius) {
+// Every corner of `p` within `radius` (cell units) of the round part's centre.
+bool WithinRadius(const UiMesh& m, const Part& p, const Part& round, float radius) {
   for (size_t v = p.first; v < p.first + p.count; ++v) {
-    if (glm::length((m.vertices[v].position - ring.centre) * ring.scale) > radius) return false;
+    if (glm::length((m.vertices[v].position - round.centre) * round.scale) > radius) return false;
   }
   return true;
 }
@@ -77,12 +79,71 @@ const Part* DiscUnder(const UiMesh& m, const std::vector<Part>& parts, size_t ri
       const bool disc = d.outline.z == d.outline.w && d.outline.z + d.outline.w >= r.outline.z + r.outline.w;
       return disc && d.over.a <= 0.0f ? &p : nullptr;
     }
-    if (!InsideHole(m, p, parts[ring], hole)) return nullptr;
+    if (!WithinRadius(m, p, parts[ring], hole)) return nullptr;
   }
   return nullptr;
 }
 
+// Keeps the parts not laid into another, in their order.
+void Keep(UiMesh& mesh, const std::vector<Part>& parts) {
+  std::vector<UiVertex> kept;
+  kept.reserve(mesh.vertices.size());
+  for (const Part& p : parts) {
+    if (p.dropped) continue;
+    kept.insert(kept.end(), mesh.vertices.begin() + static_cast<std::ptrdiff_t>(p.first),
+                mesh.vertices.begin() + static_cast<std::ptrdiff_t>(p.first + p.count));
+  }
+  mesh.vertices = std::move(kept);
+}
+
+// The atlas coordinates a sprite part lays at screen point `at`, from its corners.
+bool UvMap(const UiMesh& m, const Part& p, Vec2& perPixel, Vec2& origin) {
+  const auto begin = m.vertices.begin() + static_cast<std::ptrdiff_t>(p.first);
+  const auto end = begin + static_cast<std::ptrdiff_t>(p.count);
+  for (int axis = 0; axis < 2; ++axis) {
+    const auto [lo, hi] = std::minmax_element(
+        begin, end, [axis](const UiVertex& a, const UiVertex& b) { return a.position[axis] < b.position[axis]; });
+    const float span = hi->position[axis] - lo->position[axis];
+    if (span <= 1e-3f) return false;
+    perPixel[axis] = (hi->uv[axis] - lo->uv[axis]) / span;
+    origin[axis] = lo->uv[axis] - lo->position[axis] * perPixel[axis];
+  }
+  return true;
+}
+
 }  // namespace
+
+void UiRoundStack::LaySprites(UiMesh& mesh, Vec2 shapeScale, Vec2 cells) {
+  std::vector<Part> parts = Parts(mesh, shapeScale);
+  bool any = false;
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    const Part& disc = parts[i];
+    Part& top = parts[i + 1];
+    if (!disc.round || std::lround(mesh.vertices[top.first].mode) != static_cast<long>(UiTexture::Sprites)) continue;
+    const UiVertex& d = mesh.vertices[disc.first];
+    if (d.outline.z != d.outline.w || d.over.a > 0.0f || !WithinRadius(mesh, top, disc, d.outline.z + d.outline.w)) {
+      continue;
+    }
+    Vec2 perPixel(0.0f), origin(0.0f);
+    if (!UvMap(mesh, top, perPixel, origin)) continue;
+    // The sprite's cell, to its outer texel centres: the filter never reads a neighbour.
+    const Vec2 cell = glm::floor(mesh.vertices[top.first].uv * cells);
+    const Vec2 inset = 0.5f / (cells * static_cast<float>(SpriteAtlas::kCell));
+    const Vec4 rect(cell / cells + inset, (cell + 1.0f) / cells - inset);
+    const Vec4 color = mesh.vertices[top.first].color;
+    for (size_t v = disc.first; v < disc.first + disc.count; ++v) {
+      UiVertex& u = mesh.vertices[v];
+      u.mode = static_cast<float>(UiTexture::RoundUnderSprite);
+      u.over = color;
+      u.overShape = origin + u.position * perPixel;
+      u.overRect = rect;
+    }
+    top.dropped = true;
+    any = true;
+    ++i;
+  }
+  if (any) Keep(mesh, parts);
+}
 
 void UiRoundStack::Stack(UiMesh& mesh, Vec2 shapeScale, float texel) {
   std::vector<Part> parts = Parts(mesh, shapeScale);
@@ -100,15 +161,7 @@ void UiRoundStack::Stack(UiMesh& mesh, Vec2 shapeScale, float texel) {
     parts[i].dropped = true;
     any = true;
   }
-  if (!any) return;
-  std::vector<UiVertex> kept;
-  kept.reserve(mesh.vertices.size());
-  for (const Part& p : parts) {
-    if (p.dropped) continue;
-    kept.insert(kept.end(), mesh.vertices.begin() + static_cast<std::ptrdiff_t>(p.first),
-                mesh.vertices.begin() + static_cast<std::ptrdiff_t>(p.first + p.count));
-  }
-  mesh.vertices = std::move(kept);
+  if (any) Keep(mesh, parts);
 }
 
 }  // namespace platform

@@ -13,6 +13,10 @@ class UiRoundStack {
   // `shapeScale`: from atlas coordinates to a cell's -1..1 (SpriteAtlas::shapeScale), and
   // `texel` one cell pixel there.
   static void Stack(UiMesh& mesh, Vec2 shapeScale, float texel);
+  // The same for a textured sprite drawn right after a disc and lying within it (a joystick's
+  // base over its shadow): the disc's pass reads the sprite too. `cells`: cells of the atlas
+  // per unit of its coordinates along each axis. Run after Stack: a disc holds one.
+  static void LaySprites(UiMesh& mesh, Vec2 shapeScale, Vec2 cells);
 };
 
 }  // namespace platform
