@@ -1,6 +1,8 @@
 // A chunk of the street is left out only when nearer faces hide every pixel it could colour.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/render/StreetBackdrop.h"
 #include "platform/render/StreetOcclusion.h"
 #include "support/TestWorld.h"
@@ -42,6 +44,12 @@ TEST_P(StreetOcclusionBoxes, HidesABoxOnlyBehindFacesThatCoverItWhole) {
 }
 
 const Vec3 kFarLo(-30.0f, 0.0f, -4.0f), kFarHi(-24.0f, 20.0f, 4.0f);
+// The side of a house whose front ends at z -1, turned to the camera at z 0; it shares the
+// corner's edge with that front.
+const StreetFace kHouseSide{{Vec3(-10, -40, -1), Vec3(-10, 60, -1), Vec3(-40, 60, -1), Vec3(-40, -40, -1)},
+                            Vec3(0, 0, 1)};
+
+void PrintTo(const BoxCase& box, std::ostream* out) { *out << box.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, StreetOcclusionBoxes,
@@ -62,6 +70,30 @@ INSTANTIATE_TEST_SUITE_P(
                 kFarLo,
                 kFarHi,
                 true},
+        // Two faces sharing a slanted edge (the same corners) hide what lies behind both.
+        BoxCase{"BehindTwoFacesSharingASlantedEdge",
+                {{{Vec3(-10, -40, -60), Vec3(-10, -40, 0.3f), Vec3(-10, 60, -0.3f), Vec3(-10, 60, -60)}, Vec3(1, 0, 0)},
+                 {{Vec3(-10, -40, 0.3f), Vec3(-10, -40, 60), Vec3(-10, 60, 60), Vec3(-10, 60, -0.3f)}, Vec3(1, 0, 0)}},
+                kFarLo,
+                kFarHi,
+                true},
+        // Meeting edge to edge without sharing corners, they may leave a crack between them.
+        BoxCase{"BehindTwoWallsMeetingButNotSharingCorners",
+                {Wall(-10.0f, -40.0f, 60.0f, -60.0f, 0.2f), Wall(-10.0f, -41.0f, 61.0f, 0.2f, 60.0f)},
+                kFarLo,
+                kFarHi,
+                false},
+        // Past a house's corner the box shows beside its front, but behind its side.
+        BoxCase{"BehindAHousesFrontAndSide",
+                {Wall(-10.0f, -40.0f, 60.0f, -60.0f, -1.0f), kHouseSide},
+                {-30, 0, -4},
+                {-24, 20, -1.5f},
+                true},
+        BoxCase{"BehindAHousesFrontAlone",
+                {Wall(-10.0f, -40.0f, 60.0f, -60.0f, -1.0f)},
+                {-30, 0, -4},
+                {-24, 20, -1.5f},
+                false},
         BoxCase{"RisingAboveAWallsTopEdge", {Wall(-10.0f, -40.0f, 6.0f, -60.0f, 60.0f)}, kFarLo, kFarHi, false},
         BoxCase{"BehindTheCamera", {Wall(-10.0f, -40.0f, 60.0f, -60.0f, 60.0f)}, {20, 0, -1}, {22, 2, 1}, false},
         BoxCase{"AroundTheCamera", {Wall(-10.0f, -40.0f, 60.0f, -60.0f, 60.0f)}, {10, 0, -1}, {16, 6, 1}, false}),

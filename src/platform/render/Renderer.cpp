@@ -287,6 +287,10 @@ void Renderer::Collect(Scene& scene, const Frustum& frustum) {
 void Renderer::LeaveOutHiddenChunks(const ViewSetup& view, int width, int height) {
   StreetOcclusion occlusion(view.projection * view.view, view.position, width, height);
   for (const BackdropDraw& d : backdropDraws_) occlusion.AddFaces(d.backdrop->occluders, d.model);
+  // The same faces, once on the screen, tell where the sky may show.
+  SkyCover cover(view.projection * view.view, view.position, width, height);
+  cover.Cover(occlusion.faces());
+  skyCells_ = cover.OpenTriangles();
   for (BackdropDraw& d : backdropDraws_) {
     const auto hidden = std::erase_if(d.chunks, [&](const StreetChunk* c) {
       Vec3 lo, hi;
@@ -304,12 +308,10 @@ void Renderer::LeaveOutHiddenChunks(const ViewSetup& view, int width, int height
 }
 
 // After the opaque pass: the far-plane cells pass the depth test only where the cleared
-// depth is left, so the sky is shaded just where it shows; the cells the street's large faces
-// cover whole are not even drawn.
-void Renderer::DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height) {
-  SkyCover cover(view.projection * view.view, view.position, width, height);
-  for (const BackdropDraw& d : backdropDraws_) cover.Cover(d.backdrop->occluders, d.model);
-  const std::vector<Vec2> cells = cover.OpenTriangles();
+// depth is left, so the sky is shaded just where it shows; the cells the street's faces cover,
+// alone or together, are not even drawn.
+void Renderer::DrawSky(const SceneLighting& light) {
+  const std::vector<Vec2>& cells = skyCells_;
   if (cells.empty()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -577,7 +579,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
   std::erase_if(figures_, [](const auto& entry) { return !entry.second.seen; });
   std::erase_if(itemSets_, [](const auto& entry) { return !entry.second.seen; });
   DrawOpaque(view, light);
-  DrawSky(light, view, width, height);
+  DrawSky(light);
   for (Scene* s : scenes) DrawShadows(*s, view, frustum);
   for (Scene* s : scenes) DrawParticles(*s, view);
   stats_.uiQuads = ui_->Render(engine, width, height);

@@ -125,7 +125,7 @@ class Renderer {
   float PixelsPerMetre(const Vec3& at) const;
   bool CollectItemGroup(ItemGroup& group, const std::vector<MeshRenderer*>& meshes, size_t first,
                         const Frustum& frustum, float now);
-  void DrawSky(const SceneLighting& light, const ViewSetup& view, int width, int height);
+  void DrawSky(const SceneLighting& light);
   static void SetSceneUniforms(ShaderProgram& program, const ViewSetup& view, const SceneLighting& light);
   void DrawOpaque(const ViewSetup& view, const SceneLighting& light);
   void DrawFigures(ShaderProgram& program, bool outlinePass);
@@ -152,6 +152,7 @@ class Renderer {
   std::vector<Mat4> partMatrices_;
   FigureScale figureScale_;
   std::vector<BackdropDraw> backdropDraws_;
+  std::vector<Vec2> skyCells_;  // where the sky may show this frame, two triangles a run of open slices
   RenderStats stats_;
 };
 

@@ -241,6 +241,11 @@ void AppendBoxInk(MeshData& mesh, uint32_t base, std::vector<uint32_t>& ink, con
   }
 }
 
+// Narrower faces than this are no occluders, however long: a lane's stripe lies on the road,
+// which covers its pixels anyway. The kerbs' faces and a roof's front edge are wider, and
+// close the seams between the road, the pavements and the house fronts.
+constexpr float kOccluderWidth = 0.3f;
+
 void AppendBoxOccluders(const MeshData& mesh, uint32_t base, std::vector<StreetFace>& occluders) {
   for (uint32_t f = base; f < base + 24; f += 4) {
     StreetFace face;
@@ -248,7 +253,9 @@ void AppendBoxOccluders(const MeshData& mesh, uint32_t base, std::vector<StreetF
     face.normal = mesh.vertices[f].normal;
     const float u = glm::length(face.corners[1] - face.corners[0]);
     const float v = glm::length(face.corners[3] - face.corners[0]);
-    if (u >= StreetBuilder::kOccluderSize && v >= StreetBuilder::kOccluderSize) occluders.push_back(face);
+    if (std::max(u, v) >= StreetBuilder::kOccluderSize && std::min(u, v) >= kOccluderWidth) {
+      occluders.push_back(face);
+    }
   }
 }
 

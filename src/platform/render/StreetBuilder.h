@@ -58,7 +58,7 @@ class StreetBuilder {
   static constexpr float kLayerDepth = 4.0f;
   // The rim light fades out on faces turned up by this much (the normal's y) and more.
   static constexpr float kRimlessUp = 0.85f;
-  // Box faces at least this long both ways are kept as occluders of the sky.
+  // Box faces at least this long one way (and not too narrow the other) are kept as occluders.
   static constexpr float kOccluderSize = 2.0f;
 
   static std::vector<BackdropPiece> Pieces(const StreetLayout& layout);

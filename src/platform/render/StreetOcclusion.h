@@ -2,12 +2,14 @@
 // Which chunks of the street lie wholly behind nearer faces this frame. The skyline stands
 // behind the houses and shows only through the gaps between them, yet the rasterizer would
 // still visit every pixel it spans only to reject it by depth. A chunk is left out when every
-// pixel its bounds could cover lies inside a large face, turned to the camera, whose plane
-// parts the camera from the whole chunk: that face is nearer at each of those pixels, so the
-// chunk could not colour one of them.
+// pixel its bounds could cover lies inside faces, turned to the camera, whose planes part the
+// camera from the whole chunk: those faces are nearer at each of those pixels, so the chunk
+// could not colour one of them.
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/ScreenPolygon.h"
 #include "platform/render/StreetBuilder.h"
 
 namespace platform {
@@ -29,21 +31,19 @@ class StreetOcclusion {
   // The bounds of the box's part of the screen that no nearer face hides (empty when it is
   // hidden whole): every pixel it may colour lies inside.
   ScreenRect OpenPart(Vec3 lo, Vec3 hi, float outlinePerDepth = 0.0f) const;
+  // The faces added, as the screen shows them.
+  const std::vector<screen_polygon::ScreenFace>& faces() const { return faces_; }
 
  private:
-  struct Face {
-    Vec3 normal{0.0f};
-    float offset = 0.0f;        // the plane: dot(normal, p) == offset, the camera on the positive side
-    std::vector<Vec2> polygon;  // on the screen, in pixels
-    float winding = 1.0f;
-    Vec2 lo{0.0f}, hi{0.0f};  // the polygon's bounds
+  // Where, from the pixel centre `first` to `last`, the nearer faces leave pixels open.
+  void OpenAlong(const std::vector<char>& nearer, Vec2 first, Vec2 last, ScreenRect& open) const;
+  struct Scratch {
+    std::vector<std::pair<float, float>> spans, runs;
   };
-  bool Covers(const Face& face, const Vec2& lo, const Vec2& hi) const;
+  void OpenStrip(const std::vector<char>& nearer, Vec2 first, Vec2 last, ScreenRect& open, Scratch& scratch) const;
 
-  Mat4 viewProjection_;
-  Vec3 camera_;
-  Vec2 size_;
-  std::vector<Face> faces_;
+  screen_polygon::Projection view_;
+  std::vector<screen_polygon::ScreenFace> faces_;
 };
 
 }  // namespace platform
