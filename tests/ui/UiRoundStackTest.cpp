@@ -92,6 +92,7 @@ struct LayCase {
   Vec2 size;
   Vec2 offset;
   bool between;  // a text drawn between them
+  bool twin;     // a second disc of the same look drawn right after the first, beside it
   bool joins;
 };
 
@@ -106,6 +107,11 @@ TEST_P(LaySprite, ASpriteWithinTheDiscJoinsItsPassReadingItsOwnCell) {
   auto* disc = shadow->AddComponent<platform::Image>();
   disc->sprite = {"Circle"};
   disc->color = {0, 0, 0, 0.2f};
+  if (c.twin) {
+    auto* twin = Element("Twin", canvas, {0.5f, 0.5f}, {340, 0}, {340, 340})->AddComponent<platform::Image>();
+    twin->sprite = {"Circle"};
+    twin->color = disc->color;
+  }
   if (c.between) {
     auto* text = Element("Label", canvas, {0.5f, 0.5f}, {0, 0}, {200, 60})->AddComponent<platform::Text>();
     text->text = "GO";
@@ -150,11 +156,13 @@ TEST_P(LaySprite, ASpriteWithinTheDiscJoinsItsPassReadingItsOwnCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sprites, LaySprite,
-    ::testing::Values(LayCase{"a joystick base", "JoystickBase", {300, 300}, {0, 0}, false, true},
-                      LayCase{"a small sprite off the centre", "Fist", {80, 80}, {60, -40}, false, true},
-                      LayCase{"a sprite wider than the disc", "JoystickBase", {400, 400}, {0, 0}, false, false},
-                      LayCase{"a sprite reaching out of it", "Fist", {80, 80}, {150, 0}, false, false},
-                      LayCase{"a text between them", "JoystickBase", {300, 300}, {0, 0}, true, false}),
+    ::testing::Values(LayCase{"a joystick base", "JoystickBase", {300, 300}, {0, 0}, false, false, true},
+                      LayCase{"a small sprite off the centre", "Fist", {80, 80}, {60, -40}, false, false, true},
+                      LayCase{"a sprite wider than the disc", "JoystickBase", {400, 400}, {0, 0}, false, false, false},
+                      LayCase{"a sprite reaching out of it", "Fist", {80, 80}, {150, 0}, false, false, false},
+                      LayCase{"a text between them", "JoystickBase", {300, 300}, {0, 0}, true, false, false},
+                      // Two pictures in one run of triangles: no one place to read the sprite at.
+                      LayCase{"a disc beside its twin", "JoystickBase", {300, 300}, {0, 0}, false, true, false}),
     testsupport::ByName{});
 
 }  // namespace

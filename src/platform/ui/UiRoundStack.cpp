@@ -22,8 +22,9 @@ bool SameGraphic(const UiVertex& a, const UiVertex& b) {
   return a.mode == b.mode && a.color == b.color && a.outline == b.outline;
 }
 
-// The screen centre and scale of a round part, from its corners' atlas coordinates.
-bool Place(const UiMesh& m, Part& p, Vec2 shapeScale) {
+// How a part lays the atlas over the screen: uv = origin + position * perPixel, from its
+// corners. False when its corners do not agree (two pictures of one look side by side).
+bool UvMap(const UiMesh& m, const Part& p, Vec2& perPixel, Vec2& origin) {
   const auto begin = m.vertices.begin() + static_cast<std::ptrdiff_t>(p.first);
   const auto end = begin + static_cast<std::ptrdiff_t>(p.count);
   for (int axis = 0; axis < 2; ++axis) {
@@ -31,11 +32,22 @@ bool Place(const UiMesh& m, Part& p, Vec2 shapeScale) {
         begin, end, [axis](const UiVertex& a, const UiVertex& b) { return a.position[axis] < b.position[axis]; });
     const float span = hi->position[axis] - lo->position[axis];
     if (span <= 1e-3f) return false;
-    const float uvPerPixel = (hi->uv[axis] - lo->uv[axis]) / span;
-    if (std::abs(uvPerPixel) < 1e-12f) return false;
-    p.centre[axis] = lo->position[axis] + (begin->outline[axis] - lo->uv[axis]) / uvPerPixel;
-    p.scale[axis] = uvPerPixel * shapeScale[axis];
+    perPixel[axis] = (hi->uv[axis] - lo->uv[axis]) / span;
+    if (std::abs(perPixel[axis]) < 1e-12f) return false;
+    origin[axis] = lo->uv[axis] - lo->position[axis] * perPixel[axis];
   }
+  const Vec2 tolerance = glm::abs(perPixel) * 0.01f;  // a hundredth of a pixel
+  return std::all_of(begin, end, [&](const UiVertex& v) {
+    return glm::all(glm::lessThanEqual(glm::abs(origin + v.position * perPixel - v.uv), tolerance));
+  });
+}
+
+// The screen centre and scale of a round part.
+bool Place(const UiMesh& m, Part& p, Vec2 shapeScale) {
+  Vec2 perPixel(0.0f), origin(0.0f);
+  if (!UvMap(m, p, perPixel, origin)) return false;
+  p.centre = (Vec2(m.vertices[p.first].outline) - origin) / perPixel;
+  p.scale = perPixel * shapeScale;
   return true;
 }
 
@@ -94,21 +106,6 @@ void Keep(UiMesh& mesh, const std::vector<Part>& parts) {
                 mesh.vertices.begin() + static_cast<std::ptrdiff_t>(p.first + p.count));
   }
   mesh.vertices = std::move(kept);
-}
-
-// The atlas coordinates a sprite part lays at screen point `at`, from its corners.
-bool UvMap(const UiMesh& m, const Part& p, Vec2& perPixel, Vec2& origin) {
-  const auto begin = m.vertices.begin() + static_cast<std::ptrdiff_t>(p.first);
-  const auto end = begin + static_cast<std::ptrdiff_t>(p.count);
-  for (int axis = 0; axis < 2; ++axis) {
-    const auto [lo, hi] = std::minmax_element(
-        begin, end, [axis](const UiVertex& a, const UiVertex& b) { return a.position[axis] < b.position[axis]; });
-    const float span = hi->position[axis] - lo->position[axis];
-    if (span <= 1e-3f) return false;
-    perPixel[axis] = (hi->uv[axis] - lo->uv[axis]) / span;
-    origin[axis] = lo->uv[axis] - lo->position[axis] * perPixel[axis];
-  }
-  return true;
 }
 
 }  // namespace
