@@ -31,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TouchButton.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SandboxScene.h"
 
@@ -64,9 +65,10 @@ void AddHud(platform::Scene& scene) {
   text->fontSize = 72;
   text->color = {1.0f, 0.75f, 0.2f, 1.0f};
   text->outlineColor = {0.11f, 0.09f, 0.19f, 1.0f};
-  // The frame as a phone draws it: the on-screen controls shown.
+  // The frame as a phone draws it: the on-screen controls shown. The arena brings its own set;
+  // a second one over it would double their cost and darken them.
   platform::Engine::Current().input().touchScreen = true;
-  Resources::Spawn("UI/TouchControls", Vec3(0.0f), Identity());
+  if (!scene.FindObjectOfType<TouchButton>()) Resources::Spawn("UI/TouchControls", Vec3(0.0f), Identity());
 }
 
 double MainThreadSeconds() {

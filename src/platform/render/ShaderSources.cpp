@@ -470,14 +470,25 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutline;
 layout(location = 4) in float aMode;
+layout(location = 5) in vec4 aOver;
+layout(location = 6) in vec2 aOverShape;
+layout(location = 7) in vec4 aOverRect;
 uniform vec2 uScreen;
 noperspective out vec2 vUv;
 flat out vec4 vColor;
 flat out vec4 vOutline;
+flat out vec4 vOver;
+flat out vec2 vOverShape;
+noperspective out vec2 vOverUv;
+flat out vec4 vOverRect;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vOutline = aOutline;
+  vOver = aOver;
+  vOverShape = aOverShape;
+  vOverUv = aOverShape;
+  vOverRect = aOverRect;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -495,6 +506,57 @@ void main() {
   // Most of a round button's quad is clear: leaving it out spares the blend.
   if (c.a <= 0.003) discard;
   fragColor = c;
+}
+)";
+
+// A disc or ring of the sprite atlas from its shape, without reading the texture: the software
+// rasterizer's filtered reads cost more than the few sums. The atlas paints the edge as a ramp
+// one texel wide and the filter blends neighbouring texels, which together come within a few
+// levels of a smoothstep one texel each way. uCellScale maps atlas coordinates from the cell's
+// centre to the painter's -1..1, uCellTexel is one texel there. A ring laid over the disc in
+// the same pass (vOver) is mixed over it here, so the pair blends once as two passes would.
+const char* const kUiRoundFragment = R"(#version 330 core
+noperspective in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vOutline;
+flat in vec4 vOver;
+flat in vec2 vOverShape;
+uniform vec2 uCellScale;
+uniform float uCellTexel;
+out vec4 fragColor;
+float Cover(float r, vec2 shape) { return 1.0 - smoothstep(-uCellTexel, uCellTexel, abs(r - shape.x) - shape.y); }
+void main() {
+  float r = length((vUv - vOutline.xy) * uCellScale);
+  float under = vColor.a * Cover(r, vOutline.zw);
+  float top = vOver.a * Cover(r, vOverShape);
+  float a = top + under * (1.0 - top);
+  if (a <= 0.003) discard;
+  fragColor = vec4((vOver.rgb * top + vColor.rgb * under * (1.0 - top)) / a, a);
+}
+)";
+
+// A disc with a textured sprite over it (a joystick's base over its shadow) in one pass: the
+// sprite is read where its cell lies and mixed over the disc, so the pair blends once.
+const char* const kUiRoundUnderSpriteFragment = R"(#version 330 core
+noperspective in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vOutline;
+flat in vec4 vOver;
+noperspective in vec2 vOverUv;
+flat in vec4 vOverRect;
+uniform vec2 uCellScale;
+uniform float uCellTexel;
+uniform sampler2D uSprites;
+out vec4 fragColor;
+void main() {
+  float r = length((vUv - vOutline.xy) * uCellScale);
+  float under = vColor.a * (1.0 - smoothstep(-uCellTexel, uCellTexel, abs(r - vOutline.z) - vOutline.w));
+  vec4 s = texture(uSprites, clamp(vOverUv, vOverRect.xy, vOverRect.zw)) * vOver;
+  bool inCell = all(greaterThanEqual(vOverUv, vOverRect.xy)) && all(lessThanEqual(vOverUv, vOverRect.zw));
+  float top = inCell ? s.a : 0.0;
+  float a = top + under * (1.0 - top);
+  if (a <= 0.003) discard;
+  fragColor = vec4((s.rgb * top + vColor.rgb * under * (1.0 - top)) / a, a);
 }
 )";
 

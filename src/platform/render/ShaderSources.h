@@ -24,6 +24,8 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiSpriteFragment;
+extern const char* const kUiRoundFragment;
+extern const char* const kUiRoundUnderSpriteFragment;
 extern const char* const kUiTextFragment;
 
 }  // namespace platform::shaders

@@ -13,6 +13,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/UiDrawOrder.h"
+#include "platform/ui/UiRoundStack.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
@@ -31,13 +33,14 @@ GLuint MakeTexture(GLint internalFormat, GLenum format, int width, int height, c
   return tex;
 }
 
-bool IsText(const UiVertex& v) { return v.mode > 0.5f; }
-
 }  // namespace
 
 UiRenderer::UiRenderer()
     : spriteProgram_(std::make_unique<ShaderProgram>("ui sprites", shaders::kUiVertex, shaders::kUiSpriteFragment)),
-      textProgram_(std::make_unique<ShaderProgram>("ui text", shaders::kUiVertex, shaders::kUiTextFragment)) {
+      textProgram_(std::make_unique<ShaderProgram>("ui text", shaders::kUiVertex, shaders::kUiTextFragment)),
+      roundProgram_(std::make_unique<ShaderProgram>("ui round", shaders::kUiVertex, shaders::kUiRoundFragment)),
+      roundUnderSpriteProgram_(std::make_unique<ShaderProgram>("ui round under sprite", shaders::kUiVertex,
+                                                               shaders::kUiRoundUnderSpriteFragment)) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -53,10 +56,21 @@ UiRenderer::UiRenderer()
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, outline)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, mode)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, over)));
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, overShape)));
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, overRect)));
   glBindVertexArray(0);
   const SpriteAtlas& atlas = SpriteAtlas::Get();
   const std::vector<uint8_t>& pixels = atlas.pixels();
   sprites_ = MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kSize, atlas.height(), pixels.data());
+  for (ShaderProgram* program : {roundProgram_.get(), roundUnderSpriteProgram_.get()}) {
+    program->Use();
+    program->Set("uCellScale", atlas.shapeScale());
+    program->Set("uCellTexel", SpriteAtlas::kShapeTexel);
+  }
   const Font* font = Font::Default();
   static const uint8_t kBlank = 0;
   font_ = font ? MakeTexture(GL_R8, GL_RED, Font::kAtlasSize, Font::kAtlasSize, font->atlas().data())
@@ -94,11 +108,17 @@ int UiRenderer::Render(Engine& engine, int width, int height) {
   });
   for (const Layer& l : layers) l.ui->BuildMesh(mesh_, *l.canvas);
   if (mesh_.vertices.empty()) return 0;
+  const SpriteAtlas& atlas = SpriteAtlas::Get();
+  UiRoundStack::Stack(mesh_, atlas.shapeScale(), SpriteAtlas::kShapeTexel);
+  UiRoundStack::LaySprites(mesh_, atlas.shapeScale(),
+                           Vec2(SpriteAtlas::kColumns, static_cast<float>(atlas.height() / SpriteAtlas::kCell)));
+  const std::vector<UiRun> runs = UiDrawOrder::Arrange(mesh_, ordered_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (ShaderProgram* program : {spriteProgram_.get(), textProgram_.get()}) {
+  for (ShaderProgram* program :
+       {spriteProgram_.get(), textProgram_.get(), roundProgram_.get(), roundUnderSpriteProgram_.get()}) {
     program->Use();
     program->Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
     program->Set("uSprites", 0);
@@ -110,22 +130,30 @@ int UiRenderer::Render(Engine& engine, int width, int height) {
   glBindTexture(GL_TEXTURE_2D, font_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.vertices.size() * sizeof(UiVertex)),
-               mesh_.vertices.data(), GL_STREAM_DRAW);
-  // One draw per run of triangles on the same atlas, in drawing order, so overlaps blend as before.
-  const size_t count = mesh_.vertices.size();
-  for (size_t first = 0; first < count;) {
-    const bool text = IsText(mesh_.vertices[first]);
-    size_t end = first + 3;
-    while (end < count && IsText(mesh_.vertices[end]) == text) end += 3;
-    (text ? textProgram_ : spriteProgram_)->Use();
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(std::min(end, count) - first));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered_.vertices.size() * sizeof(UiVertex)),
+               ordered_.vertices.data(), GL_STREAM_DRAW);
+  for (const UiRun& run : runs) {
+    ProgramFor(run.texture).Use();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     ++drawCalls_;
-    first = end;
   }
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   return static_cast<int>(mesh_.triangleCount());
+}
+
+ShaderProgram& UiRenderer::ProgramFor(UiTexture texture) const {
+  switch (texture) {
+    case UiTexture::Font:
+      return *textProgram_;
+    case UiTexture::Round:
+      return *roundProgram_;
+    case UiTexture::RoundUnderSprite:
+      return *roundUnderSpriteProgram_;
+    case UiTexture::Sprites:
+      break;
+  }
+  return *spriteProgram_;
 }
 
 }  // namespace platform

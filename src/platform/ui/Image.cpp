@@ -68,17 +68,24 @@ void Image::AppendGeometry(const UiNode& node, UiMesh& mesh) const {
 // Only where the sprite shows: the clear rest of its quad would be sampled and blended for nothing.
 void Image::AppendSimple(const Rect& screen, const Color& c, UiMesh& mesh) const {
   const SpriteFootprint* f = SpriteAtlas::Get().Footprint(sprite.name);
+  const SpriteInfo* s = SpriteAtlas::Get().Find(sprite.name);
   const Rect uv = SpriteUv(sprite);
-  if (!f || f->whole) {
+  const bool round = s && s->round.y > 0.0f;
+  if (!round && (!f || f->whole)) {
     mesh.Quad(screen, uv, c);
     return;
   }
+  static const std::vector<Vec2> kQuad{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+  const std::vector<Vec2>& triangles = f && !f->whole ? f->triangles : kQuad;
   const Vec4 col(c.r, c.g, c.b, c.a);
+  // A round sprite is drawn from its shape: the cell's centre and the shape go with it.
+  const Vec4 shape = round ? Vec4(uv.center(), s->round) : Vec4(0.0f);
+  const float mode = static_cast<float>(round ? UiTexture::Round : UiTexture::Sprites);
   const auto corner = [&](const Vec2& t) {
-    return UiVertex{screen.min + screen.size() * t, uv.min + uv.size() * t, col, Vec4(0.0f), 0.0f};
+    return UiVertex{screen.min + screen.size() * t, uv.min + uv.size() * t, col, shape, mode};
   };
-  for (size_t i = 0; i + 2 < f->triangles.size(); i += 3) {
-    mesh.Triangle(corner(f->triangles[i]), corner(f->triangles[i + 1]), corner(f->triangles[i + 2]));
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    mesh.Triangle(corner(triangles[i]), corner(triangles[i + 1]), corner(triangles[i + 2]));
   }
 }
 

@@ -42,7 +42,15 @@ struct SpriteDef {
   std::string name;
   float border;
   Painter paint;
+  Vec2 round{0.0f};
 };
+
+// A disc (ring radius and half-width equal) or a ring, painted from the same numbers the
+// renderer draws it with.
+SpriteDef Round(const std::string& name, float radius, float halfWidth) {
+  return {name, 0, [=](Vec2 p) { return Shape(std::abs(glm::length(p) - radius) - halfWidth); },
+          Vec2(radius, halfWidth)};
+}
 
 std::vector<SpriteDef> Shapes();
 
@@ -60,8 +68,8 @@ std::vector<SpriteDef> Shapes() {
       {"Rounded", 40, [](Vec2 p) { return Shape(RoundBox(p, Vec2(0), Vec2(0.98f), 0.55f)); }},
       {"RoundedFrame", 40, [](Vec2 p) { return Shape(std::abs(RoundBox(p, Vec2(0), Vec2(0.9f), 0.5f)) - 0.07f); }},
       {"Pill", 60, [](Vec2 p) { return Shape(RoundBox(p, Vec2(0), Vec2(0.98f), 0.97f)); }},
-      {"Circle", 0, [](Vec2 p) { return Shape(Circle(p, Vec2(0), 0.96f)); }},
-      {"Ring", 0, [](Vec2 p) { return Shape(std::abs(Circle(p, Vec2(0), 0.84f)) - 0.1f); }},
+      Round("Circle", 0.48f, 0.48f),
+      Round("Ring", 0.84f, 0.1f),
       {"Glow", 0,
        [](Vec2 p) {
          return std::vector<Layer>{{-1.0f, Vec4(1, 1, 1, std::pow(std::max(0.0f, 1.0f - glm::length(p)), 2.0f))}};
@@ -307,7 +315,7 @@ SpriteAtlas::SpriteAtlas() {
   sprites_.reserve(static_cast<size_t>(kColumns) * kRows);
   const auto defs = Definitions();
   assert(defs.size() <= static_cast<size_t>(kColumns * kRows) && "the sprite atlas has no cell left");
-  for (const SpriteDef& def : defs) sprites_.push_back({def.name, {}, def.border});
+  for (const SpriteDef& def : defs) sprites_.push_back({def.name, {}, def.border, def.round});
   painters_.resize(sprites_.size());
   PlaceAll();
 }
@@ -317,6 +325,10 @@ int SpriteAtlas::Rows() const { return std::max(1, static_cast<int>((sprites_.si
 int SpriteAtlas::height() const {
   std::lock_guard lock(mutex_);
   return Rows() * kCell;
+}
+
+Vec2 SpriteAtlas::shapeScale() const {
+  return Vec2(static_cast<float>(kSize), static_cast<float>(height())) * kShapeTexel;
 }
 
 void SpriteAtlas::PlaceAll() {

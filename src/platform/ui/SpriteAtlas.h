@@ -23,6 +23,10 @@ struct SpriteInfo {
   std::string name;
   Rect uv;              // in the atlas, 0..1, v up
   float border = 0.0f;  // slicing border in cell pixels; 0 for sprites that do not slice
+  // A white disc or ring: what shows is where |length(p) - round.x| - round.y <= 0, p running
+  // over -1..1 across the cell (anti-aliased over one cell pixel, as painted). The renderer
+  // draws such a sprite from its shape, sparing the texture reads. Zero for other sprites.
+  Vec2 round{0.0f};
 };
 
 class SpriteAtlas {
@@ -54,6 +58,10 @@ class SpriteAtlas {
   const std::vector<uint8_t>& pixels() const;
   // Pixels of the rows of cells in use.
   int height() const;
+  // From atlas coordinates (relative to a cell's centre) to the painters' -1..1 across the cell,
+  // and the width of one cell pixel there: what a round sprite's shape is measured in.
+  Vec2 shapeScale() const;
+  static constexpr float kShapeTexel = 2.0f / static_cast<float>(kCell);
   // Alpha of a sprite at a point of its cell, u and v in 0..1 (for checks).
   float AlphaAt(const std::string& name, float u, float v) const;
   // Where the sprite shows, worked out from its alpha once (painting the atlas if it is not);
