@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Scene.h"
@@ -104,22 +105,27 @@ TEST_F(StreetChunks, TheBoxesShareHoldsEveryBoxAndOnlyFlatFacesWithTheTopsLast) 
       }
     }
   }
-  // Each box brings two triangles for each of its faces but those lying under other boxes.
-  long boxes = 0, shownFaces = 0, shownTops = 0, shownFronts = 0;
+  // Each box brings two triangles for each of its faces but those lying under other boxes; the
+  // ground's long pieces are shaded in cuts along the street, a quad a cut for each face along it.
+  long boxes = 0, shownWholeFaces = 0, shownFaces = 0, shownTops = 0, shownFronts = 0;
   for (const platform::BackdropPiece& p : pieces) {
     if (p.shape != platform::MeshShape::Box) continue;
     ++boxes;
+    const long cuts =
+        p.ground && p.size.z > StreetBuilder::kChunkLength ? std::lround(p.size.z / StreetBuilder::kGroundCut) : 1;
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {-1.0f, 1.0f}) {
         if (FaceUnderBoxes(pieces, p, axis, side)) continue;
-        ++shownFaces;
-        shownTops += axis == 1 && side > 0.0f ? 1 : 0;
-        shownFronts += axis == 0 && side > 0.0f ? 1 : 0;
+        const long quads = axis == 2 ? 1 : cuts;
+        ++shownWholeFaces;
+        shownFaces += quads;
+        shownTops += axis == 1 && side > 0.0f ? quads : 0;
+        shownFronts += axis == 0 && side > 0.0f ? quads : 0;
       }
     }
   }
   ASSERT_LT(boxes, static_cast<long>(pieces.size())) << "the street has lamps and cars";
-  EXPECT_LT(shownFaces, boxes * 6) << "the kerbs' sides lie against the pavements";
+  EXPECT_LT(shownWholeFaces, boxes * 6) << "the kerbs' sides lie against the pavements";
   EXPECT_EQ(boxTriangles, shownFaces * 2);
   EXPECT_EQ(topTriangles, shownTops * 2);
   EXPECT_EQ(frontTriangles, shownFronts * 2);
@@ -135,6 +141,49 @@ TEST_F(StreetChunks, EachPartOfAChunkFollowsTheSamePartOfTheChunkBefore) {
     EXPECT_EQ(b.sides.first, a.sides.first + a.sides.count) << "chunk " << k;
     EXPECT_EQ(b.tops.first, a.tops.first + a.tops.count) << "chunk " << k;
     EXPECT_EQ(b.ink.first, a.ink.first + a.ink.count) << "chunk " << k;
+  }
+}
+
+TEST_F(StreetChunks, TheGroundsTopsComeInShortCutsThatMeetCornerToCorner) {
+  // The tops lying on the ground's pieces: the road, the kerbs, the pavements.
+  const auto onGroundTop = [&](const Vec3& q) {
+    return std::any_of(pieces.begin(), pieces.end(), [&](const platform::BackdropPiece& p) {
+      const Vec3 lo = p.center - p.size * 0.5f, hi = p.center + p.size * 0.5f;
+      return p.ground && std::abs(q.y - hi.y) < 1e-4f && q.x >= lo.x - 1e-4f && q.x <= hi.x + 1e-4f &&
+             q.z >= lo.z - 1e-4f && q.z <= hi.z + 1e-4f;
+    });
+  };
+  std::vector<std::array<Vec3, 3>> tops;
+  for (const StreetChunk& c : baked.chunks) {
+    for (int i = c.tops.first; i < c.tops.first + c.tops.count; i += 3) {
+      std::array<Vec3, 3> t;
+      for (int k = 0; k < 3; ++k) {
+        t[static_cast<size_t>(k)] = baked.mesh.vertices[baked.mesh.indices[static_cast<size_t>(i + k)]].position;
+      }
+      if (!std::all_of(t.begin(), t.end(), onGroundTop)) continue;
+      const float lo = std::min({t[0].z, t[1].z, t[2].z}), hi = std::max({t[0].z, t[1].z, t[2].z});
+      EXPECT_LE(hi - lo, StreetBuilder::kGroundCut * 1.5f) << "a ground top at z " << lo;
+      tops.push_back(t);
+    }
+  }
+  ASSERT_GT(tops.size(), 100u);
+  // No corner may lie on the middle of another triangle's edge: the rasterizer would leave a
+  // hairline crack along it.
+  for (const auto& t : tops) {
+    for (int e = 0; e < 3; ++e) {
+      const Vec3 a = t[static_cast<size_t>(e)], b = t[static_cast<size_t>((e + 1) % 3)];
+      for (const auto& u : tops) {
+        for (const Vec3& q : u) {
+          // Neighbours' corners may differ in the last bit, as their pieces round them each
+          // their own way: that is the same corner.
+          if (glm::length(q - a) < 1e-4f || glm::length(q - b) < 1e-4f) continue;
+          const float along = glm::dot(q - a, b - a) / glm::dot(b - a, b - a);
+          if (along <= 0.0f || along >= 1.0f) continue;
+          ASSERT_GT(glm::length(a + (b - a) * along - q), 1e-3f)
+              << "a corner at z " << q.z << ", x " << q.x << " on an edge from z " << a.z << " to " << b.z;
+        }
+      }
+    }
   }
 }
 
@@ -329,6 +378,12 @@ platform::BackdropPiece BoxAt(Vec3 lo, Vec3 hi) {
   return p;
 }
 
+platform::BackdropPiece GroundAt(Vec3 lo, Vec3 hi) {
+  platform::BackdropPiece p = BoxAt(lo, hi);
+  p.ground = true;
+  return p;
+}
+
 float Area(const Vec3& size) { return 2.0f * (size.x * size.y + size.y * size.z + size.z * size.x); }
 
 class StreetPressedFaces : public ::testing::TestWithParam<PressedCase> {};
@@ -384,7 +439,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {BoxAt({-8, 0, 0}, {0, 10, 9}), BoxAt({0, 2, 1}, {0.08f, 3.5f, 2.1f})},
                     Area({8, 10, 9}) + Area({0.08f, 1.5f, 1.1f}) - 1.5f * 1.1f},
         // Two boxes in the same place hide neither: each only touches the other's faces.
-        PressedCase{"TwoInTheSamePlace", {BoxAt({0, 0, 0}, kKerb), BoxAt({0, 0, 0}, kKerb)}, 2.0f * Area(kKerb)}),
+        PressedCase{"TwoInTheSamePlace", {BoxAt({0, 0, 0}, kKerb), BoxAt({0, 0, 0}, kKerb)}, 2.0f * Area(kKerb)},
+        // Ground running the street's length, shaded in cuts: the ends between cuts show nowhere,
+        // and the cuts cover its faces neither twice nor with gaps. Its underside is never seen.
+        PressedCase{"LongGroundSideBySide",
+                    {GroundAt({0, 0, -10}, {0.35f, 0.38f, 30}), GroundAt({0.35f, 0, -10}, {4.35f, 0.38f, 30})},
+                    Area({0.35f, 0.38f, 40}) + Area({4.0f, 0.38f, 40}) - 2.0f * 0.38f * 40.0f}),
     [](const ::testing::TestParamInfo<PressedCase>& info) { return std::string(info.param.name); });
 
 // A rim's inner corner, as the outline pass reads it back: where the face's corner it came

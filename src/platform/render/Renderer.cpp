@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FighterLook.h"
 #include "platform/render/FigurePart.h"
+#include "platform/render/FogReach.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/MeshBuilder.h"
@@ -95,6 +96,8 @@ Renderer::Renderer()
       scenery_(std::make_unique<ShaderProgram>("scenery", shaders::kSceneryVertex, shaders::kSceneryFragment)),
       sceneryTop_(
           std::make_unique<ShaderProgram>("scenery top", shaders::kSceneryVertex, shaders::kSceneryTopFragment)),
+      sceneryClear_(
+          std::make_unique<ShaderProgram>("scenery clear", shaders::kSceneryVertex, shaders::kSceneryClearFragment)),
       figureToon_(std::make_unique<ShaderProgram>("figure", shaders::kFigureVertex, shaders::kFigureToonFragment)),
       figureInk_(std::make_unique<ShaderProgram>("figure ink", shaders::kFigureInkVertex, shaders::kHullInkFragment)),
       itemToon_(std::make_unique<ShaderProgram>("item", shaders::kItemVertex, shaders::kToonFragment)),
@@ -425,11 +428,27 @@ void Renderer::DrawBackdrops(ShaderProgram& program, bool outlinePass, const Vie
   scenery_->Set("uColor", Vec4(1.0f));
   SetSceneUniforms(*sceneryTop_, view, light);
   sceneryTop_->Set("uColor", Vec4(1.0f));
+  SetSceneUniforms(*sceneryClear_, view, light);
+  sceneryClear_->Set("uColor", Vec4(1.0f));
+  MarkFogFreeChunks(view, light);
   DrawBackdropFronts(view);
   scenery_->Use();
   DrawBackdropRanges(*scenery_, BackdropPart::Sides);
-  sceneryTop_->Use();
-  DrawBackdropRanges(*sceneryTop_, BackdropPart::Tops);
+  DrawBackdropTops();
+}
+
+void Renderer::MarkFogFreeChunks(const ViewSetup& view, const SceneLighting& light) {
+  const auto clear = [&](const BackdropDraw& d, const StreetChunk& c) -> uint8_t {
+    Vec3 lo, hi;
+    TransformBox(d.model, c.boundsMin, c.boundsMax, lo, hi);
+    return BeforeFogStart(lo, hi, view.position, light.fogStart) ? 1 : 0;
+  };
+  for (BackdropDraw& d : backdropDraws_) {
+    d.clear.clear();
+    for (const StreetChunk* c : d.chunks) d.clear.push_back(clear(d, *c));
+    d.clippedClear.clear();
+    for (const auto& [c, box] : d.clipped) d.clippedClear.push_back(clear(d, *c));
+  }
 }
 
 namespace {
@@ -459,13 +478,41 @@ void Renderer::DrawBackdropFronts(const ViewSetup& view) {
   for (const BackdropDraw& d : backdropDraws_) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
     const bool headOn = SeenHeadOn(view, glm::normalize(normalMatrix * Vec3(1, 0, 0)));
-    ShaderProgram& program = headOn ? *sceneryTop_ : *scenery_;
-    program.Use();
-    program.Set("uModel", d.model);
-    program.Set("uNormalMatrix", normalMatrix);
-    DrawChunkRuns(d, &StreetChunk::fronts);
-    DrawClippedChunks(d, &StreetChunk::fronts);
+    if (!headOn) {
+      scenery_->Use();
+      scenery_->Set("uModel", d.model);
+      scenery_->Set("uNormalMatrix", normalMatrix);
+      DrawBackdropPart(d, &StreetChunk::fronts, ChunkFog::Any);
+      continue;
+    }
+    for (ShaderProgram* program : {sceneryClear_.get(), sceneryTop_.get()}) {
+      program->Use();
+      program->Set("uModel", d.model);
+      program->Set("uNormalMatrix", normalMatrix);
+      DrawBackdropPart(d, &StreetChunk::fronts, program == sceneryClear_.get() ? ChunkFog::Clear : ChunkFog::Fogged);
+    }
   }
+}
+
+// The tops of the chunks the fog does not reach need no fog at all, which spares the
+// rasterizer the distance per pixel over most of the road.
+void Renderer::DrawBackdropTops() {
+  for (const BackdropDraw& d : backdropDraws_) {
+    // A tilted street's tops may catch the rim light: they went with the sides.
+    if (!d.upright) continue;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    for (ShaderProgram* program : {sceneryClear_.get(), sceneryTop_.get()}) {
+      program->Use();
+      program->Set("uModel", d.model);
+      program->Set("uNormalMatrix", normalMatrix);
+      DrawBackdropPart(d, &StreetChunk::tops, program == sceneryClear_.get() ? ChunkFog::Clear : ChunkFog::Fogged);
+    }
+  }
+}
+
+void Renderer::DrawBackdropPart(const BackdropDraw& d, IndexRange StreetChunk::*part, ChunkFog fog) {
+  DrawChunkRuns(d, part, fog);
+  DrawClippedChunks(d, part, fog);
 }
 
 void Renderer::DrawBackdropRanges(ShaderProgram& program, BackdropPart part) {
@@ -487,16 +534,17 @@ void Renderer::DrawBackdropRanges(ShaderProgram& program, BackdropPart part) {
 
 // Chunks in view one after another have their parts next to each other in the index buffer:
 // each run of them is one draw call.
-void Renderer::DrawChunkRuns(const BackdropDraw& d, IndexRange StreetChunk::*part) {
+void Renderer::DrawChunkRuns(const BackdropDraw& d, IndexRange StreetChunk::*part, ChunkFog fog) {
   IndexRange run;
   const auto flush = [&] {
     if (run.count == 0) return;
     d.backdrop->mesh->DrawRange(run.first, run.count);
     ++stats_.drawCalls;
   };
-  for (const StreetChunk* c : d.chunks) {
-    const IndexRange& r = c->*part;
+  for (size_t i = 0; i < d.chunks.size(); ++i) {
+    const IndexRange& r = d.chunks[i]->*part;
     if (r.count == 0) continue;
+    if (fog != ChunkFog::Any && (d.clear[i] != 0) != (fog == ChunkFog::Clear)) continue;
     if (run.count > 0 && r.first == run.first + run.count) {
       run.count += r.count;
       continue;
@@ -507,11 +555,13 @@ void Renderer::DrawChunkRuns(const BackdropDraw& d, IndexRange StreetChunk::*par
   flush();
 }
 
-void Renderer::DrawClippedChunks(const BackdropDraw& d, IndexRange StreetChunk::*part) {
+void Renderer::DrawClippedChunks(const BackdropDraw& d, IndexRange StreetChunk::*part, ChunkFog fog) {
   bool scissor = false;
-  for (const auto& [c, box] : d.clipped) {
+  for (size_t i = 0; i < d.clipped.size(); ++i) {
+    const auto& [c, box] = d.clipped[i];
     const IndexRange& r = c->*part;
     if (r.count == 0) continue;
+    if (fog != ChunkFog::Any && (d.clippedClear[i] != 0) != (fog == ChunkFog::Clear)) continue;
     if (!scissor) glEnable(GL_SCISSOR_TEST);
     scissor = true;
     glScissor(box[0], box[1], box[2], box[3]);

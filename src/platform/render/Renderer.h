@@ -111,6 +111,9 @@ class Renderer {
     // rest (x, y, width, height in pixels).
     std::vector<std::pair<const StreetChunk*, std::array<int, 4>>> clipped;
     bool upright = true;  // its tops face up enough to keep off the rim light
+    // Per chunk of `chunks` and of `clipped`: whether it lies wholly nearer the camera than the
+    // fog's start this frame.
+    std::vector<uint8_t> clear, clippedClear;
   };
 
   ViewSetup SetUpView(int width, int height) const;
@@ -131,17 +134,23 @@ class Renderer {
   void DrawFigures(ShaderProgram& program, bool outlinePass);
   void DrawBackdrops(ShaderProgram& program, bool outlinePass, const ViewSetup& view, const SceneLighting& light);
   enum class BackdropPart { Round, Fronts, Sides, Tops, Ink };
+  // Which chunks a draw takes: all of them, or only those the fog leaves out or reaches.
+  enum class ChunkFog { Any, Clear, Fogged };
+  void MarkFogFreeChunks(const ViewSetup& view, const SceneLighting& light);
   void DrawBackdropFronts(const ViewSetup& view);
+  void DrawBackdropTops();
+  // One part of a draw's chunks, in the program in use, with uModel and uNormalMatrix set.
+  void DrawBackdropPart(const BackdropDraw& draw, IndexRange StreetChunk::*part, ChunkFog fog);
   // One part of each chunk in view, of every backdrop.
   void DrawBackdropRanges(ShaderProgram& program, BackdropPart part);
-  void DrawChunkRuns(const BackdropDraw& draw, IndexRange StreetChunk::*part);
-  void DrawClippedChunks(const BackdropDraw& draw, IndexRange StreetChunk::*part);
+  void DrawChunkRuns(const BackdropDraw& draw, IndexRange StreetChunk::*part, ChunkFog fog = ChunkFog::Any);
+  void DrawClippedChunks(const BackdropDraw& draw, IndexRange StreetChunk::*part, ChunkFog fog = ChunkFog::Any);
   void DrawItems(ShaderProgram& program, bool outlinePass);
   void DrawShadows(Scene& scene, const ViewSetup& view, const Frustum& frustum);
   void DrawParticles(Scene& scene, const ViewSetup& view);
 
-  std::unique_ptr<ShaderProgram> toon_, ink_, scenery_, sceneryTop_, figureToon_, figureInk_, itemToon_, itemInk_, sky_,
-      shadow_, particle_;
+  std::unique_ptr<ShaderProgram> toon_, ink_, scenery_, sceneryTop_, sceneryClear_, figureToon_, figureInk_, itemToon_,
+      itemInk_, sky_, shadow_, particle_;
   std::unique_ptr<UiRenderer> ui_;
   std::map<const RenderWorld*, ItemSet> itemSets_;
   std::map<const StreetBackdrop*, BakedBackdrop> backdrops_;

@@ -371,6 +371,14 @@ void main() {
 }
 )";
 
+// The tops and head-on fronts of a chunk that lies wholly nearer the camera than where the fog
+// starts: the fog is nothing there, which leaves the lit colour as it is.
+const char* const kSceneryClearFragment = R"(#version 330 core
+in vec3 vLit;
+out vec4 fragColor;
+void main() { fragColor = vec4(vLit, 1.0); }
+)";
+
 // The dusk gradient on the far plane, drawn as screen cells (x, y in clip space) whose
 // corners carry the colour. The cells follow 20 bands of the screen's height: they trace the
 // gradient's curve to within a shade of a colour step, one band edge falls where the gradient

@@ -16,6 +16,7 @@ extern const char* const kSceneryInkVertex;
 extern const char* const kSceneryVertex;
 extern const char* const kSceneryFragment;
 extern const char* const kSceneryTopFragment;
+extern const char* const kSceneryClearFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kShadowVertex;

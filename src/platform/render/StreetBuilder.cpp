@@ -331,18 +331,65 @@ struct BakeOutput {
   std::vector<StreetFace>& occluders;
 };
 
-void AppendPiece(const BackdropPiece& p, BakeOutput out) {
+// A long ground piece is shaded in cuts along the street, so that the cuts near the camera can
+// be told from those the fog reaches; its outline and what it hides of the sky stay whole.
+enum class PieceUse { Whole, OutlineOnly, ShadedCut };
+
+// What of a piece goes into a chunk; a cut covers z0..z1 of its piece.
+struct ChunkEntry {
+  const BackdropPiece* piece = nullptr;
+  PieceUse use = PieceUse::Whole;
+  float z0 = 0.0f, z1 = 0.0f;
+};
+
+bool IsCutGround(const BackdropPiece& p) { return p.ground && p.shape == MeshShape::Box && RunsTheStreetsLength(p); }
+
+// The cuts' ends along the piece, evenly spaced. Pieces running the same length get the very
+// same ends, so the cuts of the road, the kerbs and the pavements meet corner to corner where
+// their tops share an edge: no corner of one lies on the middle of another's edge.
+std::vector<float> GroundCutEnds(const BackdropPiece& p) {
+  const float lo = p.center.z - p.size.z * 0.5f, hi = p.center.z + p.size.z * 0.5f;
+  const int n = std::max(1, static_cast<int>(std::lround((hi - lo) / StreetBuilder::kGroundCut)));
+  std::vector<float> ends;
+  for (int k = 0; k < n; ++k) ends.push_back(lo + (hi - lo) * static_cast<float>(k) / static_cast<float>(n));
+  ends.push_back(hi);
+  return ends;
+}
+
+// Sets a cut's corners to its ends exactly, as a box scaled to each cut would round them each
+// its own way and leave a hair between neighbours.
+void SnapCutEnds(MeshData& mesh, uint32_t firstVertex, float z0, float z1) {
+  const float mid = (z0 + z1) * 0.5f;
+  for (size_t v = firstVertex; v < mesh.vertices.size(); ++v) {
+    float& z = mesh.vertices[v].position.z;
+    z = z < mid ? z0 : z1;
+  }
+}
+
+void AppendPiece(const ChunkEntry& entry, BakeOutput out) {
+  const BackdropPiece& p = *entry.piece;
   MeshData& mesh = out.mesh;
   std::vector<uint32_t>& ink = out.ink;
-  const Vec3 size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
-  const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), p.center), size);
+  Vec3 center = p.center, size = p.shape == MeshShape::Capsule ? Vec3(p.size.x, p.size.y * 0.5f, p.size.z) : p.size;
+  if (entry.use == PieceUse::ShadedCut) {
+    center.z = (entry.z0 + entry.z1) * 0.5f;
+    size.z = entry.z1 - entry.z0;
+  }
+  const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), center), size);
   const size_t firstIndex = mesh.indices.size();
   const auto firstVertex = static_cast<uint32_t>(mesh.vertices.size());
   mesh.Append(UnitMesh(p.shape), m, Vec4(p.color.r, p.color.g, p.color.b, p.emission));
+  if (entry.use == PieceUse::ShadedCut) {
+    SnapCutEnds(mesh, firstVertex, entry.z0, entry.z1);
+    // The ends between cuts lie inside the whole piece, among the solids: they go here.
+    DropFacesUnderSolids(mesh, firstVertex, firstIndex, out.solids);
+    return;
+  }
   if (p.shape == MeshShape::Box) {
     AppendBoxOccluders(mesh, firstVertex, out.occluders);
     DropFacesUnderSolids(mesh, firstVertex, firstIndex, out.solids);
     AppendBoxInk(mesh, firstVertex, ink, out.solids, p.ground);
+    if (entry.use == PieceUse::OutlineOnly) mesh.indices.resize(firstIndex);
     return;
   }
   for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
@@ -410,8 +457,25 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
   for (const BackdropPiece& p : pieces) order.push_back(&p);
   std::stable_sort(order.begin(), order.end(),
                    [](const BackdropPiece* a, const BackdropPiece* b) { return FrontOf(*a) > FrontOf(*b); });
-  std::map<ChunkKey, std::vector<const BackdropPiece*>> byChunk;
-  for (const BackdropPiece* p : order) byChunk[ChunkOf(*p)].push_back(p);
+  std::map<ChunkKey, std::vector<ChunkEntry>> byChunk;
+  int cutPieces = 0;
+  for (const BackdropPiece* p : order) {
+    if (!IsCutGround(*p)) {
+      byChunk[ChunkOf(*p)].push_back({p});
+      continue;
+    }
+    byChunk[ChunkOf(*p)].push_back({p, PieceUse::OutlineOnly});
+    // The cuts come right after the long pieces' chunk, nearest piece first, each cut a chunk
+    // of its own: a chunk shared with the far pavement, whose back the fog always reaches,
+    // would take the road's cuts beside it into the fog too.
+    ++cutPieces;
+    const std::vector<float> ends = GroundCutEnds(*p);
+    for (size_t k = 0; k + 1 < ends.size(); ++k) {
+      const float mid = (ends[k] + ends[k + 1]) * 0.5f;
+      const ChunkKey key{std::numeric_limits<int>::min() + cutPieces, static_cast<int>(std::floor(mid / kGroundCut))};
+      byChunk[key].push_back({p, PieceUse::ShadedCut, ends[k], ends[k + 1]});
+    }
+  }
   std::vector<SolidBox> solids;
   for (const BackdropPiece& p : pieces) {
     if (p.shape == MeshShape::Box) solids.push_back({p.center - p.size * 0.5f, p.center + p.size * 0.5f});
@@ -424,12 +488,12 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
     chunk.round.first = static_cast<int>(street.mesh.indices.size());
     chunk.ink.first = static_cast<int>(ink.size());
     const size_t firstVertex = street.mesh.vertices.size();
-    for (const BackdropPiece* p : chunkPieces) {
-      if (p->shape != MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
+    for (const ChunkEntry& e : chunkPieces) {
+      if (e.piece->shape != MeshShape::Box) AppendPiece(e, {solids, street.mesh, ink, street.occluders});
     }
     chunk.round.count = static_cast<int>(street.mesh.indices.size()) - chunk.round.first;
-    for (const BackdropPiece* p : chunkPieces) {
-      if (p->shape == MeshShape::Box) AppendPiece(*p, {solids, street.mesh, ink, street.occluders});
+    for (const ChunkEntry& e : chunkPieces) {
+      if (e.piece->shape == MeshShape::Box) AppendPiece(e, {solids, street.mesh, ink, street.occluders});
     }
     chunk.fronts.first = chunk.round.first + chunk.round.count;
     std::tie(chunk.fronts.count, chunk.sides.count) =

@@ -62,6 +62,8 @@ class StreetBuilder {
   static constexpr float kRimlessUp = 0.85f;
   // Faces turned to the street by this much (the normal's x) and more are its fronts.
   static constexpr float kFrontOn = 0.8f;
+  // The ground's long pieces are shaded in cuts of about this length along the street.
+  static constexpr float kGroundCut = 3.0f;
   // Box faces at least this long one way (and not too narrow the other) are kept as occluders.
   static constexpr float kOccluderSize = 2.0f;
 
