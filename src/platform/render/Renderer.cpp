@@ -300,7 +300,9 @@ void Renderer::LeaveOutHiddenChunks(const ViewSetup& view, int width, int height
       TransformBox(d.model, c->boundsMin, c->boundsMax, lo, hi);
       const StreetOcclusion::ScreenRect open = occlusion.OpenPart(lo, hi, kOutlineWidth);
       if (open.lo.x >= open.hi.x || open.lo.y >= open.hi.y) return true;
-      if (!open.cut) return false;
+      // A stretch of the ground is a handful of triangles: a draw call of its own for each
+      // of its parts would cost more than the pixels a scissor spares.
+      if (!open.cut || c->groundCut) return false;
       const int x0 = static_cast<int>(std::floor(open.lo.x)), y0 = static_cast<int>(std::floor(open.lo.y));
       const int x1 = static_cast<int>(std::ceil(open.hi.x)), y1 = static_cast<int>(std::ceil(open.hi.y));
       d.clipped.push_back({c, {x0, y0, x1 - x0, y1 - y0}});

@@ -502,6 +502,7 @@ BakedStreet StreetBuilder::Bake(const std::vector<BackdropPiece>& pieces) {
     chunk.tops.first = chunk.sides.first + chunk.sides.count;
     chunk.tops.count = static_cast<int>(street.mesh.indices.size()) - chunk.tops.first;
     chunk.ink.count = static_cast<int>(ink.size()) - chunk.ink.first;
+    chunk.groundCut = chunkPieces.front().use == PieceUse::ShadedCut;
     chunk.boundsMin = Vec3(1e30f);
     chunk.boundsMax = Vec3(-1e30f);
     for (size_t v = firstVertex; v < street.mesh.vertices.size(); ++v) {

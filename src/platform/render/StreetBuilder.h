@@ -38,6 +38,7 @@ struct StreetChunk {
   IndexRange tops;    // the boxes' upward faces, which never catch the rim light
   IndexRange ink;     // outline pass
   Vec3 boundsMin{0.0f}, boundsMax{0.0f};
+  bool groundCut = false;  // a stretch of one ground piece, nothing else
 };
 
 // A large flat face of a box, corners in order around it: what hides the sky behind it.
@@ -63,7 +64,7 @@ class StreetBuilder {
   // Faces turned to the street by this much (the normal's x) and more are its fronts.
   static constexpr float kFrontOn = 0.8f;
   // The ground's long pieces are shaded in cuts of about this length along the street.
-  static constexpr float kGroundCut = 3.0f;
+  static constexpr float kGroundCut = 9.0f;
   // Box faces at least this long one way (and not too narrow the other) are kept as occluders.
   static constexpr float kOccluderSize = 2.0f;
 
