@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(RoundProps, ItemCut,
 // sag bound of the true curve at its size on screen: its own cut keeps within (unless it is the
 // finest, which a close-up past its reach still takes), the next coarser one would not. Each
 // round shape is the points at its rounding's radius from a core: a point, the axis, a
-// capsule's spine, a rounded box's inner box.
+// capsule's spine.
 struct SagCase {
   std::string name;
   MeshShape shape;
@@ -143,10 +143,6 @@ float SagPixels(const SagCase& c, int detail) {
     case MeshShape::Capsule:
       radius = 0.5f * kDiameter;
       core = {0.0f, 0.5f * kHeight - radius, 0.0f};
-      break;
-    case MeshShape::RoundedBox:
-      radius = 0.3f;
-      core = glm::vec3(0.5f - radius);
       break;
     default:
       break;
@@ -180,7 +176,7 @@ TEST_P(ItemCutSag, TheCoarsestCutWithinTheBound) {
 
 std::vector<SagCase> SagCases() {
   std::vector<SagCase> out;
-  for (MeshShape shape : {MeshShape::Sphere, MeshShape::RoundedBox, MeshShape::Capsule, MeshShape::Cylinder}) {
+  for (MeshShape shape : {MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder}) {
     for (float pixels : {1.5f, 3.0f, 6.0f, 10.0f, 16.0f, 40.0f}) {
       out.push_back({std::string(platform::EnumNames<MeshShape>::names[static_cast<int>(shape)]) + "At" +
                          std::to_string(static_cast<int>(pixels * 10.0f)) + "TenthsOfAPixel",

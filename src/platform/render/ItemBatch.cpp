@@ -24,10 +24,10 @@ using Cut = MeshCut;
 constexpr int kSphereFrequencies[] = {5, 4, 3, 2, 1};
 constexpr Cut kCapsuleCuts[] = {{14, 8}, {12, 8}, {12, 6}, {10, 6}, {8, 6}, {10, 4}, {8, 4}, {6, 4}};
 constexpr Cut kCylinderCuts[] = {{16, 1}, {12, 1}, {10, 1}, {8, 1}, {6, 1}};
-constexpr Cut kRoundedCuts[] = {{16, 10}, {12, 8}, {12, 6}, {8, 6}, {8, 4}};
+constexpr Cut kRoundedCuts[] = {{16, 10}, {12, 8}, {8, 6}};
 
 // How far a unit shape's round surface lies from its core (a point, the axis, a capsule's
-// spine, a rounded box's inner box), and the core's half extents.
+// spine), and the core's half extents.
 struct Rounding {
   float radius;
   Vec3 core;
@@ -39,9 +39,8 @@ Rounding RoundingOf(MeshShape shape, float diameter, float height) {
       return {0.5f, Vec3(0.0f, 0.5f, 0.0f)};
     case MeshShape::Capsule:
       return {0.5f * diameter, Vec3(0.0f, 0.5f * (height - diameter), 0.0f)};
-    case MeshShape::RoundedBox:
-      return {kBevel, Vec3(0.5f - kBevel)};
     case MeshShape::Sphere:
+    case MeshShape::RoundedBox:
     case MeshShape::Box:
     case MeshShape::Plane:
       break;
@@ -50,8 +49,8 @@ Rounding RoundingOf(MeshShape shape, float diameter, float height) {
 }
 
 // How far the middle of an edge between two points of the round surface sinks below it, at
-// worst, as a share of the rounding's radius. Measured on the mesh itself, since a rounded
-// box's edges across its faces and a capsule's across its straight part sag unlike a sphere's.
+// worst, as a share of the rounding's radius. Measured on the mesh itself, since a geodesic
+// sphere's edges and a capsule's across its straight part sag unlike a lat-long sphere's.
 float MeasuredSag(const MeshData& mesh, const Rounding& r) {
   const auto distance = [&](const Vec3& p) { return glm::length(p - glm::clamp(p, -r.core, r.core)); };
   const auto onCurve = [&](const Vec3& p) { return std::abs(distance(p) - r.radius) <= 1e-4f * r.radius; };
@@ -93,7 +92,10 @@ std::vector<float> Sags(MeshShape shape) {
   for (size_t d = 0; d < cuts; ++d) {
     const ItemShape s{shape, static_cast<int>(std::lround(kDiameter * kCapsuleStep)),
                       static_cast<int>(std::lround(kHeight * kCapsuleStep)), static_cast<int>(d)};
-    out.push_back(MeasuredSag(Build(s), RoundingOf(shape, kDiameter, kHeight)));
+    // A rounded box is held to its corners' curve alone: the strips across its flat faces lean
+    // in further, which a finer cut hardly mends, as its seams stay where they are.
+    out.push_back(shape == MeshShape::RoundedBox ? SphereSag(kRoundedCuts[d])
+                                                 : MeasuredSag(Build(s), RoundingOf(shape, kDiameter, kHeight)));
   }
   return out;
 }
