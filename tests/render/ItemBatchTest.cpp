@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/render/ItemBatch.h"
+#include "platform/render/MeshCut.h"
 
 namespace {
 
@@ -114,6 +116,78 @@ INSTANTIATE_TEST_SUITE_P(RoundProps, ItemCut,
                          [](const ::testing::TestParamInfo<MeshShape>& info) {
                            return std::string(platform::EnumNames<MeshShape>::names[static_cast<int>(info.param)]);
                          });
+
+// A prop takes the coarsest cut whose edges on its round surface keep their middles within the
+// sag bound of the true curve at its size on screen: its own cut keeps within (unless it is the
+// finest, which a close-up past its reach still takes), the next coarser one would not. Each
+// round shape is the points at its rounding's radius from a core: a point, the axis, a
+// capsule's spine.
+struct SagCase {
+  std::string name;
+  MeshShape shape;
+  float radiusPixels;
+};
+
+class ItemCutSag : public ::testing::TestWithParam<SagCase> {};
+
+// How far, in pixels, the middle of an edge between two points of the round surface lies
+// below it, at worst.
+float SagPixels(const SagCase& c, int detail) {
+  constexpr float kDiameter = 0.1f, kHeight = 0.8f;  // a capsule's size; the rest are unit shapes
+  float radius = 0.5f;
+  glm::vec3 core(0.0f);  // half extents of the core, a box
+  switch (c.shape) {
+    case MeshShape::Cylinder:
+      core = {0.0f, 0.5f, 0.0f};
+      break;
+    case MeshShape::Capsule:
+      radius = 0.5f * kDiameter;
+      core = {0.0f, 0.5f * kHeight - radius, 0.0f};
+      break;
+    default:
+      break;
+  }
+  const auto distance = [&](const glm::vec3& p) { return glm::length(p - glm::clamp(p, -core, core)); };
+  const platform::MeshData& mesh = ItemBatch::ShapeMesh(ItemShape::Of(c.shape, kDiameter, kHeight, detail));
+  float worst = 0.0f;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    for (size_t k = 0; k < 3; ++k) {
+      const glm::vec3& a = mesh.vertices[mesh.indices[i + k]].position;
+      const glm::vec3& b = mesh.vertices[mesh.indices[i + (k + 1) % 3]].position;
+      // Only edges between two points of the curve: a cap's spokes lie on a flat face.
+      if (std::abs(distance(a) - radius) > 1e-4f || std::abs(distance(b) - radius) > 1e-4f) continue;
+      worst = std::max(worst, (radius - distance(0.5f * (a + b))) / radius * c.radiusPixels);
+    }
+  }
+  return worst;
+}
+
+TEST_P(ItemCutSag, TheCoarsestCutWithinTheBound) {
+  const SagCase& c = GetParam();
+  const int detail = ItemShape::DetailFor(c.shape, c.radiusPixels);
+  if (detail > 0) {
+    EXPECT_LE(SagPixels(c, detail), platform::kMaxSagPixels + 1e-3f) << "detail " << detail;
+  }
+  const int coarser = detail + 1;
+  if (ItemShape::Of(c.shape, 0.1f, 0.8f, coarser).detail == coarser) {
+    EXPECT_GT(SagPixels(c, coarser), platform::kMaxSagPixels - 1e-3f) << "detail " << coarser;
+  }
+}
+
+std::vector<SagCase> SagCases() {
+  std::vector<SagCase> out;
+  for (MeshShape shape : {MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder}) {
+    for (float pixels : {1.5f, 3.0f, 6.0f, 10.0f, 16.0f, 40.0f}) {
+      out.push_back({std::string(platform::EnumNames<MeshShape>::names[static_cast<int>(shape)]) + "At" +
+                         std::to_string(static_cast<int>(pixels * 10.0f)) + "TenthsOfAPixel",
+                     shape, pixels});
+    }
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundProps, ItemCutSag, ::testing::ValuesIn(SagCases()),
+                         [](const ::testing::TestParamInfo<SagCase>& info) { return info.param.name; });
 
 TEST(ItemBatch, FlatPropsHaveOneCut) {
   for (MeshShape shape : {MeshShape::Box, MeshShape::Plane}) {

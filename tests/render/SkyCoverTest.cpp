@@ -10,6 +10,7 @@
 
 #include "platform/render/SkyCover.h"
 #include "platform/render/StreetBackdrop.h"
+#include "support/FaceRay.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -165,19 +166,6 @@ TEST(SkyCoverStreet, TheHouseFrontsOfTheSideViewHideMostOfThePicture) {
   EXPECT_LT(OpenCells(cover), kAll / 20);
 }
 
-// Whether the ray from `from` along `to - from` meets the face (a rectangle) on its front,
-// between the two points.
-bool Meets(const StreetFace& face, const Vec3& from, const Vec3& to) {
-  const float a = glm::dot(face.normal, from - face.corners[0]), b = glm::dot(face.normal, to - face.corners[0]);
-  if (a <= 0.0f || b >= 0.0f) return false;
-  const Vec3 hit = from + (to - from) * (a / (a - b));
-  const Vec3 u = face.corners[1] - face.corners[0], v = face.corners[3] - face.corners[0];
-  const float su = glm::dot(hit - face.corners[0], u) / glm::dot(u, u);
-  const float sv = glm::dot(hit - face.corners[0], v) / glm::dot(v, v);
-  constexpr float kOnEdge = 1e-4f;
-  return su >= -kOnEdge && su <= 1.0f + kOnEdge && sv >= -kOnEdge && sv <= 1.0f + kOnEdge;
-}
-
 struct StreetView {
   const char* name;
   Vec3 camera, target;
@@ -228,8 +216,9 @@ TEST_P(SkyCoverStreetViews, LeavesOutOnlyCellsTheStreetCovers) {
       for (float y = std::floor(b * cellHeight) + 0.5f; y < (b + 1) * cellHeight + 0.5f; y += 3.0f) {
         for (float x = std::floor(c * cellWidth) + 0.5f; x < (c + 1) * cellWidth + 0.5f; x += 3.0f) {
           const Vec3 near = at(x, y, -1.0f), far = at(x, y, 1.0f);
-          const bool met =
-              std::any_of(faces.begin(), faces.end(), [&](const StreetFace& f) { return Meets(f, near, far); });
+          const bool met = std::any_of(faces.begin(), faces.end(), [&](const StreetFace& f) {
+            return testsupport::SegmentMeetsFace(f, near, far, 1e-4f);
+          });
           ASSERT_TRUE(met) << "pixel " << x << ", " << y << " in the cell " << c << ", " << b << " shows the sky";
         }
       }

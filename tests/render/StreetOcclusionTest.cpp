@@ -5,6 +5,7 @@
 
 #include "platform/render/StreetBackdrop.h"
 #include "platform/render/StreetOcclusion.h"
+#include "support/FaceRay.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -112,17 +113,6 @@ TEST(StreetOcclusionOutline, AHullPeekingPastTheWallsEdgeKeepsTheBox) {
   EXPECT_FALSE(occlusion.Hides(lo, hi, 0.01f));
 }
 
-// Whether the segment from the camera to the point crosses the face (a rectangle) on its way.
-bool Crosses(const StreetFace& face, const Vec3& from, const Vec3& to) {
-  const float a = glm::dot(face.normal, from - face.corners[0]), b = glm::dot(face.normal, to - face.corners[0]);
-  if (a <= 0.0f || b >= 0.0f) return false;
-  const Vec3 hit = from + (to - from) * (a / (a - b));
-  const Vec3 u = face.corners[1] - face.corners[0], v = face.corners[3] - face.corners[0];
-  const float su = glm::dot(hit - face.corners[0], u) / glm::dot(u, u);
-  const float sv = glm::dot(hit - face.corners[0], v) / glm::dot(v, v);
-  return su >= 0.0f && su <= 1.0f && sv >= 0.0f && sv <= 1.0f;
-}
-
 // Of the real street seen from along it, every point of a chunk's bounds that is in sight lies
 // within the part of the screen left open for the chunk; some chunks are left out whole, some
 // are cut down to a gap between the houses.
@@ -148,8 +138,9 @@ TEST(StreetOcclusionStreet, EveryPointInSightLiesWithinTheOpenPart) {
             // Only what falls on the screen can be seen.
             const platform::Vec4 clip = ViewProjection(camera) * platform::Vec4(at, 1.0f);
             if (glm::any(glm::greaterThan(glm::abs(platform::Vec3(clip)), Vec3(clip.w)))) continue;
-            const bool behind = std::any_of(baked.occluders.begin(), baked.occluders.end(),
-                                            [&](const StreetFace& f) { return Crosses(f, camera, at); });
+            const bool behind = std::any_of(baked.occluders.begin(), baked.occluders.end(), [&](const StreetFace& f) {
+              return testsupport::SegmentMeetsFace(f, camera, at);
+            });
             if (behind) continue;
             const platform::Vec2 pixel =
                 (platform::Vec2(clip) / clip.w * 0.5f + 0.5f) * platform::Vec2(kWidth, kHeight);

@@ -13,50 +13,129 @@ namespace platform {
 namespace {
 
 constexpr float kCapsuleStep = 200.0f;
+// The share of a rounded box's size that its corners are rounded by.
+constexpr float kBevel = 0.3f;
 using Cut = MeshCut;
-// From the finest, per round shape; the first is the cut a close-up needs. A cylinder has
-// no rings.
-constexpr Cut kSphereCuts[] = {{20, 12}, {16, 10}, {12, 8}, {8, 6}};
+// From the finest, per round shape; the first is the cut a close-up needs. Spheres are
+// geodesic, cut by how many pieces each edge of the icosahedron is split into; capsules keep
+// their rings apart from their segments, since only the round ends need the rings; a cylinder
+// has no rings; a rounded box keeps a ring on its equator and a seam on each face's middle, so
+// its flat faces stay where they belong.
+constexpr int kSphereFrequencies[] = {5, 4, 3, 2, 1};
+constexpr Cut kCapsuleCuts[] = {{14, 8}, {12, 8}, {12, 6}, {10, 6}, {8, 6}, {10, 4}, {8, 4}, {6, 4}};
+constexpr Cut kCylinderCuts[] = {{16, 1}, {12, 1}, {10, 1}, {8, 1}, {6, 1}};
 constexpr Cut kRoundedCuts[] = {{16, 10}, {12, 8}, {8, 6}};
-constexpr Cut kCapsuleCuts[] = {{14, 8}, {12, 8}, {8, 6}};
-constexpr Cut kCylinderCuts[] = {{16, 1}, {12, 1}, {8, 1}};
 
-std::span<const Cut> CutsOf(MeshShape shape) {
+// How far a unit shape's round surface lies from its core (a point, the axis, a capsule's
+// spine), and the core's half extents.
+struct Rounding {
+  float radius;
+  Vec3 core;
+};
+
+Rounding RoundingOf(MeshShape shape, float diameter, float height) {
   switch (shape) {
-    case MeshShape::Sphere:
-      return kSphereCuts;
-    case MeshShape::RoundedBox:
-      return kRoundedCuts;
-    case MeshShape::Capsule:
-      return kCapsuleCuts;
     case MeshShape::Cylinder:
-      return kCylinderCuts;
+      return {0.5f, Vec3(0.0f, 0.5f, 0.0f)};
+    case MeshShape::Capsule:
+      return {0.5f * diameter, Vec3(0.0f, 0.5f * (height - diameter), 0.0f)};
+    case MeshShape::Sphere:
+    case MeshShape::RoundedBox:
     case MeshShape::Box:
     case MeshShape::Plane:
       break;
   }
-  return {};
+  return {0.5f, Vec3(0.0f)};
 }
 
-float Sag(MeshShape shape, const Cut& cut) { return shape == MeshShape::Cylinder ? CylinderSag(cut) : SphereSag(cut); }
+// How far the middle of an edge between two points of the round surface sinks below it, at
+// worst, as a share of the rounding's radius. Measured on the mesh itself, since a geodesic
+// sphere's edges and a capsule's across its straight part sag unlike a lat-long sphere's.
+float MeasuredSag(const MeshData& mesh, const Rounding& r) {
+  const auto distance = [&](const Vec3& p) { return glm::length(p - glm::clamp(p, -r.core, r.core)); };
+  const auto onCurve = [&](const Vec3& p) { return std::abs(distance(p) - r.radius) <= 1e-4f * r.radius; };
+  float worst = 0.0f;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    for (size_t k = 0; k < 3; ++k) {
+      const Vec3& a = mesh.vertices[mesh.indices[i + k]].position;
+      const Vec3& b = mesh.vertices[mesh.indices[i + (k + 1) % 3]].position;
+      // A cylinder cap's spokes lie on its flat face.
+      if (!onCurve(a) || !onCurve(b)) continue;
+      worst = std::max(worst, 1.0f - distance(0.5f * (a + b)) / r.radius);
+    }
+  }
+  return worst;
+}
+
+MeshData Build(const ItemShape& s);
+
+std::vector<float> Sags(MeshShape shape) {
+  // A capsule's sag hardly depends on its length; one of twice its width stands for all.
+  constexpr float kDiameter = 0.5f, kHeight = 1.0f;
+  std::vector<float> out;
+  const auto cuts = [&]() -> size_t {
+    switch (shape) {
+      case MeshShape::Sphere:
+        return std::size(kSphereFrequencies);
+      case MeshShape::Capsule:
+        return std::size(kCapsuleCuts);
+      case MeshShape::Cylinder:
+        return std::size(kCylinderCuts);
+      case MeshShape::RoundedBox:
+        return std::size(kRoundedCuts);
+      case MeshShape::Box:
+      case MeshShape::Plane:
+        break;
+    }
+    return 0;
+  }();
+  for (size_t d = 0; d < cuts; ++d) {
+    const ItemShape s{shape, static_cast<int>(std::lround(kDiameter * kCapsuleStep)),
+                      static_cast<int>(std::lround(kHeight * kCapsuleStep)), static_cast<int>(d)};
+    // A rounded box is held to its corners' curve alone: the strips across its flat faces lean
+    // in further, which a finer cut hardly mends, as its seams stay where they are.
+    out.push_back(shape == MeshShape::RoundedBox ? SphereSag(kRoundedCuts[d])
+                                                 : MeasuredSag(Build(s), RoundingOf(shape, kDiameter, kHeight)));
+  }
+  return out;
+}
+
+// Worked out once: every prop in view asks each frame.
+const std::vector<float>& SagsOf(MeshShape shape) {
+  static const std::map<MeshShape, std::vector<float>> sags = [] {
+    std::map<MeshShape, std::vector<float>> out;
+    for (MeshShape s : {MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder, MeshShape::RoundedBox,
+                        MeshShape::Box, MeshShape::Plane})
+      out[s] = Sags(s);
+    return out;
+  }();
+  return sags.at(shape);
+}
+
+template <typename T>
+const T& Pick(std::span<const T> cuts, int detail) {
+  return cuts[static_cast<size_t>(detail)];
+}
 
 MeshData Build(const ItemShape& s) {
-  const std::span<const Cut> cuts = CutsOf(s.shape);
-  const Cut cut = cuts.empty() ? Cut{1, 1} : cuts[static_cast<size_t>(s.detail)];
   switch (s.shape) {
     case MeshShape::Box:
       return MeshBuilder::Box(Vec3(1.0f));
     case MeshShape::Sphere:
-      return MeshBuilder::Sphere(1.0f, cut.segments, cut.rings);
-    case MeshShape::Capsule:
+      return MeshBuilder::GeoSphere(1.0f, Pick<int>(kSphereFrequencies, s.detail));
+    case MeshShape::Capsule: {
+      const Cut& cut = Pick<Cut>(kCapsuleCuts, s.detail);
       return MeshBuilder::Capsule(static_cast<float>(s.diameter) / kCapsuleStep,
                                   static_cast<float>(s.height) / kCapsuleStep, cut.segments, cut.rings);
+    }
     case MeshShape::Cylinder:
-      return MeshBuilder::Cylinder(1.0f, 1.0f, cut.segments);
+      return MeshBuilder::Cylinder(1.0f, 1.0f, Pick<Cut>(kCylinderCuts, s.detail).segments);
     case MeshShape::Plane:
       return MeshBuilder::Plane(1.0f, 1.0f);
-    case MeshShape::RoundedBox:
-      return MeshBuilder::RoundedBox(Vec3(1.0f), 0.3f, cut.segments, cut.rings);
+    case MeshShape::RoundedBox: {
+      const Cut& cut = Pick<Cut>(kRoundedCuts, s.detail);
+      return MeshBuilder::RoundedBox(Vec3(1.0f), kBevel, cut.segments, cut.rings);
+    }
   }
   return {};
 }
@@ -64,7 +143,7 @@ MeshData Build(const ItemShape& s) {
 }  // namespace
 
 ItemShape ItemShape::Of(MeshShape shape, float diameter, float height, int detail) {
-  const auto cuts = static_cast<int>(CutsOf(shape).size());
+  const auto cuts = static_cast<int>(SagsOf(shape).size());
   detail = std::clamp(detail, 0, std::max(cuts - 1, 0));
   if (shape != MeshShape::Capsule) return {shape, 0, 0, detail};
   return {shape, static_cast<int>(std::lround(diameter * kCapsuleStep)),
@@ -72,9 +151,9 @@ ItemShape ItemShape::Of(MeshShape shape, float diameter, float height, int detai
 }
 
 int ItemShape::DetailFor(MeshShape shape, float radiusPixels) {
-  const std::span<const Cut> cuts = CutsOf(shape);
-  for (int d = static_cast<int>(cuts.size()) - 1; d > 0; --d) {
-    if (radiusPixels * Sag(shape, cuts[static_cast<size_t>(d)]) <= kMaxSagPixels) return d;
+  const std::vector<float>& sags = SagsOf(shape);
+  for (int d = static_cast<int>(sags.size()) - 1; d > 0; --d) {
+    if (radiusPixels * sags[static_cast<size_t>(d)] <= kMaxSagPixels) return d;
   }
   return 0;
 }

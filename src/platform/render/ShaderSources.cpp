@@ -523,48 +523,40 @@ void main() {
 // levels of a smoothstep one texel each way. uCellScale maps atlas coordinates from the cell's
 // centre to the painter's -1..1, uCellTexel is one texel there. A ring laid over the disc in
 // the same pass (vOver) is mixed over it here, so the pair blends once as two passes would.
-const char* const kUiRoundFragment = R"(#version 330 core
-noperspective in vec2 vUv;
-flat in vec4 vColor;
-flat in vec4 vOutline;
-flat in vec4 vOver;
-flat in vec2 vOverShape;
-uniform vec2 uCellScale;
-uniform float uCellTexel;
-out vec4 fragColor;
-float Cover(float r, vec2 shape) { return 1.0 - smoothstep(-uCellTexel, uCellTexel, abs(r - shape.x) - shape.y); }
+#define OA_UI_ROUND                                                                   \
+  "noperspective in vec2 vUv;\n"                                                      \
+  "flat in vec4 vColor;\n"                                                            \
+  "flat in vec4 vOutline;\n"                                                          \
+  "flat in vec4 vOver;\n"                                                             \
+  "uniform vec2 uCellScale;\n"                                                        \
+  "uniform float uCellTexel;\n"                                                       \
+  "out vec4 fragColor;\n"                                                             \
+  "float Cover(float r, vec2 shape) {\n"                                              \
+  "  return 1.0 - smoothstep(-uCellTexel, uCellTexel, abs(r - shape.x) - shape.y);\n" \
+  "}\n"                                                                               \
+  "float Radius() { return length((vUv - vOutline.xy) * uCellScale); }\n"             \
+  "void Lay(vec4 over, float top, float under) {\n"                                   \
+  "  float a = top + under * (1.0 - top);\n"                                          \
+  "  if (a <= 0.003) discard;\n"                                                      \
+  "  fragColor = vec4((over.rgb * top + vColor.rgb * under * (1.0 - top)) / a, a);\n" \
+  "}\n"
+
+const char* const kUiRoundFragment = "#version 330 core\n" OA_UI_ROUND R"(flat in vec2 vOverShape;
 void main() {
-  float r = length((vUv - vOutline.xy) * uCellScale);
-  float under = vColor.a * Cover(r, vOutline.zw);
-  float top = vOver.a * Cover(r, vOverShape);
-  float a = top + under * (1.0 - top);
-  if (a <= 0.003) discard;
-  fragColor = vec4((vOver.rgb * top + vColor.rgb * under * (1.0 - top)) / a, a);
+  float r = Radius();
+  Lay(vOver, vOver.a * Cover(r, vOverShape), vColor.a * Cover(r, vOutline.zw));
 }
 )";
 
 // A disc with a textured sprite over it (a joystick's base over its shadow) in one pass: the
 // sprite is read where its cell lies and mixed over the disc, so the pair blends once.
-const char* const kUiRoundUnderSpriteFragment = R"(#version 330 core
-noperspective in vec2 vUv;
-flat in vec4 vColor;
-flat in vec4 vOutline;
-flat in vec4 vOver;
-noperspective in vec2 vOverUv;
+const char* const kUiRoundUnderSpriteFragment = "#version 330 core\n" OA_UI_ROUND R"(noperspective in vec2 vOverUv;
 flat in vec4 vOverRect;
-uniform vec2 uCellScale;
-uniform float uCellTexel;
 uniform sampler2D uSprites;
-out vec4 fragColor;
 void main() {
-  float r = length((vUv - vOutline.xy) * uCellScale);
-  float under = vColor.a * (1.0 - smoothstep(-uCellTexel, uCellTexel, abs(r - vOutline.z) - vOutline.w));
   vec4 s = texture(uSprites, clamp(vOverUv, vOverRect.xy, vOverRect.zw)) * vOver;
   bool inCell = all(greaterThanEqual(vOverUv, vOverRect.xy)) && all(lessThanEqual(vOverUv, vOverRect.zw));
-  float top = inCell ? s.a : 0.0;
-  float a = top + under * (1.0 - top);
-  if (a <= 0.003) discard;
-  fragColor = vec4((s.rgb * top + vColor.rgb * under * (1.0 - top)) / a, a);
+  Lay(s, inCell ? s.a : 0.0, vColor.a * Cover(Radius(), vOutline.zw));
 }
 )";
 
