@@ -152,20 +152,30 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vInk, 1.0); }
 )";
 
-const char* const kToonFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-uniform vec4 uColor;
+// The toon light both toon stages share: three light bands from the key light and a rim light
+// on silhouettes only (the ground seen at a grazing angle must not glow).
+#define OA_TOON_LIGHT                                                                               \
+  "in vec3 vNormal;\n"                                                                              \
+  "in vec3 vWorld;\n"                                                                               \
+  "uniform vec4 uColor;\n"                                                                          \
+  "uniform vec3 uLightDir;\n"                                                                       \
+  "uniform vec3 uLightColor;\n"                                                                     \
+  "uniform vec3 uAmbient;\n"                                                                        \
+  "uniform vec3 uRim;\n"                                                                            \
+  "uniform vec3 uCameraPos;\n"                                                                      \
+  "uniform vec3 uFogColor;\n"                                                                       \
+  "uniform vec2 uFog;\n"                                                                            \
+  "out vec4 fragColor;\n"                                                                           \
+  "vec3 ToonLit(vec3 base, vec3 n, vec3 v) {\n"                                                     \
+  "  float ndl = dot(n, -uLightDir);\n"                                                             \
+  "  float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);\n"                                 \
+  "  float rim = smoothstep(0.62, 0.78, 1.0 - max(dot(n, v), 0.0)) * (ndl > -0.2 ? 0.55 : 0.25);\n" \
+  "  rim *= 1.0 - smoothstep(0.4, 0.85, n.y);\n"                                                    \
+  "  return base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;\n"                           \
+  "}\n"
+
+const char* const kToonFragment = "#version 330 core\n" OA_TOON_LIGHT R"(in vec4 vColor;
 uniform float uEmission;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uRim;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-out vec4 fragColor;
 void main() {
   vec3 base = uColor.rgb * vColor.rgb;
   // One square root for both the fog's distance and the view direction: every pixel of the
@@ -173,15 +183,8 @@ void main() {
   vec3 toCamera = uCameraPos - vWorld;
   float dist = length(toCamera);
   float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-  vec3 n = normalize(vNormal);
-  vec3 v = toCamera / max(dist, 1e-6);
-  float ndl = dot(n, -uLightDir);
-  float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);
-  // Rim light on silhouettes only: the ground seen at a grazing angle must not glow.
-  float rim = smoothstep(0.62, 0.78, 1.0 - max(dot(n, v), 0.0)) * (ndl > -0.2 ? 0.55 : 0.25);
-  rim *= 1.0 - smoothstep(0.4, 0.85, n.y);
   float emission = clamp(uEmission + vColor.a, 0.0, 1.0);
-  vec3 lit = base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;
+  vec3 lit = ToonLit(base, normalize(vNormal), toCamera / max(dist, 1e-6));
   vec3 color = mix(lit, base * 1.15, emission);
   fragColor = vec4(mix(color, uFogColor, fog * (1.0 - 0.6 * emission)), 1.0);
 }
@@ -190,31 +193,13 @@ void main() {
 // The toon stage for a figure: a part has one colour and no glow, so the colour is not
 // interpolated (the rasterizer then sets up and steps fewer values per triangle and pixel) and
 // the emission terms, zero, are left out. The light is the toon stage's to the last term.
-const char* const kFigureToonFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-flat in vec3 vColor;
-uniform vec4 uColor;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uRim;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-out vec4 fragColor;
+const char* const kFigureToonFragment = "#version 330 core\n" OA_TOON_LIGHT R"(flat in vec3 vColor;
 void main() {
   vec3 base = uColor.rgb * vColor;
   vec3 toCamera = uCameraPos - vWorld;
   float dist = length(toCamera);
   float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-  vec3 n = normalize(vNormal);
-  vec3 v = toCamera / max(dist, 1e-6);
-  float ndl = dot(n, -uLightDir);
-  float band = ndl > 0.55 ? 1.0 : (ndl > 0.05 ? 0.68 : 0.42);
-  float rim = smoothstep(0.62, 0.78, 1.0 - max(dot(n, v), 0.0)) * (ndl > -0.2 ? 0.55 : 0.25);
-  rim *= 1.0 - smoothstep(0.4, 0.85, n.y);
-  vec3 lit = base * (uAmbient + uLightColor * band) + uRim * rim * 0.5;
+  vec3 lit = ToonLit(base, normalize(vNormal), toCamera / max(dist, 1e-6));
   fragColor = vec4(mix(lit, uFogColor, fog), 1.0);
 }
 )";
