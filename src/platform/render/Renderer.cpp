@@ -180,8 +180,9 @@ void Renderer::CollectBackdrop(StreetBackdrop& backdrop, const Frustum& frustum)
     baked.occluders = std::move(street.occluders);
     baked.source = pieces;
   }
-  BackdropDraw draw{&baked, backdrop.transform()->localToWorldMatrix(), {}};
-  const Vec3 up = glm::normalize(glm::transpose(glm::inverse(glm::mat3(draw.model))) * Vec3(0, 1, 0));
+  BackdropDraw draw{&baked, backdrop.transform()->localToWorldMatrix()};
+  draw.normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+  const Vec3 up = glm::normalize(draw.normalMatrix * Vec3(0, 1, 0));
   draw.upright = up.y >= StreetBuilder::kRimlessUp;
   for (const StreetChunk& c : baked.chunks) {
     Vec3 lo, hi;
@@ -478,21 +479,14 @@ bool SeenHeadOn(const ViewSetup& view, const Vec3& normal) {
 // tops are then.
 void Renderer::DrawBackdropFronts(const ViewSetup& view) {
   for (const BackdropDraw& d : backdropDraws_) {
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    const bool headOn = SeenHeadOn(view, glm::normalize(normalMatrix * Vec3(1, 0, 0)));
-    if (!headOn) {
-      scenery_->Use();
-      scenery_->Set("uModel", d.model);
-      scenery_->Set("uNormalMatrix", normalMatrix);
-      DrawBackdropPart(d, &StreetChunk::fronts, ChunkFog::Any);
+    if (SeenHeadOn(view, glm::normalize(d.normalMatrix * Vec3(1, 0, 0)))) {
+      DrawRimlessPart(d, &StreetChunk::fronts);
       continue;
     }
-    for (ShaderProgram* program : {sceneryClear_.get(), sceneryTop_.get()}) {
-      program->Use();
-      program->Set("uModel", d.model);
-      program->Set("uNormalMatrix", normalMatrix);
-      DrawBackdropPart(d, &StreetChunk::fronts, program == sceneryClear_.get() ? ChunkFog::Clear : ChunkFog::Fogged);
-    }
+    scenery_->Use();
+    scenery_->Set("uModel", d.model);
+    scenery_->Set("uNormalMatrix", d.normalMatrix);
+    DrawBackdropPart(d, &StreetChunk::fronts, ChunkFog::Any);
   }
 }
 
@@ -501,14 +495,18 @@ void Renderer::DrawBackdropFronts(const ViewSetup& view) {
 void Renderer::DrawBackdropTops() {
   for (const BackdropDraw& d : backdropDraws_) {
     // A tilted street's tops may catch the rim light: they went with the sides.
-    if (!d.upright) continue;
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    for (ShaderProgram* program : {sceneryClear_.get(), sceneryTop_.get()}) {
-      program->Use();
-      program->Set("uModel", d.model);
-      program->Set("uNormalMatrix", normalMatrix);
-      DrawBackdropPart(d, &StreetChunk::tops, program == sceneryClear_.get() ? ChunkFog::Clear : ChunkFog::Fogged);
-    }
+    if (d.upright) DrawRimlessPart(d, &StreetChunk::tops);
+  }
+}
+
+// A part without the rim light: the chunks the fog does not reach with the fog-free program,
+// the others with the fogged one.
+void Renderer::DrawRimlessPart(const BackdropDraw& d, IndexRange StreetChunk::*part) {
+  for (ShaderProgram* program : {sceneryClear_.get(), sceneryTop_.get()}) {
+    program->Use();
+    program->Set("uModel", d.model);
+    program->Set("uNormalMatrix", d.normalMatrix);
+    DrawBackdropPart(d, part, program == sceneryClear_.get() ? ChunkFog::Clear : ChunkFog::Fogged);
   }
 }
 
@@ -524,7 +522,7 @@ void Renderer::DrawBackdropRanges(ShaderProgram& program, BackdropPart part) {
     // A tilted street's tops may catch the rim light: they go with the sides.
     if (part == BackdropPart::Tops && !d.upright) continue;
     program.Set("uModel", d.model);
-    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(d.model))));
+    program.Set("uNormalMatrix", d.normalMatrix);
     DrawChunkRuns(d, ranges[static_cast<int>(part)]);
     DrawClippedChunks(d, ranges[static_cast<int>(part)]);
     if (part == BackdropPart::Sides && !d.upright) {

@@ -106,6 +106,7 @@ class Renderer {
   struct BackdropDraw {
     const BakedBackdrop* backdrop;
     Mat4 model;
+    glm::mat3 normalMatrix{1.0f};            // the model's, for its normals
     std::vector<const StreetChunk*> chunks;  // those in view
     // Chunks in view that nearer faces partly hide, each drawn only within the bounds of the
     // rest (x, y, width, height in pixels).
@@ -141,6 +142,8 @@ class Renderer {
   void DrawBackdropTops();
   // One part of a draw's chunks, in the program in use, with uModel and uNormalMatrix set.
   void DrawBackdropPart(const BackdropDraw& draw, IndexRange StreetChunk::*part, ChunkFog fog);
+  // One part without the rim light, each chunk with the fog-free or the fogged program.
+  void DrawRimlessPart(const BackdropDraw& draw, IndexRange StreetChunk::*part);
   // One part of each chunk in view, of every backdrop.
   void DrawBackdropRanges(ShaderProgram& program, BackdropPart part);
   void DrawChunkRuns(const BackdropDraw& draw, IndexRange StreetChunk::*part, ChunkFog fog = ChunkFog::Any);
